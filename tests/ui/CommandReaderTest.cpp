@@ -1,0 +1,50 @@
+#include "ui/CommandReader.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ui/HeadlessConsole.h"
+#include "ui/Keyboard.h"
+
+namespace {
+
+// Up arrow -> 2, Esc -> 8, Ctrl-Q Ctrl-R -> 11, Ctrl-Q Ctrl-C -> 12, then the end.
+const std::vector<std::uint8_t> Table = {3, 0, 0x48, 2, 2, 0x1B, 8, 3, 0x11, 0x12, 11,
+                                         3, 0x11, 0x03, 12, 0};
+
+TEST(CommandReader, SingleAndTwoKeyBindings) {
+  struct Case {
+    std::vector<ui::KeyWord> keys;
+    std::uint8_t command;
+    ui::KeyWord last;
+  } cases[] = {
+      {{ui::KeyUp}, 2, ui::KeyUp},
+      {{ui::KeyEsc}, 8, ui::KeyEsc},
+      {{ui::CtrlKey('Q'), ui::CtrlKey('R')}, 11, ui::CtrlKey('R')},
+      {{ui::CtrlKey('Q'), ui::KeyForChar('r')}, 11, ui::KeyForChar('r')},
+      {{ui::CtrlKey('Q'), ui::KeyForChar('C')}, 12, ui::KeyForChar('C')},
+      {{ui::CtrlKey('Q'), ui::KeyForChar('X')}, ui::CommandNone, ui::KeyForChar('X')},
+      {{ui::KeyForChar('x')}, ui::CommandChar, ui::KeyForChar('x')},
+      {{ui::KeyForChar(0x82)}, ui::CommandChar, ui::KeyForChar(0x82)},
+      {{ui::MakeKey(0x0E, 0x7F)}, ui::CommandNone, ui::MakeKey(0x0E, 0x7F)},
+      {{ui::KeyDown}, ui::CommandNone, ui::KeyDown},
+      {{ui::CtrlKey('A')}, ui::CommandNone, ui::CtrlKey('A')},
+  };
+  for (const Case& c : cases) {
+    ui::HeadlessConsole& console = ui::InstallHeadless();
+    for (ui::KeyWord key : c.keys) console.QueueKey(key);
+    ui::CommandRead read = ui::ReadCommand(Table, ui::ReadKey);
+    EXPECT_EQ(read.Command, c.command) << std::hex << c.keys.back();
+    EXPECT_EQ(read.LastKey, c.last);
+    EXPECT_EQ(console.EventsLeft(), 0u);
+  }
+}
+
+TEST(CommandReader, ReadingPastTheScriptFailsAtOnce) {
+  ui::HeadlessConsole& console = ui::InstallHeadless();
+  console.QueueKey(ui::CtrlKey('Q'));
+  EXPECT_THROW(ui::ReadCommand(Table, ui::ReadKey), ui::ScriptEnded);
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#include "ui/Heap.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+struct HeapFixture : ::testing::Test {
+  void SetUp() override { ui::SetHeapBudget(ui::DefaultHeapBudget); }
+  void TearDown() override {
+    ui::SetHeapBudget(ui::DefaultHeapBudget);
+    ui::FailAllocationAfter(0);
+  }
+};
+
+TEST_F(HeapFixture, BudgetIsChargedAndGivenBack) {
+  std::size_t before = ui::HeapTotalFree();
+  {
+    ui::HeapBuffer buffer;
+    ASSERT_TRUE(buffer.Allocate(100));
+    EXPECT_LT(ui::HeapTotalFree(), before - 100);
+    EXPECT_LE(ui::HeapLargestFree(), ui::HeapTotalFree());
+  }
+  EXPECT_EQ(ui::HeapTotalFree(), before);
+}
+
+TEST_F(HeapFixture, RequestsBeyondTheBudgetFailWithoutThrowing) {
+  ui::SetHeapBudget(ui::HeapInUse() + 256);
+  ui::HeapBuffer small, large;
+  EXPECT_TRUE(small.Allocate(64));
+  EXPECT_FALSE(large.Allocate(1000));
+  EXPECT_TRUE(large.Empty());
+  using Big = std::array<char, 4096>;
+  EXPECT_FALSE(ui::HeapNew<Big>());
+}
+
+TEST_F(HeapFixture, TheNthAllocationFailsOnce) {
+  ui::FailAllocationAfter(2);
+  auto first = ui::HeapNew<int>(1);
+  auto second = ui::HeapNew<int>(2);
+  auto third = ui::HeapNew<int>(3);
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(second);
+  ASSERT_TRUE(third);
+  EXPECT_EQ(*third, 3);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include "ui/Screen.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/Frame.h"
+#include "ui/HeadlessConsole.h"
+
+namespace {
+
+TEST(Screen, WritesAreCutAtTheEdgeNotWrapped) {
+  ui::InstallHeadless();
+  ui::WriteAt("abcdef", 1, 77, 0x1E);
+  EXPECT_EQ(ui::RowText(1, 77, 4), "abcd");
+  EXPECT_EQ(ui::CellAt(1, 2).Char, ' ');
+  EXPECT_EQ(ui::CellAt(80, 1).Attr, 0x1E);
+  ui::RecolorCells(3, 1, 79, 0x70);
+  EXPECT_EQ(ui::CellAt(80, 1), (ui::Cell{'d', 0x70}));
+}
+
+TEST(Screen, SaveAndRestoreGiveTheCellsBack) {
+  ui::InstallHeadless();
+  ui::WriteAt("hello", 3, 3, 0x1F);
+  ui::SaveArea area;
+  ASSERT_TRUE(ui::SaveRect(2, 2, 8, 4, true, area));
+  EXPECT_EQ(area.Size(), 7u * 3u * 2u);
+  std::vector<ui::Cell> before = ui::ScreenCells();
+  ui::FillRect(1, 1, 80, 25, 0xB0, 0x12);
+  ui::RestoreRect(2, 2, 8, 4, true, area);
+  EXPECT_TRUE(area.Empty());
+  EXPECT_EQ(ui::RowText(3, 3, 5), "hello");
+  EXPECT_EQ(ui::CellAt(1, 1).Char, 0xB0);
+}
+
+TEST(Screen, SaveFailsWhenMemoryIsShort) {
+  ui::InstallHeadless();
+  ui::SetHeapBudget(ui::HeapInUse() + 100);
+  ui::SaveArea area;
+  EXPECT_FALSE(ui::SaveRect(1, 1, 80, 25, true, area));
+  EXPECT_TRUE(area.Empty());
+  ui::SetHeapBudget(ui::DefaultHeapBudget);
+}
+
+TEST(Screen, FrameWithCentredTitleInItsOwnAttribute) {
+  ui::InstallHeadless();
+  ui::DrawFrame(1, 1, 10, 3, 0x0E, 0x2E, "Title");
+  EXPECT_EQ(ui::ScreenText(1, 3),
+            "╔═Title══╗" + std::string(70, ' ') + "\n" + "║        ║" + std::string(70, ' ') +
+                "\n" + "╚════════╝" + std::string(70, ' ') + "\n");
+  EXPECT_EQ(ui::CellAt(3, 1).Attr, 0x2E);
+  EXPECT_EQ(ui::CellAt(2, 1).Attr, 0x0E);
+  ui::DrawFrame(1, 5, 6, 6, 0x0E, 0x2E, "Much too long");
+  EXPECT_EQ(ui::RowText(5, 1, 6), "\xC9Much\xBB");
+}
+
+TEST(Screen, UnchangedWritesDoNotCountAsChanges) {
+  ui::InstallHeadless();
+  ui::WriteAt("x", 1, 1, 0x07);
+  std::uint64_t generation = ui::ScreenGeneration();
+  ui::WriteAt("x", 1, 1, 0x07);
+  EXPECT_EQ(ui::ScreenGeneration(), generation);
+  ui::WriteAt("y", 1, 1, 0x07);
+  EXPECT_NE(ui::ScreenGeneration(), generation);
+}
+
+}  // namespace
