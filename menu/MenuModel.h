@@ -1,0 +1,157 @@
+// The menu tree: a Menu owns its root Submenu, a Submenu its items (a doubly linked list,
+// owned forward), its title and save areas, an item its child Submenu and its texts. Every
+// record and string comes from the heap budget; running short sets the engine's sticky error
+// code 1 and the operation stops, keeping what was built before.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ui/BoxWindow.h"
+#include "ui/Frame.h"
+#include "ui/Heap.h"
+#include "ui/HeapString.h"
+
+namespace menu {
+
+using ItemKey = std::int32_t;
+
+// The engine's error codes (0 none, 1 memory, 2..9 menu library).
+enum : std::uint8_t {
+  ErrorNone = 0,
+  ErrorMemory = 1,
+  ErrorOpen = 2,
+  ErrorNotLibrary = 3,
+  ErrorNoSuchMenu = 4,
+  ErrorRead = 5,
+  ErrorWrite = 6,
+  ErrorCreate = 7,
+  ErrorBadRecord = 8,
+  ErrorDirectoryFull = 9,
+};
+
+struct MenuColors {
+  std::uint8_t FrameColor = 0;
+  std::uint8_t HeaderColor = 0;
+  std::uint8_t BodyColor = 0;
+  std::uint8_t SelectColor = 0;
+  std::uint8_t HiliteColor = 0;
+  std::uint8_t HelpColor = 0;
+  std::uint8_t DisabledColor = 0;
+  std::uint8_t ShadowColor = 0;
+  bool operator==(const MenuColors&) const = default;
+};
+
+using FrameChars = ui::FrameChars;
+
+enum class Orientation : std::uint8_t { Vertical = 0, Horizontal = 1 };
+
+// A set of 8-bit key codes (the character, or scan code | 0x80), as a 32-byte bitmap.
+struct KeySet {
+  std::array<std::uint8_t, 32> Bits{};
+  bool Has(std::uint8_t code) const { return (Bits[code >> 3] >> (code & 7)) & 1; }
+  void Add(std::uint8_t code) { Bits[code >> 3] |= static_cast<std::uint8_t>(1u << (code & 7)); }
+  void Remove(std::uint8_t code) {
+    Bits[code >> 3] &= static_cast<std::uint8_t>(~(1u << (code & 7)));
+  }
+  bool operator==(const KeySet&) const = default;
+};
+
+// Given the text about to be drawn for an item and its key, gives the text to draw.
+using ItemTextHook = std::string (*)(std::string_view text, ItemKey key);
+
+struct Submenu;
+using SubmenuWindow = ui::BoxWindow;
+
+struct MenuItem {
+  std::uint8_t Position = 0;
+  std::uint8_t SelectPos = 0;
+  ItemKey Key = 0;
+  ui::HeapString Name;
+  ui::HeapString Help;
+  ui::HeapPtr<MenuItem> Next;  // owns the rest of the list
+  MenuItem* Prev = nullptr;
+  ui::HeapPtr<Submenu> Child;
+  bool Enabled = true;
+
+  ~MenuItem();  // releases the rest of the list without deep recursion
+};
+
+struct Submenu {
+  std::uint8_t Left = 1, Top = 1, Right = 1, Bottom = 1;
+  std::uint8_t HelpRow = 0;
+  menu::Orientation Orientation = menu::Orientation::Vertical;
+  FrameChars Frame{};
+  MenuColors Colors;
+  bool NoFrame = false;
+  ui::HeapString Header;  // empty: no title
+  ui::HeapPtr<MenuItem> FirstItem;
+  MenuItem* LastItem = nullptr;
+  MenuItem* CurrentItem = nullptr;
+  ui::SaveArea HelpRowSave;
+  SubmenuWindow Window;
+};
+
+struct SubmenuNode {
+  Submenu* Entry = nullptr;  // not owned
+  ui::HeapPtr<SubmenuNode> Next;
+  ~SubmenuNode();  // releases the rest of the list iteratively
+};
+
+// Submenus root first, innermost last; refers to them without owning them.
+struct Path {
+  ui::HeapPtr<SubmenuNode> First;
+  bool Empty() const { return !First; }
+  void Clear() { First.reset(); }
+};
+
+struct Menu {
+  ui::HeapPtr<Submenu> Root;
+  Submenu* Active = nullptr;
+  ui::HeapPtr<SubmenuNode> OpenStack;  // innermost first, Root last
+  menu::ItemTextHook ItemTextHook = nullptr;
+  KeySet ReturnKeys;
+  bool Visible = false;
+  ~Menu();  // no longer the construction menu
+};
+
+using MenuHandle = ui::HeapPtr<Menu>;
+
+inline int FrameWidth(const Submenu& submenu) { return submenu.NoFrame ? 0 : 1; }
+inline int ShadowWidth(const Submenu& submenu) { return submenu.Window.Shadow ? 1 : 0; }
+
+// Reads and clears the sticky error code.
+std::uint8_t MenuError();
+// Sets the error code (for the engine's own operations: library files and the like).
+void SetMenuError(std::uint8_t code);
+bool MenuErrorPending();
+
+MenuHandle CreateMenu(const KeySet& returnKeys, ItemTextHook hook);
+Menu* ConstructionMenu();
+void SetMenuReturnKeys(Menu& menu, const KeySet& returnKeys);
+void AddSubmenu(std::uint8_t left, std::uint8_t top, std::uint8_t helpRow, Orientation orientation,
+                const FrameChars& frame, const MenuColors& colors, std::string_view header);
+void AddMenuItem(std::string_view name, std::uint8_t position, std::uint8_t selectPos, ItemKey key,
+                 std::string_view help);
+void EndSubmenu();
+void SetMenuEffects(Menu& menu, bool explode, bool shadow, bool noise);
+void SetExplodeDelay(Menu& menu, std::uint16_t delay);
+void ResetCurrentItems(Menu& menu);
+MenuItem* FindItemByKey(Menu& menu, ItemKey key);
+void EnableItemByKey(Menu& menu, ItemKey key);
+void DisableItemByKey(Menu& menu, ItemKey key);
+void FreeSubmenu(ui::HeapPtr<Submenu>& submenu);
+void FreeMenu(MenuHandle& menu);
+
+// Moves the lower-right corner inside the screen (leaving room for the shadow) and copies
+// Right and Bottom into the window.
+void ClampSubmenu(Submenu& submenu);
+// Recomputes the window's four mapped attributes from Colors.
+void MapWindowAttributes(Submenu& submenu);
+
+// Back to the start-up state: error 0, no construction menu, default menu keys, mouse off.
+void ResetMenuEngine();
+
+}  // namespace menu
