@@ -18,9 +18,4 @@ Path EraseMenuOntoStack(Menu& menu);
 void DrawMenuFromStack(Menu& menu, Path& path);
 void MakeItemCurrent(Menu& menu, ItemKey key);
 
-// Pushes a submenu on the open stack (it becomes Active); false with error 1 when the node
-// cannot be had.
-bool PushOpenSubmenu(Menu& menu, Submenu& submenu);
-void PopOpenSubmenu(Menu& menu);
-
 }  // namespace menu

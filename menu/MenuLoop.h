@@ -30,5 +30,7 @@ bool BindMenuKey(std::uint8_t command, int numKeys, ui::KeyWord key1, ui::KeyWor
 void SetMenuMouse();
 bool MenuMouse();
 std::uint8_t LastMenuCommand();
+// The loop's part of the start-up state: default menu command keys, mouse off, no last command.
+void ResetMenuCommandKeys();
 
 }  // namespace menu

@@ -119,8 +119,12 @@ struct Menu {
 
 using MenuHandle = ui::HeapPtr<Menu>;
 
-inline int FrameWidth(const Submenu& submenu) { return submenu.NoFrame ? 0 : 1; }
-inline int ShadowWidth(const Submenu& submenu) { return submenu.Window.Shadow ? 1 : 0; }
+inline int FrameWidth(const Submenu& submenu) {
+  return submenu.NoFrame ? 0 : 1;
+}
+inline int ShadowWidth(const Submenu& submenu) {
+  return submenu.Window.Shadow ? 1 : 0;
+}
 
 // Reads and clears the sticky error code.
 std::uint8_t MenuError();
@@ -144,6 +148,12 @@ void EnableItemByKey(Menu& menu, ItemKey key);
 void DisableItemByKey(Menu& menu, ItemKey key);
 void FreeSubmenu(ui::HeapPtr<Submenu>& submenu);
 void FreeMenu(MenuHandle& menu);
+
+// Pushes a submenu on the open stack (it becomes Active); false with error 1 when the node
+// cannot be had.
+bool PushOpenSubmenu(Menu& menu, Submenu& submenu);
+// Pops the innermost submenu; the one below becomes Active (none after the last).
+void PopOpenSubmenu(Menu& menu);
 
 // Moves the lower-right corner inside the screen (leaving room for the shadow) and copies
 // Right and Bottom into the window.

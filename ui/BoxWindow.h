@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "ui/Frame.h"
 #include "ui/Screen.h"
@@ -27,5 +28,40 @@ struct BoxWindow {
 // The toolkit's shadow style for new windows.
 std::uint8_t NewWindowShadowStyle();
 void SetNewWindowShadowStyle(std::uint8_t style);
+
+// Stages of explode and implode: how many, and how far each moves the sides along the
+// columns and the rows. Stage 0 is the whole box.
+struct BoxStages {
+  int Count = 0;
+  double StepX = 0.0;
+  double StepY = 0.0;
+};
+
+struct BoxRect {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  bool operator==(const BoxRect&) const = default;
+};
+
+BoxStages ExplodeStages(const BoxWindow& window);
+BoxRect StageRect(const BoxWindow& window, const BoxStages& stages, int stage);
+
+// The staged opening and closing in the current frame characters. Implode puts the cells
+// back from CoveredSave stage by stage; the caller then restores the whole box.
+void ExplodeBox(const BoxWindow& window);
+void ImplodeBox(const BoxWindow& window);
+
+// The shadow right of and below the box: save the strips it covers (false when the memory
+// is not there), draw it in the window's style, and put the strips back.
+bool SaveShadow(BoxWindow& window);
+void DrawShadow(const BoxWindow& window);
+void RestoreShadow(BoxWindow& window);
+
+// A toolkit window over the screen: the caller sets the corners, attributes and effects of
+// `window`; `frame` (NoFrameChars for none) decides Framed. Saves what the box and shadow
+// cover, then explodes, clears, frames with the title and casts the shadow. False, with the
+// screen as it was, when the save areas cannot be had.
+bool OpenBoxWindow(BoxWindow& window, const FrameChars& frame, std::string_view title);
+// Takes the window off again: shadow, implode, the cells under the box.
+void CloseBoxWindow(BoxWindow& window, const FrameChars& frame);
 
 }  // namespace ui

@@ -1,0 +1,213 @@
+// The menu records and the construction of a tree: the sticky error code, the construction
+// menu, the open stack, and the growth and clamp of a box as items arrive.
+#include "menu/MenuModel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "menu/MenuLoop.h"
+#include "ui/Screen.h"
+#include "ui/VideoMode.h"
+
+namespace menu {
+namespace {
+
+std::uint8_t errorCode = ErrorNone;
+Menu* constructionMenu = nullptr;
+
+// The submenu new items go to, or none when the construction menu has no open level.
+Submenu* ConstructionLevel() {
+  return constructionMenu == nullptr ? nullptr : constructionMenu->Active;
+}
+
+void GrowForItem(Submenu& submenu, const MenuItem& added) {
+  const int fw = FrameWidth(submenu);
+  if (submenu.Orientation == Orientation::Horizontal) {
+    const MenuItem& last = *submenu.LastItem;
+    int right = submenu.Left + last.Position + static_cast<int>(last.Name.Size()) + 3 * fw - 2;
+    submenu.Right = static_cast<std::uint8_t>(std::clamp<int>(right, submenu.Right, 255));
+  } else {
+    int bottom = submenu.Top + added.Position - 1 + 2 * fw;
+    int right = submenu.Left - 1 + static_cast<int>(added.Name.Size()) + 4 * fw;
+    submenu.Bottom = static_cast<std::uint8_t>(std::clamp<int>(bottom, submenu.Bottom, 255));
+    submenu.Right = static_cast<std::uint8_t>(std::clamp<int>(right, submenu.Right, 255));
+  }
+}
+
+}  // namespace
+
+MenuItem::~MenuItem() {
+  ui::HeapPtr<MenuItem> rest = std::move(Next);
+  while (rest) rest = std::move(rest->Next);
+}
+
+SubmenuNode::~SubmenuNode() {
+  ui::HeapPtr<SubmenuNode> rest = std::move(Next);
+  while (rest) rest = std::move(rest->Next);
+}
+
+Menu::~Menu() {
+  if (constructionMenu == this) constructionMenu = nullptr;
+}
+
+std::uint8_t MenuError() {
+  return std::exchange(errorCode, ErrorNone);
+}
+
+void SetMenuError(std::uint8_t code) {
+  errorCode = code;
+}
+
+bool MenuErrorPending() {
+  return errorCode != ErrorNone;
+}
+
+Menu* ConstructionMenu() {
+  return constructionMenu;
+}
+
+MenuHandle CreateMenu(const KeySet& returnKeys, ItemTextHook hook) {
+  if (MenuErrorPending()) return MenuHandle();
+  MenuHandle menu = ui::HeapNew<Menu>();
+  if (!menu) {
+    SetMenuError(ErrorMemory);
+    return menu;
+  }
+  menu->ReturnKeys = returnKeys;
+  menu->ItemTextHook = hook;
+  constructionMenu = menu.get();
+  return menu;
+}
+
+void SetMenuReturnKeys(Menu& menu, const KeySet& returnKeys) {
+  menu.ReturnKeys = returnKeys;
+}
+
+bool PushOpenSubmenu(Menu& menu, Submenu& submenu) {
+  ui::HeapPtr<SubmenuNode> node = ui::HeapNew<SubmenuNode>();
+  if (!node) {
+    SetMenuError(ErrorMemory);
+    return false;
+  }
+  node->Entry = &submenu;
+  node->Next = std::move(menu.OpenStack);
+  menu.OpenStack = std::move(node);
+  menu.Active = &submenu;
+  return true;
+}
+
+void PopOpenSubmenu(Menu& menu) {
+  if (!menu.OpenStack) return;
+  ui::HeapPtr<SubmenuNode> top = std::move(menu.OpenStack);
+  menu.OpenStack = std::move(top->Next);
+  menu.Active = menu.OpenStack ? menu.OpenStack->Entry : nullptr;
+}
+
+void AddSubmenu(std::uint8_t left, std::uint8_t top, std::uint8_t helpRow, Orientation orientation,
+                const FrameChars& frame, const MenuColors& colors, std::string_view header) {
+  if (MenuErrorPending() || constructionMenu == nullptr) return;
+  Menu& menu = *constructionMenu;
+  Submenu* parent = menu.Active;
+  // A child hangs from the parent's current item, a top level becomes the root: a submenu
+  // that would have no owner in the tree is not made.
+  if (parent != nullptr ? parent->CurrentItem == nullptr : static_cast<bool>(menu.Root)) return;
+
+  ui::HeapPtr<Submenu> submenu = ui::HeapNew<Submenu>();
+  if (!submenu || !submenu->Header.Assign(header)) {
+    SetMenuError(ErrorMemory);
+    return;
+  }
+  Submenu& s = *submenu;
+  s.Left = left;
+  s.Top = top;
+  s.HelpRow = helpRow;
+  s.Orientation = orientation;
+  s.Frame = frame;
+  s.Colors = colors;
+  s.NoFrame = ui::IsNoFrame(frame);
+  s.Window.Framed = !s.NoFrame;
+  s.Window.Left = left;
+  s.Window.Top = top;
+  MapWindowAttributes(s);
+
+  const int fw = FrameWidth(s);
+  int right = left + 4 * fw - 1;
+  int bottom = top + 2 * fw - (orientation == Orientation::Vertical ? 1 : 0);
+  s.Right = static_cast<std::uint8_t>(std::clamp(right, 0, 255));
+  s.Bottom = static_cast<std::uint8_t>(std::clamp(bottom, 0, 255));
+  ClampSubmenu(s);
+
+  // The stack node is the last thing that can fail, so a failure attaches nothing.
+  if (!PushOpenSubmenu(menu, s)) return;
+  if (parent != nullptr) {
+    parent->CurrentItem->Child = std::move(submenu);
+  } else {
+    menu.Root = std::move(submenu);
+  }
+}
+
+void AddMenuItem(std::string_view name, std::uint8_t position, std::uint8_t selectPos, ItemKey key,
+                 std::string_view help) {
+  if (MenuErrorPending()) return;
+  Submenu* level = ConstructionLevel();
+  if (level == nullptr) return;
+
+  ui::HeapPtr<MenuItem> item = ui::HeapNew<MenuItem>();
+  if (!item || !item->Name.Assign(name) || !item->Help.Assign(help)) {
+    SetMenuError(ErrorMemory);
+    return;
+  }
+  item->Position = position;
+  item->SelectPos = selectPos;
+  item->Key = key;
+  MenuItem* added = item.get();
+
+  Submenu& s = *level;
+  if (s.CurrentItem == nullptr) {
+    s.FirstItem = std::move(item);
+    s.LastItem = added;
+  } else {
+    MenuItem& after = *s.CurrentItem;
+    added->Prev = &after;
+    added->Next = std::move(after.Next);
+    if (added->Next) {
+      added->Next->Prev = added;
+    } else {
+      s.LastItem = added;
+    }
+    after.Next = std::move(item);
+  }
+  s.CurrentItem = added;
+  GrowForItem(s, *added);
+  ClampSubmenu(s);
+}
+
+void ResetMenuEngine() {
+  errorCode = ErrorNone;
+  constructionMenu = nullptr;
+  ResetMenuCommandKeys();
+}
+
+void EndSubmenu() {
+  if (MenuErrorPending() || constructionMenu == nullptr) return;
+  PopOpenSubmenu(*constructionMenu);
+}
+
+void ClampSubmenu(Submenu& submenu) {
+  const int shadow = ShadowWidth(submenu);
+  submenu.Right =
+      static_cast<std::uint8_t>(std::min<int>(submenu.Right, ui::ScreenWidth() - 2 * shadow));
+  submenu.Bottom =
+      static_cast<std::uint8_t>(std::min<int>(submenu.Bottom, ui::ScreenHeight() - shadow));
+  submenu.Window.Right = submenu.Right;
+  submenu.Window.Bottom = submenu.Bottom;
+}
+
+void MapWindowAttributes(Submenu& submenu) {
+  submenu.Window.FrameAttr = ui::MapAttribute(submenu.Colors.FrameColor);
+  submenu.Window.BodyAttr = ui::MapAttribute(submenu.Colors.BodyColor);
+  submenu.Window.HeaderAttr = ui::MapAttribute(submenu.Colors.HeaderColor);
+  submenu.Window.ShadowAttr = ui::MapAttribute(submenu.Colors.ShadowColor);
+}
+
+}  // namespace menu

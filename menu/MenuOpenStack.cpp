@@ -1,0 +1,134 @@
+// The open stack on screen: opening a child, erasing the whole open path or handing it back
+// as a Path to be drawn again, and opening the path to a given item. Stack and Path nodes are
+// moved from one list to the other, so taking a menu off the screen and back needs no memory.
+#include <utility>
+
+#include "menu/MenuDisplay.h"
+
+namespace menu {
+namespace {
+
+// Gives every submenu between Root and `target` the item that leads to it as current.
+bool LeadTo(Submenu* submenu, const MenuItem* target) {
+  if (submenu == nullptr) return false;
+  for (MenuItem* item = submenu->FirstItem.get(); item != nullptr; item = item->Next.get()) {
+    if (item == target || LeadTo(item->Child.get(), target)) {
+      submenu->CurrentItem = item;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The nearest enabled item before `from`, wrapping round; none when `from` is the only way.
+MenuItem* PreviousEnabled(Submenu& submenu, MenuItem* from) {
+  for (MenuItem* item = from->Prev ? from->Prev : submenu.LastItem; item != from;
+       item = item->Prev ? item->Prev : submenu.LastItem) {
+    if (item->Enabled) return item;
+  }
+  return nullptr;
+}
+
+// Moves the first node of `path` onto the open stack.
+void MoveNodeToStack(Menu& menu, Path& path) {
+  ui::HeapPtr<SubmenuNode> node = std::move(path.First);
+  path.First = std::move(node->Next);
+  menu.Active = node->Entry;
+  node->Next = std::move(menu.OpenStack);
+  menu.OpenStack = std::move(node);
+}
+
+}  // namespace
+
+bool OpenChild(Menu& menu) {
+  if (MenuErrorPending() || menu.Active == nullptr) return false;
+  MenuItem* current = menu.Active->CurrentItem;
+  if (current == nullptr || !current->Child) return false;
+  Submenu& child = *current->Child;
+  if (!PushOpenSubmenu(menu, child)) return false;
+  DrawSubmenu(child, menu.ItemTextHook);
+  return true;
+}
+
+void EraseMenuTree(Menu& menu, bool resetCurrent) {
+  while (menu.OpenStack) {
+    EraseSubmenu(*menu.OpenStack->Entry);
+    PopOpenSubmenu(menu);
+  }
+  menu.Visible = false;
+  if (resetCurrent) ResetCurrentItems(menu);
+}
+
+Path EraseMenuOntoStack(Menu& menu) {
+  Path path;
+  // A menu that is not on screen has nothing to give back: its stack is a construction path.
+  if (!menu.Visible) {
+    EraseMenuTree(menu, false);
+    return path;
+  }
+  while (menu.OpenStack) {
+    EraseSubmenu(*menu.OpenStack->Entry);
+    ui::HeapPtr<SubmenuNode> node = std::move(menu.OpenStack);
+    menu.OpenStack = std::move(node->Next);
+    node->Next = std::move(path.First);
+    path.First = std::move(node);
+  }
+  menu.Active = nullptr;
+  menu.Visible = false;
+  return path;
+}
+
+void DrawMenuFromStack(Menu& menu, Path& path) {
+  while (!path.Empty() && !MenuErrorPending()) {
+    MoveNodeToStack(menu, path);
+    menu.Visible = true;
+    DrawSubmenu(*menu.Active, menu.ItemTextHook);
+  }
+}
+
+void MakeItemCurrent(Menu& menu, ItemKey key) {
+  if (MenuErrorPending()) return;
+  MenuItem* target = FindItemByKey(menu, key);
+  if (target == nullptr || !target->Enabled) return;
+  const ItemTextHook hook = menu.ItemTextHook;
+
+  if (menu.Visible) {
+    if (Submenu* active = menu.Active) {
+      for (MenuItem* item = active->FirstItem.get(); item != nullptr; item = item->Next.get()) {
+        if (item->Key == key && item->Enabled) {
+          SetCurrentItem(*active, active->CurrentItem, item, hook);
+          return;
+        }
+      }
+    }
+    EraseMenuTree(menu, false);
+  }
+  LeadTo(menu.Root.get(), target);
+
+  // The path runs from Root along the current items; a disabled one on the way cuts it.
+  Submenu* last = menu.Root.get();
+  Submenu* beforeLast = nullptr;
+  for (;;) {
+    MenuItem* lead = last->CurrentItem;
+    if (!lead->Enabled) {
+      MenuItem* enabled = PreviousEnabled(*last, lead);
+      if (enabled != nullptr) last->CurrentItem = enabled;
+      // Cut in Root: nothing opens, the next selection loop draws the menu afresh.
+      if (last == menu.Root.get()) return;
+      if (enabled == nullptr) last = beforeLast;
+      break;
+    }
+    if (lead == target) break;
+    beforeLast = last;
+    last = lead->Child.get();
+  }
+
+  for (Submenu* submenu = menu.Root.get();; submenu = submenu->CurrentItem->Child.get()) {
+    if (!PushOpenSubmenu(menu, *submenu)) return;
+    menu.Visible = true;
+    DrawSubmenu(*submenu, hook);
+    if (MenuErrorPending() || submenu == last) return;
+  }
+}
+
+}  // namespace menu

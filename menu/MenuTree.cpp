@@ -1,0 +1,77 @@
+// Operations over a whole menu tree: effects and delays for every submenu, current items,
+// the depth-first search by key that every key lookup shares, and disposal.
+#include <utility>
+
+#include "menu/MenuDisplay.h"
+#include "menu/MenuModel.h"
+#include "ui/BoxWindow.h"
+
+namespace menu {
+namespace {
+
+template <typename Visit>
+void ForEachSubmenu(Submenu* submenu, const Visit& visit) {
+  if (submenu == nullptr) return;
+  visit(*submenu);
+  for (MenuItem* item = submenu->FirstItem.get(); item != nullptr; item = item->Next.get()) {
+    ForEachSubmenu(item->Child.get(), visit);
+  }
+}
+
+MenuItem* FindInSubmenu(Submenu* submenu, ItemKey key) {
+  if (submenu == nullptr) return nullptr;
+  for (MenuItem* item = submenu->FirstItem.get(); item != nullptr; item = item->Next.get()) {
+    if (item->Key == key) return item;
+    if (MenuItem* found = FindInSubmenu(item->Child.get(), key)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void SetMenuEffects(Menu& menu, bool explode, bool shadow, bool noise) {
+  if (MenuErrorPending()) return;
+  const std::uint8_t style = ui::NewWindowShadowStyle();
+  ForEachSubmenu(menu.Root.get(), [&](Submenu& submenu) {
+    submenu.Window.Explode = explode;
+    submenu.Window.Shadow = shadow;
+    submenu.Window.Noise = noise;
+    submenu.Window.ShadowStyle = style;
+  });
+}
+
+void SetExplodeDelay(Menu& menu, std::uint16_t delay) {
+  if (MenuErrorPending()) return;
+  ForEachSubmenu(menu.Root.get(), [&](Submenu& submenu) { submenu.Window.Delay = delay; });
+}
+
+void ResetCurrentItems(Menu& menu) {
+  if (MenuErrorPending()) return;
+  ForEachSubmenu(menu.Root.get(),
+                 [](Submenu& submenu) { submenu.CurrentItem = submenu.FirstItem.get(); });
+}
+
+MenuItem* FindItemByKey(Menu& menu, ItemKey key) {
+  return FindInSubmenu(menu.Root.get(), key);
+}
+
+void EnableItemByKey(Menu& menu, ItemKey key) {
+  if (MenuItem* item = FindItemByKey(menu, key)) item->Enabled = true;
+}
+
+void DisableItemByKey(Menu& menu, ItemKey key) {
+  if (MenuItem* item = FindItemByKey(menu, key)) item->Enabled = false;
+}
+
+void FreeSubmenu(ui::HeapPtr<Submenu>& submenu) {
+  submenu.reset();
+}
+
+void FreeMenu(MenuHandle& menu) {
+  if (!menu) return;
+  if (menu->Visible) EraseMenuTree(*menu, false);
+  FreeSubmenu(menu->Root);
+  menu.reset();
+}
+
+}  // namespace menu
