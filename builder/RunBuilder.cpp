@@ -1,0 +1,130 @@
+// The builder owns two menus for the whole run: its command menu, which the main loop asks
+// for a choice each turn, and the current menu, the one being designed.
+#include "builder/RunBuilder.h"
+
+#include "builder/BuilderState.h"
+#include "builder/CommandLabelHook.h"
+#include "builder/CommandMenu.h"
+#include "builder/CommandStates.h"
+#include "builder/Dispatch.h"
+#include "builder/FreshMenu.h"
+#include "builder/PromptRow.h"
+#include "menu/MenuDisplay.h"
+#include "menu/MenuLoop.h"
+#include "ui/LineEditor.h"
+#include "ui/Mouse.h"
+#include "ui/Screen.h"
+#include "ui/VideoMode.h"
+
+namespace builder {
+namespace {
+
+// The both-buttons click ends a choice (Choose uses it to end browsing).
+constexpr std::uint8_t ChooseCommand = menu::CommandChoose;
+
+void UnbindShortcutKeys() {
+  for (char letter : {'E', 'W', 'S', 'D'}) {
+    menu::BindMenuKey(menu::CommandNone, 1, ui::CtrlKey(letter), 0);
+  }
+  menu::BindMenuKey(menu::CommandNone, 2, ui::CtrlKey('Q'), ui::CtrlKey('R'));
+  menu::BindMenuKey(menu::CommandNone, 2, ui::CtrlKey('Q'), ui::CtrlKey('C'));
+}
+
+void SetUpMouseMasks(bool monochrome) {
+  BuilderState& state = Builder();
+  // Monochrome: the pointer cell shows a diamond in bright white; colour: its character
+  // stays and its attribute becomes bright white on red.
+  state.MouseScreenMask = monochrome ? 0x0000 : 0x00FF;
+  state.MouseCursorMask = monochrome ? 0x0F04 : 0x4F00;
+  menu::BindMenuKey(ChooseCommand, 1, ui::MouseLeftRight, 0);
+}
+
+// Memory ran out in the engine: say so once and go on with a cleared error code.
+void ReportEngineFailure() {
+  if (menu::MenuError() != menu::ErrorNone) ShowMessage("Not enough memory.");
+}
+
+}  // namespace
+
+void StartBuilder() {
+  // 1. The screen buffer of a DOS multitasker does not exist here: the text screen is
+  // already the program's own, so there is nothing to look for.
+  BuilderState& state = Builder();
+  state = BuilderState{};
+  // 2.
+  ui::ClearScreen();
+  state.SavedCursor = ui::GetCursor();
+  ui::HideCursor();
+  // 3.
+  ui::SetTrimBlanksOnExit(false);
+  state.PromptRow = static_cast<std::uint8_t>(ui::ScreenHeight());
+  state.Defaults = InitialDefaults;
+  ui::SetColorMapping(false);
+  // 4.
+  bool monochrome = WantsMonochromeLook(ui::VideoMode(), ui::InColorCard());
+  state.Look = ChooseLook(ui::VideoMode(), ui::InColorCard());
+  // 5.
+  bool mouse = ui::MouseInstalled();
+  if (mouse) SetUpMouseMasks(monochrome);
+  // 6.
+  state.PromptSave.Allocate(2 * static_cast<std::size_t>(ui::ScreenWidth()));
+  // 7.
+  UnbindShortcutKeys();
+  // 8.
+  state.CommandMenu = BuildCommandMenu(state.Look, state.PromptRow);
+  MarkEmpty();
+  MarkWritten();
+  // 9.
+  bool created = CreateFreshMenu();
+  if (!created) MarkMenuMissing();
+  // 10.
+  menu::MakeItemCurrent(*state.CommandMenu, AddItemCode);
+  // 11.
+  if (mouse) {
+    ui::SetMouseTextCursor(state.MouseScreenMask, state.MouseCursorMask);
+    ui::ConfineMouse(1, 1, ui::ScreenWidth(), ui::ScreenHeight());
+    menu::SetMenuMouse();
+    ui::SetLineEditorMouse(true);
+    ui::ShowMousePointer();
+  }
+  // 12.
+  state.Quit = false;
+  if (!created) ShowMessage("Unable to create new menu.");
+}
+
+bool RunCommandTurn() {
+  BuilderState& state = Builder();
+  menu::Menu& commands = *state.CommandMenu;
+  std::uint8_t lastKey = 0;
+  menu::ItemKey chosen = menu::ChooseFromMenu(commands, lastKey);
+  if (menu::MenuErrorPending()) {
+    ReportEngineFailure();
+    return false;
+  }
+  if (commands.Active != nullptr && commands.Active->CurrentItem != nullptr) {
+    menu::DrawMenuItem(*commands.Active, *commands.Active->CurrentItem, CommandLabelHook);
+  }
+  std::uint8_t code = CommandForKey(lastKey, chosen);
+  if (code == 0) return false;
+  bool quit = DispatchCommand(code);
+  ReportEngineFailure();
+  return quit;
+}
+
+void LeaveBuilder() {
+  BuilderState& state = Builder();
+  if (ui::MouseInstalled()) ui::HideMousePointer();
+  menu::EraseMenuTree(*state.CommandMenu, false);
+  ui::CursorState cursor = state.SavedCursor;
+  cursor.Column = 1;
+  cursor.Row = state.PromptRow;
+  ui::SetCursor(cursor);
+}
+
+void RunBuilder() {
+  StartBuilder();
+  while (!Builder().Quit) Builder().Quit = RunCommandTurn();
+  LeaveBuilder();
+}
+
+}  // namespace builder
