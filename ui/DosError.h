@@ -22,6 +22,7 @@ enum class DosError : std::uint16_t {
   SeekError = 25,
   WriteFault = 29,
   ReadFault = 30,
+  GeneralFailure = 31,
   DiskFull = 39,
   FileExists = 80,
 };

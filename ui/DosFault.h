@@ -12,8 +12,9 @@ namespace ui {
 
 enum class DosCall { Create, Open, Read, Write, Seek, Close, Delete, Rename };
 
-// The n-th call of `call` from now on fails with `error` and changes nothing (0: none
-// fails). Each kind keeps its own count; later calls succeed again.
+// The n-th call of `call` from now on fails with `error` and changes nothing, except that a
+// failed close still frees its handle (0: none fails). Each kind keeps its own count;
+// later calls succeed again.
 void DosFailCall(DosCall call, std::size_t n, DosError error);
 // From now on, files on `drive` may grow by `freeBytes` in all; deleting or emptying files
 // gives their bytes back. A write past the limit writes what fits and reports DiskFull.

@@ -20,20 +20,21 @@ enum class DosEntryKind { Missing, File, Directory };
 
 struct DosResolvedPath {
   char Drive = 'C';
-  DosPathText Dos;  // canonical and upper-cased: "C:\SUB\FILE.TXT"
-  HostPath Host;    // the entry on the host, existing or to be created
+  DosPathText Dos;   // canonical and upper-cased: "C:\SUB\FILE.TXT"
+  DosPathText Name;  // the last name as the caller spelt it; empty for the root
+  HostPath Host;     // the entry on the host, existing or to be created
   DosEntryKind Kind = DosEntryKind::Missing;
 };
 
-// True when `name` is a usable name for one path component: not empty, no control
-// characters and none of * ? < > | " : / \.
+// True when `name` is a usable name for one path component: not empty, not dots only, no
+// control characters and none of * ? < > | " : / \.
 bool DosIsValidName(std::string_view name);
 
 // Resolves `dosPath` (drive letter optional; "\" or "/" between names; relative or
 // absolute; "." and ".."). Errors: InvalidDrive for an unmapped drive, PathNotFound for a
-// missing directory on the way, an invalid name or a path longer than DOS allows, and
-// AccessDenied for a link that leaves the drive or a directory used as a directory
-// component when it is a file. The last component need not exist.
+// missing directory on the way (or a file used as one), an invalid name or a path longer
+// than DOS allows, and AccessDenied for a link that leaves the drive or an entry that is
+// neither file nor directory. The last component need not exist.
 DosError DosResolvePath(std::string_view dosPath, DosResolvedPath& resolved);
 
 }  // namespace ui
