@@ -227,6 +227,26 @@ DosError DosFileSize(DosHandle handle, std::uint32_t& size) {
   return DosError::None;
 }
 
+DosError DosTruncate(DosHandle handle) {
+  OpenFile* file = FileOf(handle);
+  if (file == nullptr) return DosError::InvalidHandle;
+  if (DosError fault = DosTakePlannedFault(DosCall::Write); fault != DosError::None) return fault;
+  if (file->Access == DosAccess::Read) return DosError::AccessDenied;
+  struct stat info;
+  off_t position = lseek(file->Descriptor, 0, SEEK_CUR);
+  if (position < 0 || fstat(file->Descriptor, &info) != 0) return DosErrorFromErrno(errno);
+  if (position >= info.st_size) return DosError::None;
+  if (ftruncate(file->Descriptor, position) != 0) return DosErrorFromErrno(errno);
+  DosReleaseSpace(file->Drive, static_cast<std::uint64_t>(info.st_size - position));
+  return DosError::None;
+}
+
+DosError DosCommitFile(DosHandle handle) {
+  OpenFile* file = FileOf(handle);
+  if (file == nullptr) return DosError::InvalidHandle;
+  return fsync(file->Descriptor) == 0 ? DosError::None : DosErrorFromErrno(errno);
+}
+
 DosError DosDeleteFile(std::string_view path) {
   if (DosError fault = DosTakePlannedFault(DosCall::Delete); fault != DosError::None) return fault;
   DosResolvedPath resolved;

@@ -37,6 +37,13 @@ DosError DosWrite(DosHandle handle, const void* data, std::size_t size, std::siz
 // Moves the file pointer; `position` is where it ends up. SeekError before the start.
 DosError DosSeek(DosHandle handle, std::int32_t offset, DosSeekFrom from, std::uint32_t& position);
 DosError DosFileSize(DosHandle handle, std::uint32_t& size);
+// Cuts the file off at the file pointer, as a DOS write of 0 bytes does (it counts as a
+// Write call for planned faults); the bytes cut off give their space back. A pointer at or
+// past the end changes nothing.
+DosError DosTruncate(DosHandle handle);
+// Puts the file's data on the disk before returning (DOS 3.3 commit file), so that what is
+// written next cannot reach the disk before it.
+DosError DosCommitFile(DosHandle handle);
 
 // AccessDenied for a directory or a read-only file.
 DosError DosDeleteFile(std::string_view path);
