@@ -1,0 +1,94 @@
+// Buffered library input and output: a short read or write fails the stream for good, so a
+// caller checks once after a record instead of after every field.
+#include "menu/LibraryStream.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace menu {
+
+bool LibraryReader::Start(ui::DosHandle file) {
+  file_ = file;
+  next_ = filled_ = 0;
+  failed_ = false;
+  return buffer_.Allocate(LibraryBufferSize);
+}
+
+bool LibraryReader::Refill() {
+  std::size_t got = 0;
+  if (ui::DosRead(file_, buffer_.Data(), buffer_.Size(), got) != ui::DosError::None || got == 0) {
+    failed_ = true;
+    return false;
+  }
+  next_ = 0;
+  filled_ = got;
+  return true;
+}
+
+bool LibraryReader::ReadBytes(void* into, std::size_t size) {
+  auto* out = static_cast<std::uint8_t*>(into);
+  while (size > 0) {
+    if (failed_ || (next_ == filled_ && !Refill())) return false;
+    const std::size_t take = std::min(size, filled_ - next_);
+    std::memcpy(out, buffer_.Data() + next_, take);
+    next_ += take;
+    out += take;
+    size -= take;
+  }
+  return !failed_;
+}
+
+bool LibraryReader::ReadShortString(ShortString& text) {
+  std::uint8_t length = 0;
+  char body[ui::MaxStringLength];
+  if (!ReadByte(length) || !ReadBytes(body, length)) return false;
+  text.Assign(std::string_view(body, length));
+  return true;
+}
+
+bool LibraryWriter::Reserve() {
+  return !buffer_.Empty() || buffer_.Allocate(LibraryBufferSize);
+}
+
+bool LibraryWriter::Start(ui::DosHandle file) {
+  file_ = file;
+  used_ = 0;
+  failed_ = false;
+  return Reserve();
+}
+
+bool LibraryWriter::Flush() {
+  if (failed_) return false;
+  std::size_t written = 0;
+  if (used_ > 0 && (ui::DosWrite(file_, buffer_.Data(), used_, written) != ui::DosError::None ||
+                    written != used_)) {
+    failed_ = true;
+    return false;
+  }
+  used_ = 0;
+  return true;
+}
+
+void LibraryWriter::WriteBytes(const void* data, std::size_t size) {
+  const auto* in = static_cast<const std::uint8_t*>(data);
+  while (size > 0 && !failed_) {
+    if (used_ == buffer_.Size() && !Flush()) return;
+    const std::size_t take = std::min(size, buffer_.Size() - used_);
+    std::memcpy(buffer_.Data() + used_, in, take);
+    used_ += take;
+    in += take;
+    size -= take;
+  }
+}
+
+void LibraryWriter::WriteShortString(std::string_view text) {
+  if (text.size() > ui::MaxStringLength) text = text.substr(0, ui::MaxStringLength);
+  WriteByte(static_cast<std::uint8_t>(text.size()));
+  WriteBytes(text.data(), text.size());
+}
+
+bool LibraryWriter::Finish() {
+  return Flush();
+}
+
+}  // namespace menu

@@ -1,0 +1,65 @@
+// Buffered record input and output on an open library file. Records are read and written
+// one by one, but the bytes pass through one buffer from the heap budget, so a menu of many
+// records costs a few large file calls rather than one call a field.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "ui/DosFile.h"
+#include "ui/FixedText.h"
+#include "ui/Heap.h"
+#include "ui/HeapString.h"
+
+namespace menu {
+
+inline constexpr std::size_t LibraryBufferSize = 16 * 1024;
+
+using ShortString = ui::FixedText<ui::MaxStringLength>;
+
+class LibraryReader {
+ public:
+  // False when the buffer cannot be had from the heap budget.
+  bool Start(ui::DosHandle file);
+  // Each is false when the file ends first or cannot be read; the reader then stays failed.
+  bool ReadBytes(void* into, std::size_t size);
+  bool ReadByte(std::uint8_t& value) { return ReadBytes(&value, 1); }
+  // A length byte and exactly that many bytes of text.
+  bool ReadShortString(ShortString& text);
+
+ private:
+  bool Refill();
+
+  ui::DosHandle file_ = ui::NoDosHandle;
+  ui::HeapBuffer buffer_;
+  std::size_t next_ = 0;
+  std::size_t filled_ = 0;
+  bool failed_ = false;
+};
+
+class LibraryWriter {
+ public:
+  // Takes the buffer (false when the heap budget cannot give it), so that a writer can make
+  // sure of its memory before it touches any file.
+  bool Reserve();
+  // Writes go to `file` from its current position on; false when the buffer cannot be had.
+  bool Start(ui::DosHandle file);
+  // Writes go to the buffer; a failed flush makes every later call a no-op and Finish false.
+  void WriteBytes(const void* data, std::size_t size);
+  void WriteByte(std::uint8_t value) { WriteBytes(&value, 1); }
+  // The text cut to 255 characters, after its length byte.
+  void WriteShortString(std::string_view text);
+  // Writes what is still buffered; false when any write fell short.
+  bool Finish();
+
+ private:
+  bool Flush();
+
+  ui::DosHandle file_ = ui::NoDosHandle;
+  ui::HeapBuffer buffer_;
+  std::size_t used_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace menu

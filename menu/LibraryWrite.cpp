@@ -1,0 +1,202 @@
+// Writing a menu into its library. The new copy's records are appended and put on the disk
+// first, and only then is the directory rewritten to name them, so a library is never left
+// with an entry that points at missing data: on any failure the old directory and the old
+// length are put back and the file is byte for byte as it was.
+#include <array>
+#include <limits>
+
+#include "menu/LibraryFile.h"
+#include "menu/LibraryOpen.h"
+#include "menu/LibraryStream.h"
+
+namespace menu {
+namespace {
+
+void WriteSubmenuStart(LibraryWriter& out, const Submenu& submenu, std::size_t recordSize) {
+  const MenuColors& c = submenu.Colors;
+  const FrameChars& f = submenu.Frame;
+  const std::array<std::uint8_t, SubmenuRecordSizeV2> record = {
+      submenu.Left,
+      submenu.Top,
+      submenu.Right,
+      submenu.Bottom,
+      submenu.HelpRow,
+      static_cast<std::uint8_t>(submenu.Orientation),
+      f[0],
+      f[1],
+      f[2],
+      f[3],
+      f[4],
+      f[5],
+      c.FrameColor,
+      c.HeaderColor,
+      c.BodyColor,
+      c.SelectColor,
+      c.HiliteColor,
+      c.HelpColor,
+      c.DisabledColor,
+      c.ShadowColor};
+  out.WriteByte(TagSubmenuStart);
+  // A version-1 record simply stops before the disabled and shadow colours.
+  out.WriteBytes(record.data(), recordSize);
+  out.WriteShortString(submenu.Header.View());
+
+  const SubmenuWindow& w = submenu.Window;
+  const std::array<std::uint8_t, SubmenuModeSize> mode = {
+      static_cast<std::uint8_t>(!submenu.NoFrame),
+      w.Explode,
+      w.Shadow,
+      w.Noise,
+      static_cast<std::uint8_t>(w.Delay & 0xFF),
+      static_cast<std::uint8_t>(w.Delay >> 8)};
+  out.WriteByte(TagSubmenuMode);
+  out.WriteBytes(mode.data(), mode.size());
+}
+
+void WriteItem(LibraryWriter& out, const MenuItem& item) {
+  const auto key = static_cast<std::uint32_t>(item.Key);
+  const std::array<std::uint8_t, ItemRecordSize> record = {item.Position,
+                                                           item.SelectPos,
+                                                           static_cast<std::uint8_t>(key),
+                                                           static_cast<std::uint8_t>(key >> 8),
+                                                           static_cast<std::uint8_t>(key >> 16),
+                                                           static_cast<std::uint8_t>(key >> 24)};
+  out.WriteByte(TagItem);
+  out.WriteBytes(record.data(), record.size());
+  out.WriteShortString(item.Name.View());
+  out.WriteShortString(item.Help.View());
+}
+
+// The return keys as their codes in ascending order; a full set of 256 has no room for the
+// last code in a short string and loses it.
+void WriteMenuStart(LibraryWriter& out, const KeySet& keys) {
+  std::array<char, 256> codes{};
+  std::size_t count = 0;
+  for (int code = 0; code < 256; ++code) {
+    if (keys.Has(static_cast<std::uint8_t>(code))) codes[count++] = static_cast<char>(code);
+  }
+  out.WriteByte(TagMenuStart);
+  out.WriteShortString(std::string_view(codes.data(), count));
+}
+
+// The whole menu depth first, without recursion; false for a tree deeper than a library may
+// hold, which no reader would take back.
+bool WriteMenuRecords(LibraryWriter& out, const Menu& menu, std::size_t recordSize) {
+  std::array<const MenuItem*, MaxSubmenuDepth> next{};  // the item to write next, per level
+  int depth = 0;
+  WriteMenuStart(out, menu.ReturnKeys);
+  WriteSubmenuStart(out, *menu.Root, recordSize);
+  next[depth++] = menu.Root->FirstItem.get();
+  while (depth > 0) {
+    const MenuItem* item = next[depth - 1];
+    if (item == nullptr) {
+      out.WriteByte(TagSubmenuEnd);
+      --depth;
+      continue;
+    }
+    next[depth - 1] = item->Next.get();
+    WriteItem(out, *item);
+    if (item->Child) {
+      if (depth == MaxSubmenuDepth) return false;
+      WriteSubmenuStart(out, *item->Child, recordSize);
+      next[depth++] = item->Child->FirstItem.get();
+    }
+  }
+  out.WriteByte(TagMenuEnd);
+  return true;
+}
+
+// The menu's records at `offset`, on the disk when it returns 0.
+std::uint8_t AppendMenu(ui::DosHandle file, const Menu& menu, std::uint32_t offset,
+                        std::size_t recordSize, LibraryWriter& out) {
+  if (!SeekTo(file, offset) || !out.Start(file)) return ErrorWrite;
+  if (!WriteMenuRecords(out, menu, recordSize)) return ErrorBadRecord;
+  if (!out.Finish() || ui::DosCommitFile(file) != ui::DosError::None) return ErrorWrite;
+  return ErrorNone;
+}
+
+bool WriteHeader(ui::DosHandle file, const LibraryHeader& header) {
+  return WriteAt(file, 0, header.Bytes.data(), header.Bytes.size()) &&
+         ui::DosCommitFile(file) == ui::DosError::None;
+}
+
+std::uint8_t StoreInLibrary(std::string_view path, const Menu& menu, std::string_view name,
+                            LibraryWriter& out) {
+  LibraryFileHandle file;
+  LibraryHeader old;
+  std::uint32_t size = 0;
+  if (const std::uint8_t code = OpenLibrary(path, ui::DosAccess::ReadWrite, file, old, size)) {
+    return code;
+  }
+  // A damaged directory is not written into: the new entry would only spread the damage.
+  LibraryLayout layout;
+  if (const std::uint8_t code = CheckLibraryLayout(old, size, layout)) return code;
+
+  LibraryHeader updated = old;
+  if (const int same = FindEntry(updated, name)) MarkEntryDeleted(updated, same);
+  const int entry = FindEntry(updated, "");
+  if (entry == 0) return ErrorDirectoryFull;
+  // An offset must fit the directory's signed 32-bit field.
+  if (size > static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max())) {
+    return ErrorWrite;
+  }
+  SetEntryName(updated, entry, name);
+  SetEntryOffset(updated, entry, static_cast<std::int32_t>(size));
+
+  std::uint8_t code = AppendMenu(file.Get(), menu, size, old.SubmenuRecordSize, out);
+  bool headerTouched = false;
+  if (code == ErrorNone) {
+    headerTouched = true;
+    if (!WriteHeader(file.Get(), updated)) code = ErrorWrite;
+  }
+  if (code != ErrorNone) {
+    // Back to the old bytes: overwriting needs no new space, cutting gives space back.
+    if (headerTouched) WriteHeader(file.Get(), old);
+    if (SeekTo(file.Get(), size)) ui::DosTruncate(file.Get());
+    ui::DosCommitFile(file.Get());
+  }
+  // After the commit the data are on the disk, so a failing close changes nothing.
+  file.Close();
+  return code;
+}
+
+// A new library is written as an empty one first, so that the directory naming the menu
+// again comes last; a failure removes the file, which did not exist before.
+std::uint8_t StoreInNewLibrary(std::string_view path, const Menu& menu, std::string_view name,
+                               LibraryWriter& out) {
+  LibraryFileHandle file;
+  if (ui::DosCreateNewFile(path, file.Receive()) != ui::DosError::None) {
+    file.Receive() = ui::NoDosHandle;
+    return ErrorCreate;
+  }
+  LibraryHeader header = NewLibraryHeader();
+  std::uint8_t code = WriteHeader(file.Get(), header) ? ErrorNone : ErrorWrite;
+  if (code == ErrorNone) {
+    code = AppendMenu(file.Get(), menu, FirstMenuOffset, header.SubmenuRecordSize, out);
+  }
+  SetEntryName(header, 1, name);
+  SetEntryOffset(header, 1, static_cast<std::int32_t>(FirstMenuOffset));
+  if (code == ErrorNone && !WriteHeader(file.Get(), header)) code = ErrorWrite;
+  file.Close();
+  if (code != ErrorNone) ui::DosDeleteFile(path);
+  return code;
+}
+
+std::uint8_t StoreMenu(const Menu& menu, std::string_view libraryFile, std::string_view menuName) {
+  const MenuName name = ReduceMenuName(menuName);
+  if (!IsUsableMenuName(name.View())) return ErrorNoSuchMenu;
+  if (!menu.Root) return ErrorBadRecord;  // a menu start needs its top submenu
+  LibraryWriter out;
+  if (!out.Reserve()) return ErrorMemory;
+  return ui::DosFileExists(libraryFile) ? StoreInLibrary(libraryFile, menu, name.View(), out)
+                                        : StoreInNewLibrary(libraryFile, menu, name.View(), out);
+}
+
+}  // namespace
+
+void WriteMenu(Menu& menu, std::string_view libraryFile, std::string_view menuName) {
+  if (MenuErrorPending()) return;
+  SetMenuError(StoreMenu(menu, libraryFile, menuName));
+}
+
+}  // namespace menu
