@@ -1,0 +1,60 @@
+#include "ui/terminal/FileTerminal.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <sys/stat.h>
+
+#include <cstring>
+
+#include "ui/Screen.h"
+#include "ui/terminal/TerminalRenderer.h"
+
+namespace ui::terminal {
+
+FileTerminal::FileTerminal(const char* type, RenderStyle style) {
+  out_ = std::tmpfile();
+  in_ = std::fopen("/dev/null", "r");
+  if (out_ == nullptr || in_ == nullptr) return;
+  screen_ = newterm(type, out_, in_);
+  if (screen_ == nullptr) return;
+  set_term(screen_);
+  resizeterm(ScreenHeight(), ScreenWidth());
+  bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  renderer_ = std::make_unique<TerminalRenderer>(style, unicode);
+}
+
+FileTerminal::~FileTerminal() {
+  renderer_.reset();
+  if (screen_ != nullptr) {
+    set_term(screen_);
+    endwin();
+    delscreen(screen_);
+  }
+  if (out_ != nullptr) std::fclose(out_);
+  if (in_ != nullptr) std::fclose(in_);
+}
+
+void FileTerminal::Present() {
+  if (!Ready()) return;
+  set_term(screen_);
+  renderer_->Present();
+}
+
+std::size_t FileTerminal::BytesWritten() const {
+  if (out_ == nullptr) return 0;
+  std::fflush(out_);
+  struct stat status {};
+  return fstat(fileno(out_), &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+}
+
+std::string FileTerminal::Written() const {
+  std::string bytes(BytesWritten(), '\0');
+  if (!bytes.empty()) {
+    std::rewind(out_);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), out_));
+    std::fseek(out_, 0, SEEK_END);
+  }
+  return bytes;
+}
+
+}  // namespace ui::terminal

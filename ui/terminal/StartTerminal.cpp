@@ -1,0 +1,40 @@
+#include "ui/terminal/StartTerminal.h"
+
+#include <cstdio>
+
+#include "ui/HeadlessConsole.h"
+#include "ui/VideoMode.h"
+#include "ui/terminal/TerminalConsole.h"
+
+namespace ui {
+
+TerminalGuard& TerminalGuard::operator=(TerminalGuard&& other) noexcept {
+  if (this != &other) {
+    Release();
+    active_ = other.active_;
+    other.active_ = false;
+  }
+  return *this;
+}
+
+void TerminalGuard::Release() {
+  if (!active_) return;
+  active_ = false;
+  InstallConsole(std::make_unique<HeadlessConsole>());
+}
+
+TerminalGuard StartTerminal() {
+  std::string error;
+  auto console = terminal::TerminalConsole::Open(error);
+  if (console == nullptr) {
+    std::fprintf(stderr, "OrlanMenu: %s\n", error.c_str());
+    return TerminalGuard();
+  }
+  std::uint8_t mode = console->VideoMode();
+  InstallConsole(std::move(console));
+  SetVideoMode(mode);
+  SetInColorCard(false);
+  return TerminalGuard(true);
+}
+
+}  // namespace ui

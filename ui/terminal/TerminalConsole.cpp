@@ -1,0 +1,243 @@
+#include "ui/terminal/TerminalConsole.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "ui/Screen.h"
+#include "ui/terminal/KeyTables.h"
+#include "ui/terminal/TerminalSignals.h"
+
+namespace ui::terminal {
+namespace {
+
+// Any-motion tracking, so that the soft pointer follows the mouse as a PC's does, with SGR
+// reports; turned off in the reverse order.
+constexpr std::string_view MouseOn = "\x1b[?1003h\x1b[?1006h";
+constexpr std::string_view MouseOff = "\x1b[?1006l\x1b[?1003l";
+
+void WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+std::string_view Capability(const char* name) {
+  char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
+  return value;
+}
+
+// raw() leaves a few input translations on; bytes must reach the decoder as typed.
+void MakeInputExact(int fd) {
+  termios modes{};
+  if (tcgetattr(fd, &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
+  modes.c_cflag |= CS8;
+  modes.c_cc[VMIN] = 1;
+  modes.c_cc[VTIME] = 0;
+  tcsetattr(fd, TCSADRAIN, &modes);
+  def_prog_mode();
+}
+
+}  // namespace
+
+std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& error) {
+  std::unique_ptr<TerminalConsole> console(new TerminalConsole());
+  if (!console->Start(error)) return nullptr;
+  return console;
+}
+
+bool TerminalConsole::Start(std::string& error) {
+  std::setlocale(LC_CTYPE, "");
+  bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  inFd_ = STDIN_FILENO;
+  outFd_ = STDOUT_FILENO;
+  if (!isatty(outFd_)) {
+    error = "the standard output is not a terminal";
+    givenBack_ = true;
+    return false;
+  }
+  ArmSignals(isatty(inFd_) ? inFd_ : outFd_, outFd_);
+  use_env(FALSE);
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) {
+    DisarmSignals();
+    const char* term = std::getenv("TERM");
+    error = std::string("cannot use the terminal type \"") + (term != nullptr ? term : "") + "\"";
+    givenBack_ = true;
+    return false;
+  }
+  set_term(screen_);
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  MakeInputExact(inFd_);
+
+  TerminalFacts facts;
+  ReadEnvironment(facts);
+  facts.HasColours = has_colors() && tigetnum("colors") >= 8 && tigetnum("pairs") >= 64;
+  facts.HasMouseKey = !Capability("kmous").empty();
+  settings_ = ChooseSettings(facts);
+
+  decoder_ = KeyDecoder(unicode);
+  for (const CapabilityKey& key : CapabilityKeys()) {
+    decoder_.AddSequence(Capability(key.Name), key.Key);
+  }
+  renderer_ = std::make_unique<TerminalRenderer>(settings_.Style, unicode);
+
+  std::string reset(settings_.Mouse ? MouseOff : "");
+  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) reset += Capability(name);
+  SetResetBytes(reset);
+
+  renderer_->Invalidate();
+  wnoutrefresh(stdscr);
+  doupdate();
+  if (settings_.Mouse) WriteAll(outFd_, MouseOn);
+  return true;
+}
+
+TerminalConsole::~TerminalConsole() {
+  GiveBack();
+}
+
+void TerminalConsole::GiveBack() {
+  if (givenBack_) return;
+  givenBack_ = true;
+  if (settings_.Mouse) WriteAll(outFd_, MouseOff);
+  endwin();
+  delscreen(screen_);
+  screen_ = nullptr;
+  RestoreSavedModes();
+  DisarmSignals();
+}
+
+void TerminalConsole::EndOnLostTerminal() {
+  GiveBack();
+  std::fputs("OrlanMenu: the terminal has gone; ending.\n", stderr);
+  std::exit(EXIT_FAILURE);
+}
+
+bool TerminalConsole::TooSmall() const {
+  return COLS < ScreenWidth() || LINES < ScreenHeight();
+}
+
+void TerminalConsole::CatchUp() {
+  bool resumed = TakeResume();
+  if (resumed) {
+    // After endwin() the next refresh puts back the program's modes, keypad and screen.
+    endwin();
+    wnoutrefresh(stdscr);
+    doupdate();
+    if (settings_.Mouse) WriteAll(outFd_, MouseOn);
+  }
+  if (TakeResize() || resumed) {
+    winsize size{};
+    if (ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+      resizeterm(size.ws_row, size.ws_col);
+    }
+    renderer_->Invalidate();
+  }
+}
+
+void TerminalConsole::Present() {
+  CatchUp();
+  if (TooSmall()) {
+    renderer_->ShowSizeNotice(COLS, LINES);
+  } else {
+    renderer_->Present();
+  }
+}
+
+TerminalConsole::ReadResult TerminalConsole::ReadInput(int timeoutMs) {
+  pollfd ready{inFd_, POLLIN, 0};
+  int count = poll(&ready, 1, timeoutMs);
+  if (count < 0) {
+    if (errno == EINTR || errno == EAGAIN) return ReadResult::Interrupted;
+    EndOnLostTerminal();
+  }
+  if (count == 0) return ReadResult::Timeout;
+  char bytes[4096];
+  ssize_t length = read(inFd_, bytes, sizeof bytes);
+  if (length > 0) {
+    decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(length)));
+    lastByte_ = std::chrono::steady_clock::now();
+    return ReadResult::Bytes;
+  }
+  if (length < 0 && (errno == EINTR || errno == EAGAIN)) return ReadResult::Interrupted;
+  // End of file or an error such as EIO: the terminal has gone.
+  EndOnLostTerminal();
+}
+
+std::optional<InputEvent> TerminalConsole::TakeDecoded(bool delayPassed) {
+  while (auto event = decoder_.Next(delayPassed)) {
+    // What is typed while the notice hides the screen was typed blind: it is dropped.
+    if (!TooSmall()) return event;
+  }
+  return std::nullopt;
+}
+
+int TerminalConsole::EscDelayLeft() const {
+  auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - lastByte_);
+  return std::max(0, settings_.EscDelayMs - static_cast<int>(waited.count()));
+}
+
+std::optional<InputEvent> TerminalConsole::PollEvent() {
+  CatchUp();
+  ReadInput(0);
+  if (auto event = TakeDecoded(false)) return event;
+  if (decoder_.HasPartial() && EscDelayLeft() == 0) return TakeDecoded(true);
+  return std::nullopt;
+}
+
+InputEvent TerminalConsole::WaitEvent() {
+  for (;;) {
+    Present();
+    if (auto event = TakeDecoded(false)) return *event;
+    int timeout = -1;
+    if (decoder_.HasPartial()) {
+      timeout = EscDelayLeft();
+      if (timeout == 0) {
+        if (auto event = TakeDecoded(true)) return *event;
+        continue;
+      }
+    }
+    ReadInput(timeout);
+  }
+}
+
+void TerminalConsole::Pause(unsigned ms) {
+  Present();
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    poll(nullptr, 0, static_cast<int>(left.count()));
+    // A resize during the pause shows the screen again at once.
+    Present();
+  }
+}
+
+std::uint64_t TerminalConsole::NowMs() {
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::steady_clock::now() - start_)
+                                        .count());
+}
+
+}  // namespace ui::terminal

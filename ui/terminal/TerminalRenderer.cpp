@@ -1,0 +1,152 @@
+#include "ui/terminal/TerminalRenderer.h"
+
+#include <curses.h>
+
+#include <cwchar>
+#include <string>
+
+#include "ui/Mouse.h"
+
+namespace ui::terminal {
+namespace {
+
+// The PC screen's own colours, light grey on black, are colour pair 0.
+constexpr int PlainForeground = 7;
+constexpr int PlainBackground = 0;
+constexpr int PlainPairIndex = PlainForeground * 8 + PlainBackground;
+
+int PairIndex(int foreground, int background) {
+  return foreground * 8 + background;
+}
+
+// Pair 0 cannot be set, so the plain colours take it and the rest close up around them:
+// 16 x 8 colours fit in 128 pairs, 8 x 8 in the 64 of an 8-colour terminal.
+short PairNumber(int index) {
+  if (index == PlainPairIndex) return 0;
+  return static_cast<short>(index < PlainPairIndex ? index + 1 : index);
+}
+
+}  // namespace
+
+TerminalRenderer::TerminalRenderer(RenderStyle style, bool unicode) : style_(style) {
+  for (int code = 0; code < 256; ++code) {
+    char32_t glyph = GlyphOf(static_cast<std::uint8_t>(code), unicode);
+    // A glyph the terminal would not show in exactly one cell would shift the whole row.
+    if (unicode && wcwidth(static_cast<wchar_t>(glyph)) != 1) {
+      glyph = GlyphOf(static_cast<std::uint8_t>(code), false);
+    }
+    glyphs_[code] = glyph;
+  }
+  if (style_ == RenderStyle::Monochrome) return;
+  start_color();
+  colours_ = COLORS >= 16 && COLOR_PAIRS >= 16 * 8 ? 16 : 8;
+  assume_default_colors(PlainForeground, PlainBackground);
+  for (int foreground = 0; foreground < colours_; ++foreground) {
+    for (int background = 0; background < 8; ++background) {
+      int index = PairIndex(foreground, background);
+      if (index != PlainPairIndex) init_pair(PairNumber(index), foreground, background);
+    }
+  }
+}
+
+void TerminalRenderer::Invalidate() {
+  valid_ = false;
+  visibility_ = -1;
+  noticeWidth_ = noticeHeight_ = 0;
+  werase(stdscr);
+  clearok(curscr, TRUE);
+}
+
+short TerminalRenderer::PairFor(const AttrLook& look) const {
+  if (look.Foreground < 0) return 0;
+  return PairNumber(PairIndex(look.Foreground, look.Background));
+}
+
+void TerminalRenderer::DrawCell(int column, int row, Cell cell) {
+  AttrLook look = LookOfAttribute(cell.Attr, style_, colours_);
+  attr_t attrs = A_NORMAL;
+  if (look.Bold) attrs |= A_BOLD;
+  if (look.Blink) attrs |= A_BLINK;
+  if (look.Underline) attrs |= A_UNDERLINE;
+  if (look.Reverse) attrs |= A_REVERSE;
+  wchar_t text[2] = {static_cast<wchar_t>(look.Hidden ? U' ' : glyphs_[cell.Char]), L'\0'};
+  cchar_t shown;
+  setcchar(&shown, text, attrs, PairFor(look), nullptr);
+  // The bottom-right cell reports an error (the cursor cannot move on) but is written.
+  mvwadd_wch(stdscr, row - 1, column - 1, &shown);
+}
+
+void TerminalRenderer::PlaceCursor(const CursorState& cursor) {
+  int visibility = CursorVisibility(cursor, ScreenWidth(), ScreenHeight());
+  leaveok(stdscr, visibility == 0 ? TRUE : FALSE);
+  if (visibility != 0) wmove(stdscr, cursor.Row - 1, cursor.Column - 1);
+  if (visibility != visibility_) {
+    curs_set(visibility);
+    visibility_ = visibility;
+  }
+}
+
+void TerminalRenderer::Present() {
+  Pointer pointer;
+  if (MousePointerShown()) {
+    pointer = {true, MouseColumn(), MouseRow(), MouseScreenMask(), MouseCursorMask()};
+  }
+  CursorState cursor = GetCursor();
+  if (valid_ && ScreenGeneration() == generation_ && pointer == pointer_ && cursor == cursor_) {
+    return;
+  }
+  const std::vector<Cell>& cells = ScreenCells();
+  int width = ScreenWidth();
+  bool all = !valid_ || shown_.size() != cells.size();
+  if (all) shown_.assign(cells.size(), Cell{});
+  for (int row = 1; row <= ScreenHeight(); ++row) {
+    for (int column = 1; column <= width; ++column) {
+      std::size_t at = static_cast<std::size_t>((row - 1) * width + (column - 1));
+      Cell cell = cells[at];
+      if (pointer.Shown && pointer.Column == column && pointer.Row == row) {
+        cell = PointerCell(cell, pointer.ScreenMask, pointer.CursorMask);
+      }
+      if (!all && shown_[at] == cell) continue;
+      DrawCell(column, row, cell);
+      shown_[at] = cell;
+    }
+  }
+  valid_ = true;
+  generation_ = ScreenGeneration();
+  pointer_ = pointer;
+  cursor_ = cursor;
+  PlaceCursor(cursor);
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void TerminalRenderer::ShowSizeNotice(int width, int height) {
+  if (width == noticeWidth_ && height == noticeHeight_) return;
+  noticeWidth_ = width;
+  noticeHeight_ = height;
+  valid_ = false;
+  std::string notice = "OrlanMenu needs a terminal of at least " + std::to_string(ScreenWidth()) +
+                       " x " + std::to_string(ScreenHeight()) + "; this one is " +
+                       std::to_string(width) + " x " + std::to_string(height);
+  werase(stdscr);
+  // Broken at blanks to fit however narrow the terminal is.
+  int row = 0;
+  std::size_t start = 0;
+  while (start < notice.size() && row < height && width > 0) {
+    std::size_t end = std::min(notice.size(), start + static_cast<std::size_t>(width));
+    if (end < notice.size()) {
+      std::size_t blank = notice.rfind(' ', end);
+      if (blank != std::string::npos && blank > start) end = blank;
+    }
+    mvwaddnstr(stdscr, row++, 0, notice.c_str() + start, static_cast<int>(end - start));
+    start = end;
+    while (start < notice.size() && notice[start] == ' ') ++start;
+  }
+  leaveok(stdscr, TRUE);
+  curs_set(0);
+  visibility_ = 0;
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+}  // namespace ui::terminal

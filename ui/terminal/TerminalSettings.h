@@ -1,0 +1,35 @@
+// What the terminal backend takes from the environment and the terminal's abilities: the
+// video mode (colour, grey or monochrome), whether there is a mouse, and how long a lone Esc
+// waits for the rest of a sequence. Kept apart from the terminal so the rules can be tested.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "ui/terminal/ScreenLook.h"
+
+namespace ui::terminal {
+
+// The environment as found; null where a variable is not set.
+struct TerminalFacts {
+  const char* VideoModeSetting = nullptr;  // ORLAN_VIDEO_MODE: 0, 2, 3 or 7
+  const char* NoColor = nullptr;           // NO_COLOR: set and not empty asks for no colour
+  const char* MouseSetting = nullptr;      // ORLAN_MOUSE: 0 turns the mouse off
+  const char* EscDelay = nullptr;          // ESCDELAY: milliseconds
+  std::string_view Term;
+  bool HasColours = false;   // the terminal shows at least 8 colours
+  bool HasMouseKey = false;  // its description names mouse reports (kmous)
+};
+
+struct TerminalSettings {
+  std::uint8_t VideoMode = 3;
+  RenderStyle Style = RenderStyle::Colour;
+  bool Mouse = false;
+  int EscDelayMs = 25;
+};
+
+TerminalSettings ChooseSettings(const TerminalFacts& facts);
+// Reads the variables of the environment into `facts`.
+void ReadEnvironment(TerminalFacts& facts);
+
+}  // namespace ui::terminal

@@ -1,0 +1,149 @@
+#include "ui/terminal/TerminalSignals.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+namespace ui::terminal {
+namespace {
+
+constexpr std::array<int, 9> EndingSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
+                                              SIGABRT, SIGBUS,  SIGFPE, SIGILL};
+
+struct SavedState {
+  bool armed = false;
+  bool haveModes = false;
+  int modesFd = -1;
+  int outputFd = -1;
+  termios modes{};
+  char reset[512]{};
+  volatile std::sig_atomic_t resetLength = 0;
+  volatile std::sig_atomic_t resized = 0;
+  volatile std::sig_atomic_t resumed = 0;
+  struct sigaction previousEnding[EndingSignals.size()]{};
+  struct sigaction previousStop {
+  }, previousContinue{}, previousResize{};
+};
+
+SavedState saved;
+
+void WriteAll(int fd, const char* bytes, std::size_t length) {
+  while (length > 0) {
+    ssize_t written = write(fd, bytes, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes += written;
+    length -= static_cast<std::size_t>(written);
+  }
+}
+
+// Only async-signal-safe calls from here on: the handlers use it.
+void GiveBackForSignal() {
+  WriteAll(saved.outputFd, saved.reset, static_cast<std::size_t>(saved.resetLength));
+  if (saved.haveModes) tcsetattr(saved.modesFd, TCSAFLUSH, &saved.modes);
+}
+
+void SetHandler(int signal, void (*handler)(int), struct sigaction* previous) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, previous);
+}
+
+void OnEnding(int signal) {
+  int error = errno;
+  GiveBackForSignal();
+  // Blocked while this handler runs, the signal raised again ends the program on return.
+  SetHandler(signal, SIG_DFL, nullptr);
+  raise(signal);
+  errno = error;
+}
+
+void OnStop(int) {
+  int error = errno;
+  GiveBackForSignal();
+  SetHandler(SIGTSTP, SIG_DFL, nullptr);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  raise(SIGTSTP);
+  // Here the program runs again.
+  SetHandler(SIGTSTP, OnStop, nullptr);
+  saved.resumed = 1;
+  errno = error;
+}
+
+void OnContinue(int) {
+  saved.resumed = 1;
+}
+void OnResize(int) {
+  saved.resized = 1;
+}
+
+bool WasIgnored(int signal) {
+  struct sigaction current {};
+  sigaction(signal, nullptr, &current);
+  return current.sa_handler == SIG_IGN;
+}
+
+}  // namespace
+
+void ArmSignals(int modesFd, int outputFd) {
+  saved.modesFd = modesFd;
+  saved.outputFd = outputFd;
+  saved.haveModes = tcgetattr(modesFd, &saved.modes) == 0;
+  saved.resetLength = 0;
+  saved.resized = 0;
+  saved.resumed = 0;
+  for (std::size_t i = 0; i < EndingSignals.size(); ++i) {
+    sigaction(EndingSignals[i], nullptr, &saved.previousEnding[i]);
+    if (saved.previousEnding[i].sa_handler != SIG_IGN)
+      SetHandler(EndingSignals[i], OnEnding, nullptr);
+  }
+  sigaction(SIGTSTP, nullptr, &saved.previousStop);
+  if (!WasIgnored(SIGTSTP)) SetHandler(SIGTSTP, OnStop, nullptr);
+  SetHandler(SIGCONT, OnContinue, &saved.previousContinue);
+  SetHandler(SIGWINCH, OnResize, &saved.previousResize);
+  saved.armed = true;
+}
+
+void SetResetBytes(std::string_view bytes) {
+  saved.resetLength = 0;
+  std::size_t length = std::min(bytes.size(), sizeof saved.reset);
+  std::memcpy(saved.reset, bytes.data(), length);
+  saved.resetLength = static_cast<std::sig_atomic_t>(length);
+}
+
+void RestoreSavedModes() {
+  if (saved.haveModes) tcsetattr(saved.modesFd, TCSAFLUSH, &saved.modes);
+}
+
+void DisarmSignals() {
+  if (!saved.armed) return;
+  for (std::size_t i = 0; i < EndingSignals.size(); ++i) {
+    sigaction(EndingSignals[i], &saved.previousEnding[i], nullptr);
+  }
+  sigaction(SIGTSTP, &saved.previousStop, nullptr);
+  sigaction(SIGCONT, &saved.previousContinue, nullptr);
+  sigaction(SIGWINCH, &saved.previousResize, nullptr);
+  saved.armed = false;
+}
+
+bool TakeResize() {
+  if (saved.resized == 0) return false;
+  saved.resized = 0;
+  return true;
+}
+
+bool TakeResume() {
+  if (saved.resumed == 0) return false;
+  saved.resumed = 0;
+  return true;
+}
+
+}  // namespace ui::terminal

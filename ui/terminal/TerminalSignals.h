@@ -1,0 +1,28 @@
+// Giving the terminal back when the program is ended by a signal, crashes or is stopped, and
+// noticing resizes. The handlers use only what was prepared at start (the terminal modes as
+// found and the bytes that undo the program's own modes) and async-signal-safe calls; a
+// resize or a continue after a stop only sets a flag for the program to act on.
+#pragma once
+
+#include <string_view>
+
+namespace ui::terminal {
+
+// Remembers the modes of the terminal at `modesFd` as found and installs the handlers;
+// `outputFd` is where the reset bytes go. Call before anything changes the terminal.
+// Signals ignored at start (nohup) stay ignored.
+void ArmSignals(int modesFd, int outputFd);
+// The bytes that turn off what the program turned on: mouse modes (in reverse order),
+// attributes, the hidden cursor, the keypad mode and the alternate screen.
+void SetResetBytes(std::string_view bytes);
+// Puts back the terminal modes found at start.
+void RestoreSavedModes();
+// The handlers found at start again (normal end).
+void DisarmSignals();
+
+// True once after each SIGWINCH.
+bool TakeResize();
+// True once after the program was continued after a stop.
+bool TakeResume();
+
+}  // namespace ui::terminal
