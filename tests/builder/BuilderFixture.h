@@ -1,0 +1,79 @@
+// A builder started on a fresh headless screen for every test, with short ways to script a
+// turn of its main loop and to read the screen back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "builder/BuilderState.h"
+#include "builder/RunBuilder.h"
+#include "menu/MenuModel.h"
+#include "ui/Cp437.h"
+#include "ui/HeadlessConsole.h"
+#include "ui/Heap.h"
+#include "ui/KeyWord.h"
+#include "ui/LineEditor.h"
+#include "ui/Screen.h"
+#include "ui/VideoMode.h"
+
+namespace buildertest {
+
+class BuilderTest : public ::testing::Test {
+ protected:
+  explicit BuilderTest(bool mouse = false, std::uint8_t videoMode = 3)
+      : console_(ui::InstallHeadless(mouse)) {
+    ui::SetVideoMode(videoMode);
+    ui::SetHeapBudget(ui::DefaultHeapBudget);
+    ui::FailAllocationAfter(0);
+    ui::SetLineEditorMouse(false);
+    menu::ResetMenuEngine();
+    builder::StartBuilder();
+  }
+  ~BuilderTest() override { ui::FailAllocationAfter(0); }
+
+  // Queues the keys, runs one turn of the main loop and checks that it read them all.
+  bool Turn(std::initializer_list<ui::KeyWord> keys) {
+    console_.QueueKeys(keys);
+    bool quit = builder::RunCommandTurn();
+    EXPECT_EQ(console_.EventsLeft(), 0u) << "keys left unread";
+    return quit;
+  }
+
+  // Adds an item with Tab, its name and, when the submenu asks for it, its help line.
+  void AddItem(std::string_view name, std::string_view help = "") {
+    console_.QueueKey(ui::KeyTab);
+    console_.QueueText(name);
+    console_.QueueKey(ui::KeyEnter);
+    if (builder::CurrentSubmenu()->HelpRow != 0) {
+      console_.QueueText(help);
+      console_.QueueKey(ui::KeyEnter);
+    }
+    builder::RunCommandTurn();
+    EXPECT_EQ(console_.EventsLeft(), 0u) << "keys left unread adding " << name;
+  }
+
+  static menu::Menu& Commands() { return *builder::Builder().CommandMenu; }
+  static menu::Submenu& Current() { return *builder::CurrentSubmenu(); }
+  static std::string Row(int row, int column = 1, int count = ui::StandardWidth) {
+    return ui::Cp437ToUtf8(ui::RowText(row, column, count));
+  }
+  static std::uint8_t AttrAt(int column, int row) { return ui::CellAt(column, row).Attr; }
+  static std::uint8_t CharAt(int column, int row) { return ui::CellAt(column, row).Char; }
+
+  // The names of the current submenu in list order, with their positions.
+  static std::string Items() {
+    std::string text;
+    for (menu::MenuItem* x = Current().FirstItem.get(); x != nullptr; x = x->Next.get()) {
+      if (!text.empty()) text += ' ';
+      text += std::string(x->Name.View()) + "@" + std::to_string(x->Position);
+    }
+    return text;
+  }
+
+  ui::HeadlessConsole& console_;
+};
+
+}  // namespace buildertest

@@ -1,0 +1,154 @@
+// The written and empty states: which commands they disable, which shortcuts work when, and
+// how the main loop turns keys into commands.
+#include <gtest/gtest.h>
+
+#include "BuilderFixture.h"
+#include "builder/CommandStates.h"
+#include "builder/Dispatch.h"
+#include "builder/KeySets.h"
+#include "menu/MenuModel.h"
+
+namespace buildertest {
+namespace {
+
+using builder::CtrlCode;
+
+class CommandStatesTest : public BuilderTest {
+ protected:
+  static bool Enabled(menu::ItemKey code) { return menu::FindItemByKey(Commands(), code)->Enabled; }
+  static bool Shortcut(char letter) { return Commands().ReturnKeys.Has(CtrlCode(letter)); }
+};
+
+constexpr menu::ItemKey EmptyStateItems[] = {2, 3, 33, 34, 67, 68, 69, 70, 71, 72, 73, 74, 77, 78};
+
+TEST_F(CommandStatesTest, FreshMenuOffersOnlyWhatNeedsNoItems) {
+  for (menu::ItemKey code : EmptyStateItems) EXPECT_FALSE(Enabled(code)) << code;
+  for (menu::ItemKey code : {4, 31, 32, 35, 36, 66, 76, 79, 80}) EXPECT_TRUE(Enabled(code)) << code;
+  for (char letter : {'A', 'C', 'D', 'E', 'G', 'N', 'O', 'S', 'W'}) {
+    EXPECT_FALSE(Shortcut(letter)) << letter;
+  }
+  for (char letter : {'I', 'P', 'Q', 'R'}) EXPECT_TRUE(Shortcut(letter)) << letter;
+  EXPECT_TRUE(builder::Builder().Written);
+  EXPECT_TRUE(builder::Builder().Empty);
+}
+
+TEST_F(CommandStatesTest, FirstItemLeavesTheEmptyStateAndMarksTheMenuChanged) {
+  AddItem("One");
+  for (menu::ItemKey code : EmptyStateItems) EXPECT_TRUE(Enabled(code)) << code;
+  for (char letter : {'A', 'C', 'D', 'E', 'G', 'N', 'O', 'S', 'W'}) {
+    EXPECT_TRUE(Shortcut(letter)) << letter;
+  }
+  EXPECT_FALSE(builder::Builder().Written);
+  EXPECT_FALSE(builder::Builder().Empty);
+}
+
+TEST_F(CommandStatesTest, WrittenStateTakesOnlyWriteLibAway) {
+  builder::MarkNotEmpty();
+  builder::MarkWritten();
+  EXPECT_FALSE(Enabled(77));
+  EXPECT_FALSE(Shortcut('W'));
+  EXPECT_TRUE(Enabled(67));
+  builder::MarkChanged();
+  EXPECT_TRUE(Enabled(77));
+  EXPECT_TRUE(Shortcut('W'));
+  // A second change changes nothing more.
+  builder::MarkChanged();
+  EXPECT_TRUE(Enabled(77));
+}
+
+TEST_F(CommandStatesTest, LeavingTheEmptyStateBringsWriteLibBackEvenWhenWritten) {
+  builder::MarkNotEmpty();
+  EXPECT_TRUE(builder::Builder().Written);
+  EXPECT_TRUE(Enabled(77));
+  EXPECT_TRUE(Shortcut('W'));
+}
+
+TEST_F(CommandStatesTest, RemovedShortcutsDoNothingAtAll) {
+  // ^E, ^W, ^S and ^D also move the highlight in a menu; here they must not, and ^Q must
+  // not wait for a second key.
+  for (ui::KeyWord key : {ui::CtrlKey('E'), ui::CtrlKey('W'), ui::CtrlKey('S'), ui::CtrlKey('D'),
+                          ui::CtrlKey('A'), ui::CtrlKey('N'), ui::KeyEsc}) {
+    console_.QueueKey(key);
+  }
+  console_.QueueKey(ui::CtrlKey('Q'));
+  EXPECT_TRUE(builder::RunCommandTurn());  // the Esc at the top level ended the first choice
+}
+
+TEST_F(CommandStatesTest, EscAtTheTopLevelStartsANewChoice) {
+  // The first Esc closes the Item pull-down, the second ends the choice at the bar.
+  EXPECT_FALSE(Turn({ui::KeyEsc, ui::KeyEsc}));
+  std::string atBar = ui::ScreenText();
+  EXPECT_EQ(Row(9, 44, 5), "▀▀▀▀▀") << "the pull-down is closed";
+  EXPECT_FALSE(Turn({ui::KeyEsc}));
+  EXPECT_EQ(ui::ScreenText(), atBar);
+  // The next choice goes on from the bar.
+  EXPECT_FALSE(Turn({ui::KeyEnter, ui::KeyEsc, ui::KeyEsc}));
+}
+
+TEST_F(CommandStatesTest, QuitRightAfterStartAsksNothing) {
+  EXPECT_TRUE(Turn({ui::CtrlKey('Q')}));
+}
+
+TEST_F(CommandStatesTest, QuitWithChangesAsksAndEnterKeepsTheBuilder) {
+  AddItem("One");
+  std::string before = ui::ScreenText();
+  EXPECT_FALSE(Turn({ui::CtrlKey('Q'), ui::KeyEnter}));
+  EXPECT_EQ(ui::ScreenText(), before) << "the prompt row is put back";
+  EXPECT_FALSE(Turn({ui::CtrlKey('Q'), ui::KeyForChar('n')}));
+  EXPECT_TRUE(Turn({ui::CtrlKey('Q'), ui::KeyForChar('y')}));
+}
+
+TEST_F(CommandStatesTest, QuitWithChangesShowsTheQuestionOnThePromptRow) {
+  AddItem("One");
+  console_.QueueKey(ui::CtrlKey('Q'));
+  // Reading past the script stops the turn while the question waits for its answer.
+  EXPECT_THROW(builder::RunCommandTurn(), ui::ScriptEnded);
+  EXPECT_EQ(Row(25),
+            "Current menu not written to library. Abandon changes? [N] " + std::string(22, ' '));
+}
+
+TEST_F(CommandStatesTest, ShortcutWorksWithAnotherPullDownOpen) {
+  AddItem("One");
+  // Open File and stand on Read lib; ^E still edits the current item.
+  console_.QueueKeys({ui::KeyRight});
+  console_.QueueKey(ui::CtrlKey('E'));
+  console_.QueueKeys({ui::KeyEnd, ui::KeyForChar('s'), ui::KeyEnter});
+  builder::RunCommandTurn();
+  EXPECT_EQ(Current().FirstItem->Name.View(), "Ones");
+  EXPECT_EQ(Row(7, 68, 6), " File ");
+  EXPECT_EQ(AttrAt(68, 7), 0x7E) << "File stays current";
+}
+
+TEST(CommandForKeyTest, EndingKeysGiveTheirCommands) {
+  struct Case {
+    std::uint8_t Key;
+    menu::ItemKey Chosen;
+    std::uint8_t Code;
+  };
+  const Case cases[] = {
+      {13, 66, 66},
+      {13, 0x150, 0x50},
+      {CtrlCode('A'), 66, 70},
+      {CtrlCode('C'), 0, 2},
+      {CtrlCode('D'), 0, 36},
+      {CtrlCode('E'), 0, 67},
+      {CtrlCode('G'), 0, 78},
+      {9, 0, 66},
+      {CtrlCode('N'), 0, 3},
+      {CtrlCode('O'), 0, 71},
+      {CtrlCode('P'), 0, 79},
+      {CtrlCode('Q'), 0, 80},
+      {CtrlCode('R'), 0, 76},
+      {CtrlCode('S'), 0, 35},
+      {CtrlCode('W'), 0, 77},
+      {27, 66, 0},
+      {0xED, 66, 0},
+      {CtrlCode('B'), 66, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(builder::CommandForKey(c.Key, c.Chosen), c.Code) << int(c.Key);
+  }
+}
+
+}  // namespace
+}  // namespace buildertest
