@@ -1,0 +1,74 @@
+// A fresh host directory per test, mapped as drive C: (and others on request), with the
+// file layer's faults cleared before and after.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include "ui/DosDrive.h"
+#include "ui/DosFault.h"
+
+namespace ui {
+
+// Failures show the DOS error by number and text.
+inline void PrintTo(DosError error, std::ostream* out) {
+  *out << DosErrorNumber(error) << " (" << DosErrorText(error) << ")";
+}
+
+}  // namespace ui
+
+namespace dostest {
+
+namespace fs = std::filesystem;
+
+inline fs::path MakeTempDir() {
+  std::string pattern = (fs::temp_directory_path() / "orlandos-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
+  return fs::canonical(pattern);
+}
+
+struct DosDriveFixture : ::testing::Test {
+  fs::path Top;   // holds the drives, so that "outside a drive" exists to be reached for
+  fs::path Root;  // drive C:
+
+  void SetUp() override {
+    Top = MakeTempDir();
+    Root = Top / "c";
+    fs::create_directory(Root);
+    ui::DosUnmapDrives();
+    ui::DosClearFaults();
+    ASSERT_EQ(ui::DosMapDrive('C', Root.string()), ui::DosError::None);
+  }
+  void TearDown() override {
+    ui::DosUnmapDrives();
+    ui::DosClearFaults();
+    std::error_code ignored;
+    fs::permissions(Root, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(Top, ignored);
+  }
+
+  fs::path MapDrive(char letter) {
+    fs::path dir = Top / std::string(1, letter);
+    fs::create_directory(dir);
+    EXPECT_EQ(ui::DosMapDrive(letter, dir.string()), ui::DosError::None);
+    return dir;
+  }
+  void PutFile(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  std::string FileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+};
+
+}  // namespace dostest
