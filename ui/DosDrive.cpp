@@ -39,26 +39,25 @@ char Letter(int index) {
   return static_cast<char>('A' + index);
 }
 
-// The DOS spelling of the host directory `relative` (below a drive root), or false when a
-// name in it has none or the result would not fit a current directory.
-bool DosDirectoryOf(std::string_view relative, DosPathText& dir) {
+// Makes the host directory `relative` (below the drive's root) the drive's current one,
+// when each of its names has a DOS spelling and the whole fits.
+void ChangeToHostDir(char drive, std::string_view relative) {
   char text[DosMaxPath];
   std::size_t length = 0;
+  text[length++] = drive;
+  text[length++] = ':';
+  std::string dosName;
   while (!relative.empty()) {
     std::size_t slash = relative.find('/');
     std::string_view name = relative.substr(0, slash);
     relative = slash == std::string_view::npos ? std::string_view() : relative.substr(slash + 1);
     if (name.empty()) continue;
-    std::string dosName = Utf8ToCp437(name, 0);
-    if (Cp437ToUtf8(dosName) != name || !DosIsValidName(dosName)) return false;
-    if (length + 1 + dosName.size() > DosMaxCurrentDir) return false;
+    if (!DosNameOfHostName(name, dosName) || length + 1 + dosName.size() > DosMaxPath) return;
     text[length++] = '\\';
-    for (char ch : dosName)
-      text[length++] = static_cast<char>(UpperCp437(static_cast<std::uint8_t>(ch)));
+    dosName.copy(text + length, dosName.size());
+    length += dosName.size();
   }
-  if (length == 0) text[length++] = '\\';
-  dir.Assign({text, length});
-  return true;
+  if (length > 2) DosChangeDir({text, length});
 }
 
 // Makes current the drive that holds the start directory (the deepest root that does), with
@@ -78,16 +77,13 @@ void SelectStartDrive() {
     }
     if (best >= 0) {
       DriveState& drive = drives[static_cast<std::size_t>(best)];
-      std::string_view relative = where.substr(drive.Root.View().size());
-      if (!DosDirectoryOf(relative, drive.CurrentDir)) drive.CurrentDir.Assign("\\");
       currentDrive = Letter(best);
+      ChangeToHostDir(currentDrive, where.substr(drive.Root.View().size()));
       return;
     }
   }
-  if (MappedDrive('C') != nullptr) return void(currentDrive = 'C');
-  for (int index = 0; index < 26; ++index) {
-    if (drives[static_cast<std::size_t>(index)].Mapped) return void(currentDrive = Letter(index));
-  }
+  DosDriveList letters = DosDriveLetters();
+  if (MappedDrive('C') == nullptr && !letters.Empty()) currentDrive = letters.View()[0];
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ DosError DosChangeDir(std::string_view dosPath);
 // The current directory of `drive` (0: the current drive) as "C:\SUB\DIR" ("C:\" at the root).
 DosError DosGetCurrentDir(char drive, DosPathText& path);
 
-// Free bytes on the drive's host file system, or what a test's disk limit leaves.
+// Free bytes on the drive's (0: the current drive's) host file system, or what a test's
+// disk limit leaves when that is less.
 DosError DosDiskFree(char drive, std::uint64_t& freeBytes);
 
 }  // namespace ui

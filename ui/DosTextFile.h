@@ -24,7 +24,7 @@ class DosTextLines {
  private:
   friend DosError DosReadTextFile(std::string_view path, DosTextLines& lines);
   HeapBuffer text_;
-  HeapBuffer starts_;  // count_ + 1 offsets into text_, one past each line's end kept
+  HeapBuffer starts_;  // where each line starts in text_, and its length
   std::size_t count_ = 0;
 };
 

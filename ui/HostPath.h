@@ -18,7 +18,10 @@ class HostPath {
   bool AppendComponent(std::string_view name);
   // Drops the last component; the root "/" stays.
   void RemoveComponent();
-  void Clear() { length_ = 0, text_[0] = '\0'; }
+  void Clear() {
+    length_ = 0;
+    text_[0] = '\0';
+  }
 
   std::string_view View() const { return {text_, length_}; }
   const char* CString() const { return text_; }

@@ -243,6 +243,14 @@ TEST_F(DosEnvironmentMapping, TheDriveHoldingTheStartDirectoryBecomesCurrent) {
   EXPECT_EQ(other.View(), "C:\\");
 }
 
+TEST_F(DosEnvironmentMapping, AStartDirectoryDosCannotNameStartsAtTheRoot) {
+  dostest::fs::create_directories(Root / "snow\xE2\x98\x83" / "deep");
+  dostest::fs::current_path(Root / "snow\xE2\x98\x83" / "deep");
+  setenv("ORLAN_DRIVE_C", Root.c_str(), 1);
+  ui::DosMapDrivesFromEnvironment();
+  EXPECT_EQ(Current(), "C:\\");
+}
+
 TEST_F(DosEnvironmentMapping, AStartOutsideEveryDriveStartsAtTheRootOfC) {
   setenv("ORLAN_DRIVE_D", Root.c_str(), 1);
   setenv("ORLAN_DRIVE_C", (Root / "Sub").c_str(), 1);
