@@ -77,8 +77,12 @@ TEST_F(DosFaultFixture, AFullDiskWritesWhatFitsAndSaysSo) {
   std::uint32_t position = 0;
   ASSERT_EQ(ui::DosSeek(handle, 0, ui::DosSeekFrom::Start, position), DosError::None);
   EXPECT_EQ(ui::DosWrite(handle, "ABCDE", 5, written), DosError::None);  // overwriting is free
+  ASSERT_EQ(ui::DosSeek(handle, 3, ui::DosSeekFrom::Start, position), DosError::None);
+  EXPECT_EQ(ui::DosTruncate(handle), DosError::None);  // gives 2 bytes back
+  EXPECT_EQ(ui::DosWrite(handle, "xyz", 3, written), DosError::DiskFull);
+  EXPECT_EQ(written, 2u);
   EXPECT_EQ(ui::DosClose(handle), DosError::None);
-  EXPECT_EQ(FileBytes(Root / "NEW.DAT"), "ABCDE");
+  EXPECT_EQ(FileBytes(Root / "NEW.DAT"), "ABCxy");
 
   EXPECT_EQ(ui::DosDeleteFile("OLD.DAT"), DosError::None);  // gives its 10 bytes back
   std::uint64_t free = 0;

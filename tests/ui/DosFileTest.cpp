@@ -69,6 +69,27 @@ TEST_F(DosFileFixture, WritesSeeksAndReadsBack) {
   EXPECT_EQ(FileBytes(Root / "DATA.BIN").substr(0, 7), "HELLO+W");
 }
 
+TEST_F(DosFileFixture, TruncatesAtTheFilePointer) {
+  DosHandle file = Create("CUT.BIN");
+  Write(file, "0123456789");
+  EXPECT_EQ(Seek(file, 4, DosSeekFrom::Start), 4u);
+  EXPECT_EQ(ui::DosTruncate(file), DosError::None);
+  EXPECT_EQ(ui::DosCommitFile(file), DosError::None);
+  EXPECT_EQ(FileBytes(Root / "CUT.BIN"), "0123");
+  EXPECT_EQ(Seek(file, 3, DosSeekFrom::End), 7u);
+  EXPECT_EQ(ui::DosTruncate(file), DosError::None);  // past the end: nothing changes
+  EXPECT_EQ(FileBytes(Root / "CUT.BIN"), "0123");
+  EXPECT_EQ(ui::DosClose(file), DosError::None);
+  EXPECT_EQ(ui::DosTruncate(file), DosError::InvalidHandle);
+  EXPECT_EQ(ui::DosCommitFile(file), DosError::InvalidHandle);
+
+  DosHandle reader;
+  ASSERT_EQ(ui::DosOpenFile("CUT.BIN", DosAccess::Read, reader), DosError::None);
+  EXPECT_EQ(ui::DosTruncate(reader), DosError::AccessDenied);
+  EXPECT_EQ(ui::DosClose(reader), DosError::None);
+  EXPECT_EQ(FileBytes(Root / "CUT.BIN"), "0123");
+}
+
 TEST_F(DosFileFixture, CreateEmptiesAnExistingFileAndKeepsItsName) {
   PutFile(Root / "menu.cfg", "old contents");
   DosHandle file = Create("MENU.CFG");
