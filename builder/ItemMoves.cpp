@@ -28,36 +28,29 @@ int NameLength(const menu::MenuItem& item) {
 }
 
 // Move item and Order: the command menu off, the prompt on, the submenu's explode delay off
-// and the mouse noted; all given back at the end.
-class SubmenuLoop {
- public:
-  explicit SubmenuLoop(menu::Submenu& submenu) : submenu_(submenu) {
-    Builder().CommandPath = menu::EraseMenuOntoStack(*Builder().CommandMenu);
-    ShowPrompt(MovePrompt);
-    delay_ = submenu.Window.Delay;
-    submenu.Window.Delay = 0;
-    NoteMousePosition();
-  }
-  ~SubmenuLoop() {
-    RestoreMousePosition();
-    submenu_.Window.Delay = delay_;
-    ClearPrompt();
-    menu::DrawMenuFromStack(*Builder().CommandMenu, Builder().CommandPath);
-  }
-  SubmenuLoop(const SubmenuLoop&) = delete;
-  SubmenuLoop& operator=(const SubmenuLoop&) = delete;
+// and the mouse noted; EndSubmenuLoop gives all back.
+std::uint16_t BeginSubmenuLoop(menu::Submenu& submenu) {
+  Builder().CommandPath = menu::EraseMenuOntoStack(*Builder().CommandMenu);
+  ShowPrompt(MovePrompt);
+  std::uint16_t delay = submenu.Window.Delay;
+  submenu.Window.Delay = 0;
+  NoteMousePosition();
+  return delay;
+}
 
-  // Reads the next key with the mouse on the item's first cell.
-  MoveKey ReadKeyAt(const menu::MenuItem& item) {
-    CellPosition cell = ItemFirstCell(submenu_, item);
-    PutMouseOn(cell.Column, cell.Row);
-    return ReadMoveKey();
-  }
+void EndSubmenuLoop(menu::Submenu& submenu, std::uint16_t delay) {
+  RestoreMousePosition();
+  submenu.Window.Delay = delay;
+  ClearPrompt();
+  menu::DrawMenuFromStack(*Builder().CommandMenu, Builder().CommandPath);
+}
 
- private:
-  menu::Submenu& submenu_;
-  std::uint16_t delay_ = 0;
-};
+// Reads the next key with the mouse on the item's first cell.
+MoveKey ReadKeyAtItem(const menu::Submenu& submenu, const menu::MenuItem& item) {
+  CellPosition cell = ItemFirstCell(submenu, item);
+  PutMouseOn(cell.Column, cell.Row);
+  return ReadMoveKey();
+}
 
 }  // namespace
 
@@ -94,10 +87,10 @@ void MoveItem() {
   MarkChanged();
   menu::Submenu& submenu = *CurrentSubmenu();
   menu::MenuItem& item = *submenu.CurrentItem;
-  SubmenuLoop loop(submenu);
+  std::uint16_t delay = BeginSubmenuLoop(submenu);
   MoveKey key;
   do {
-    key = loop.ReadKeyAt(item);
+    key = ReadKeyAtItem(submenu, item);
     int d = ItemMoveStep(submenu, item, KeyToStep(key.Scan));
     if (d != 0) {
       menu::EraseSubmenu(submenu);
@@ -106,6 +99,7 @@ void MoveItem() {
       menu::DrawSubmenu(submenu, nullptr);
     }
   } while (!IsLoopEndKey(key.Ch));
+  EndSubmenuLoop(submenu, delay);
 }
 
 void OrderItem() {
@@ -114,10 +108,10 @@ void OrderItem() {
   if (submenu.FirstItem.get() == submenu.LastItem) return;
   MarkChanged();
   menu::MenuItem& item = *submenu.CurrentItem;
-  SubmenuLoop loop(submenu);
+  std::uint16_t delay = BeginSubmenuLoop(submenu);
   MoveKey key;
   do {
-    key = loop.ReadKeyAt(item);
+    key = ReadKeyAtItem(submenu, item);
     int d = OrderStep(submenu, KeyToStep(key.Scan));
     if (d > 0 && &item != submenu.LastItem) {
       SwapItems(submenu, item, *item.Next);
@@ -125,6 +119,7 @@ void OrderItem() {
       SwapItems(submenu, *item.Prev, item);
     }
   } while (!IsLoopEndKey(key.Ch));
+  EndSubmenuLoop(submenu, delay);
 }
 
 void SelectPickChar() {
