@@ -1,5 +1,6 @@
 #include "ui/CommandReader.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "ui/Cp437.h"
@@ -22,6 +23,11 @@ Found FindEntry(std::span<const std::uint8_t> table, const std::vector<std::uint
     if (length < 2 || at + length >= table.size()) break;
     std::size_t keys = length - 1;
     const std::uint8_t* entry = &table[at + 1];
+    at += length + 1;
+    // A removed binding has its keys filled with 0xFF; a typed 0xFF must not reach it.
+    if (entry[keys] == CommandNone &&
+        std::all_of(entry, entry + keys, [](std::uint8_t b) { return b == 0xFF; }))
+      continue;
     std::size_t common = keys < sequence.size() ? keys : sequence.size();
     bool agrees = true;
     for (std::size_t i = 0; i < common && agrees; ++i) agrees = entry[i] == sequence[i];
@@ -29,7 +35,6 @@ Found FindEntry(std::span<const std::uint8_t> table, const std::vector<std::uint
       if (keys == sequence.size()) return {Match::Exact, entry[keys]};
       if (keys > sequence.size()) return {Match::Longer, CommandNone};
     }
-    at += length + 1;
   }
   return {};
 }

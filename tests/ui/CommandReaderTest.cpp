@@ -1,17 +1,16 @@
-#include "ui/CommandReader.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "ui/CommandReader.h"
 #include "ui/HeadlessConsole.h"
 #include "ui/Keyboard.h"
 
 namespace {
 
 // Up arrow -> 2, Esc -> 8, Ctrl-Q Ctrl-R -> 11, Ctrl-Q Ctrl-C -> 12, then the end.
-const std::vector<std::uint8_t> Table = {3, 0, 0x48, 2, 2, 0x1B, 8, 3, 0x11, 0x12, 11,
-                                         3, 0x11, 0x03, 12, 0};
+const std::vector<std::uint8_t> Table = {3,    0,    0x48, 2, 2,    0x1B, 8,  3,
+                                         0x11, 0x12, 11,   3, 0x11, 0x03, 12, 0};
 
 TEST(CommandReader, SingleAndTwoKeyBindings) {
   struct Case {
@@ -39,6 +38,15 @@ TEST(CommandReader, SingleAndTwoKeyBindings) {
     EXPECT_EQ(read.LastKey, c.last);
     EXPECT_EQ(console.EventsLeft(), 0u);
   }
+}
+
+TEST(CommandReader, ARemovedBindingIsReachedByNoKey) {
+  // Down arrow removed (keys 0xFF 0xFF, command 0), then Ctrl-A -> 5.
+  const std::vector<std::uint8_t> table = {3, 0xFF, 0xFF, 0, 2, 0x01, 5, 0};
+  ui::HeadlessConsole& console = ui::InstallHeadless();
+  console.QueueKeys({ui::KeyForChar(0xFF), ui::CtrlKey('A')});
+  EXPECT_EQ(ui::ReadCommand(table, ui::ReadKey).Command, ui::CommandChar);
+  EXPECT_EQ(ui::ReadCommand(table, ui::ReadKey).Command, 5);
 }
 
 TEST(CommandReader, ReadingPastTheScriptFailsAtOnce) {
