@@ -10,14 +10,12 @@
 #include "builder/KeySets.h"
 #include "builder/MoveKeys.h"
 #include "builder/PromptRow.h"
+#include "builder/SubmenuLoop.h"
 #include "menu/MenuDisplay.h"
 #include "ui/Screen.h"
 
 namespace builder {
 namespace {
-
-constexpr std::string_view MovePrompt =
-    "Use cursor keys to move. Press <Enter> or <Space> to accept";
 
 bool IsHorizontal(const menu::Submenu& submenu) {
   return submenu.Orientation == menu::Orientation::Horizontal;
@@ -25,24 +23,6 @@ bool IsHorizontal(const menu::Submenu& submenu) {
 
 int NameLength(const menu::MenuItem& item) {
   return static_cast<int>(item.Name.Size());
-}
-
-// Move item and Order: the command menu off, the prompt on, the submenu's explode delay off
-// and the mouse noted; EndSubmenuLoop gives all back.
-std::uint16_t BeginSubmenuLoop(menu::Submenu& submenu) {
-  Builder().CommandPath = menu::EraseMenuOntoStack(*Builder().CommandMenu);
-  ShowPrompt(MovePrompt);
-  std::uint16_t delay = submenu.Window.Delay;
-  submenu.Window.Delay = 0;
-  NoteMousePosition();
-  return delay;
-}
-
-void EndSubmenuLoop(menu::Submenu& submenu, std::uint16_t delay) {
-  RestoreMousePosition();
-  submenu.Window.Delay = delay;
-  ClearPrompt();
-  menu::DrawMenuFromStack(*Builder().CommandMenu, Builder().CommandPath);
 }
 
 // Reads the next key with the mouse on the item's first cell.
@@ -87,7 +67,7 @@ void MoveItem() {
   MarkChanged();
   menu::Submenu& submenu = *CurrentSubmenu();
   menu::MenuItem& item = *submenu.CurrentItem;
-  std::uint16_t delay = BeginSubmenuLoop(submenu);
+  std::uint16_t delay = BeginSubmenuLoop(submenu, MovePrompt);
   MoveKey key;
   do {
     key = ReadKeyAtItem(submenu, item);
@@ -108,7 +88,7 @@ void OrderItem() {
   if (submenu.FirstItem.get() == submenu.LastItem) return;
   MarkChanged();
   menu::MenuItem& item = *submenu.CurrentItem;
-  std::uint16_t delay = BeginSubmenuLoop(submenu);
+  std::uint16_t delay = BeginSubmenuLoop(submenu, MovePrompt);
   MoveKey key;
   do {
     key = ReadKeyAtItem(submenu, item);

@@ -66,6 +66,10 @@ Menu* ConstructionMenu() {
   return constructionMenu;
 }
 
+void SetConstructionMenu(Menu& menu) {
+  constructionMenu = &menu;
+}
+
 MenuHandle CreateMenu(const KeySet& returnKeys, ItemTextHook hook) {
   if (MenuErrorPending()) return MenuHandle();
   MenuHandle menu = ui::HeapNew<Menu>();

@@ -134,6 +134,9 @@ bool MenuErrorPending();
 
 MenuHandle CreateMenu(const KeySet& returnKeys, ItemTextHook hook);
 Menu* ConstructionMenu();
+// Makes an existing menu the one AddSubmenu, AddMenuItem and EndSubmenu build into again
+// (after another menu was created or read in the meantime).
+void SetConstructionMenu(Menu& menu);
 void SetMenuReturnKeys(Menu& menu, const KeySet& returnKeys);
 void AddSubmenu(std::uint8_t left, std::uint8_t top, std::uint8_t helpRow, Orientation orientation,
                 const FrameChars& frame, const MenuColors& colors, std::string_view header);
