@@ -1,0 +1,62 @@
+// The replacement steps, each on the file layer; after a failed rename of the old file it is
+// still in place, after a failed rename of the new one the old one is under the backup name.
+#include "ui/FileReplace.h"
+
+#include "ui/Cp437.h"
+#include "ui/DosFile.h"
+#include "ui/DosFileName.h"
+#include "ui/DosPath.h"
+
+namespace ui {
+namespace {
+
+// DOS names ignore case, so "menu.bak" is its own backup too: deleting "the old backup" would
+// delete the very file to be kept.
+bool SameFileName(std::string_view a, std::string_view b) {
+  DosResolvedPath first;
+  DosResolvedPath second;
+  if (DosResolvePath(a, first) == DosError::None && DosResolvePath(b, second) == DosError::None) {
+    return first.Dos.View() == second.Dos.View();
+  }
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (UpperCp437(static_cast<std::uint8_t>(a[i])) !=
+        UpperCp437(static_cast<std::uint8_t>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+ReplaceResult ReplaceFileKeepingBackup(std::string_view name) {
+  ReplaceResult result;
+  if (!DosWithForcedExtension(name, "BAK", result.Backup) ||
+      !DosWithForcedExtension(name, "$$$", result.Fresh) ||
+      SameFileName(name, result.Backup.View()) || SameFileName(name, result.Fresh.View())) {
+    result.Failed = ReplaceStep::InvalidName;
+    return result;
+  }
+  const auto fail = [&result](ReplaceStep step, DosError error) {
+    result.Failed = step;
+    result.Error = error;
+    return result;
+  };
+  if (DosFileExists(result.Backup.View())) {
+    if (DosError error = DosDeleteFile(result.Backup.View()); error != DosError::None) {
+      return fail(ReplaceStep::DeleteBackup, error);
+    }
+  }
+  if (DosFileExists(name)) {
+    if (DosError error = DosRename(name, result.Backup.View()); error != DosError::None) {
+      return fail(ReplaceStep::RenameOld, error);
+    }
+  }
+  if (DosError error = DosRename(result.Fresh.View(), name); error != DosError::None) {
+    return fail(ReplaceStep::RenameNew, error);
+  }
+  return result;
+}
+
+}  // namespace ui
