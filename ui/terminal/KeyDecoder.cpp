@@ -169,15 +169,14 @@ KeyDecoder::Step KeyDecoder::DecodeCsi(bool delayPassed) {
     case '~':
       key = TildeKey(numbers[0]);
       break;
-    // rxvt marks Shift, Ctrl and both by the final byte.
-    case '$':
-      key = TildeKey(numbers[0]), modifiers = 1;
-      break;
+    // rxvt marks Ctrl, and Ctrl with Shift, by the final byte.
     case '^':
-      key = TildeKey(numbers[0]), modifiers = 4;
+      key = TildeKey(numbers[0]);
+      modifiers = 4;
       break;
     case '@':
-      key = TildeKey(numbers[0]), modifiers = 5;
+      key = TildeKey(numbers[0]);
+      modifiers = 5;
       break;
     case 'Z':
       return {length, KeyEvent(KeyShiftTab)};

@@ -72,7 +72,8 @@ bool TerminalConsole::Start(std::string& error) {
     return false;
   }
   ArmSignals(isatty(inFd_) ? inFd_ : outFd_, outFd_);
-  use_env(FALSE);
+  // The window's own size wins over LINES and COLUMNS left in the environment.
+  use_tioctl(TRUE);
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
     DisarmSignals();

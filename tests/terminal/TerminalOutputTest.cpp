@@ -1,0 +1,113 @@
+// What the renderer sends, measured on a terminal description writing to a file.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+#include "ui/HeadlessConsole.h"
+#include "ui/Mouse.h"
+#include "ui/Screen.h"
+#include "ui/terminal/FileTerminal.h"
+
+namespace {
+
+using ui::terminal::FileTerminal;
+
+class TerminalOutput : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    ui::InstallHeadless(true);
+    ui::ClearScreen(0x17);
+  }
+  void TearDown() override { std::setlocale(LC_CTYPE, "C"); }
+
+  // Bytes sent by one Present.
+  static std::size_t Sent(FileTerminal& terminal) {
+    std::size_t before = terminal.BytesWritten();
+    terminal.Present();
+    return terminal.BytesWritten() - before;
+  }
+};
+
+TEST_F(TerminalOutput, AnUnchangedScreenSendsNothing) {
+  FileTerminal terminal;
+  ASSERT_TRUE(terminal.Ready());
+  EXPECT_GT(Sent(terminal), 0u);
+  EXPECT_EQ(Sent(terminal), 0u);
+  // Writing what is already there is no change either.
+  ui::WriteAt("  ", 3, 3, 0x17);
+  EXPECT_EQ(Sent(terminal), 0u);
+}
+
+TEST_F(TerminalOutput, OnlyChangedCellsAreSent) {
+  FileTerminal terminal;
+  ASSERT_TRUE(terminal.Ready());
+  // A full screen of text, and a box of items with the highlight on the first.
+  for (int row = 1; row <= ui::ScreenHeight(); ++row) {
+    for (int column = 1; column <= ui::ScreenWidth(); ++column) {
+      ui::PutCell(column, row,
+                  ui::Cell{static_cast<std::uint8_t>('a' + (row + column) % 26), 0x07});
+    }
+  }
+  for (int row = 2; row <= 10; ++row) ui::WriteAt(" Menu item number  ", row, 5, 0x1B);
+  ui::RecolorCells(20, 2, 5, 0x7E);
+  std::size_t full = Sent(terminal);
+  // The highlight moves down one row.
+  ui::RecolorCells(20, 2, 5, 0x1B);
+  ui::RecolorCells(20, 3, 5, 0x7E);
+  std::size_t move = Sent(terminal);
+  EXPECT_GT(move, 0u);
+  EXPECT_LT(move, 160u);
+  EXPECT_LT(move * 10, full);
+}
+
+TEST_F(TerminalOutput, CellsGoOutAsUnicodeGlyphsAndNeverAsControlCharacters) {
+  FileTerminal terminal;
+  ASSERT_TRUE(terminal.Ready());
+  terminal.Present();
+  std::size_t before = terminal.BytesWritten();
+  for (int code = 0; code < 256; ++code) {
+    ui::PutCell(1 + code % 64, 1 + code / 64, ui::Cell{static_cast<std::uint8_t>(code), 0x17});
+  }
+  terminal.Present();
+  std::string sent = terminal.Written().substr(before);
+  for (const char* glyph : {"\u2554", "\u263a", "\u25d8", "\u2302", "\u00e9", "\u00a0"}) {
+    EXPECT_NE(sent.find(glyph), std::string::npos) << glyph;
+  }
+  // Only the terminal's own motion and escape sequences use control bytes.
+  for (unsigned char byte : sent) {
+    bool allowed = byte >= 0x20 || byte == 0x1B || byte == '\r' || byte == '\n' || byte == '\b' ||
+                   byte == '\t';
+    EXPECT_TRUE(allowed) << "byte " << int(byte);
+  }
+}
+
+TEST_F(TerminalOutput, ThePointerIsLaidOverTheScreenWithoutChangingIt) {
+  FileTerminal terminal;
+  ASSERT_TRUE(terminal.Ready());
+  ui::WriteAt("pointer", 5, 5, 0x17);
+  terminal.Present();
+  ui::SetMouseTextCursor(0x00FF, 0x4F00);
+  ui::SetMousePosition(6, 5);
+  ui::ShowMousePointer();
+  std::uint64_t generation = ui::ScreenGeneration();
+  EXPECT_GT(Sent(terminal), 0u);
+  EXPECT_EQ(ui::CellAt(6, 5), (ui::Cell{'o', 0x17}));
+  EXPECT_EQ(ui::ScreenGeneration(), generation);
+  EXPECT_EQ(Sent(terminal), 0u);
+  ui::HideMousePointer();
+  EXPECT_GT(Sent(terminal), 0u);
+}
+
+TEST_F(TerminalOutput, ACursorMoveAloneIsSent) {
+  FileTerminal terminal;
+  ASSERT_TRUE(terminal.Ready());
+  ui::MoveCursor(10, 10);
+  terminal.Present();
+  ui::MoveCursor(11, 10);
+  EXPECT_GT(Sent(terminal), 0u);
+  EXPECT_EQ(Sent(terminal), 0u);
+}
+
+}  // namespace
