@@ -8,6 +8,7 @@
 #include "builder/CommandStates.h"
 #include "builder/ItemCommands.h"
 #include "builder/KeySets.h"
+#include "builder/SubmenuCommands.h"
 
 namespace builder {
 namespace {
@@ -39,9 +40,10 @@ struct Command {
   void (*Run)(std::uint8_t code);
 };
 
-constexpr std::array<Command, 10> Commands = {{
+constexpr std::array<Command, 11> Commands = {{
     {2, 2, [](std::uint8_t) { ChooseCurrentItem(); }},
     {3, 3, [](std::uint8_t) { NewMenu(); }},
+    {35, 64, RunSubmenuCommand},
     {66, 66, [](std::uint8_t) { AddItem(); }},
     {67, 67, [](std::uint8_t) { EditItemName(); }},
     {69, 69, [](std::uint8_t) { SetItemKey(); }},

@@ -1,0 +1,27 @@
+// Changes of a submenu's frame, orientation and colours that keep its box fitting its items;
+// the Settings commands and the Defaults commands both use them.
+#pragma once
+
+#include "menu/MenuModel.h"
+
+namespace builder {
+
+// The window's four drawing attributes from the submenu's colours, through the colour
+// mapping.
+inline void RemapSubmenuColors(menu::Submenu& submenu) {
+  menu::MapWindowAttributes(submenu);
+}
+
+// Gives the submenu another frame, without drawing. Between two framed styles positions and
+// size stay; between framed and no frame the items are packed again and the box is
+// recomputed from them.
+void ChangeSubmenuFrame(menu::Submenu& submenu, const menu::FrameChars& frame);
+// The same with both menus taken off the screen and put back around it.
+void SetSubmenuFrame(menu::Submenu& submenu, const menu::FrameChars& frame);
+
+// The current submenu in the orientation, its items packed again and its box recomputed
+// (also when it had that orientation already); the guards of RequireSubmenu apply and the
+// menu is marked changed.
+void SetSubmenuOrientation(menu::Orientation orientation);
+
+}  // namespace builder
