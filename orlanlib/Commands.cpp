@@ -1,0 +1,182 @@
+// list, dump, copy and pack on the engine's library operations. The engine's error codes
+// become messages in its own terms, naming the file as the user gave it.
+#include "Commands.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "HostFiles.h"
+#include "MenuDump.h"
+#include "TextOutput.h"
+#include "menu/LibraryFile.h"
+#include "menu/MenuModel.h"
+#include "ui/Cp437.h"
+#include "ui/DosError.h"
+#include "ui/DosFileName.h"
+#include "ui/FileReplace.h"
+
+namespace orlanlib {
+namespace {
+
+enum class Use { Read, Write, Pack, List };
+
+int Fail(std::string_view file, const std::string& message) {
+  std::fprintf(stderr, "orlanlib: %.*s: %s\n", static_cast<int>(file.size()), file.data(),
+               message.c_str());
+  return ExitFailure;
+}
+
+std::string Problem(std::uint8_t code, Use use, std::string_view file, std::string_view name) {
+  switch (code) {
+    case menu::ErrorMemory:
+      return "not enough memory";
+    case menu::ErrorOpen:
+      return use != Use::Write && !std::filesystem::exists(std::filesystem::path(file))
+                 ? "no such file"
+                 : "cannot be opened";
+    case menu::ErrorNotLibrary:
+      return "not a menu library";
+    case menu::ErrorNoSuchMenu:
+      if (use == Use::Pack) return "no menu has been replaced, nothing to pack";
+      if (use == Use::Write) return "no menu can be stored under the name " + Quoted(name);
+      return "no menu named " + Shown(menu::ReduceMenuName(name).View());
+    case menu::ErrorRead:
+      return "read error: the library is cut short or damaged";
+    case menu::ErrorWrite:
+      return use == Use::Pack ? "write error, no packed copy made"
+                              : "write error, the library is as it was";
+    case menu::ErrorCreate:
+      return use == Use::Pack ? "the packed copy cannot be created" : "cannot be created";
+    case menu::ErrorBadRecord:
+      return use == Use::Read ? "damaged menu record" : "damaged directory";
+    case menu::ErrorDirectoryFull:
+      return "library directory full, pack it first";
+    default:
+      return "error " + std::to_string(code);
+  }
+}
+
+// Menu names come as UTF-8 and are CP437 inside.
+std::string MenuName(std::string_view utf8) {
+  return ui::Utf8ToCp437(utf8);
+}
+
+bool MapFile(HostDrives& drives, std::string_view host, ui::DosPathText& dos) {
+  std::string problem;
+  if (drives.Map(host, dos, problem)) return true;
+  Fail(host, problem);
+  return false;
+}
+
+}  // namespace
+
+int ListCommand(std::string_view library) {
+  HostDrives drives;
+  ui::DosPathText path;
+  if (!MapFile(drives, library, path)) return ExitFailure;
+  menu::LibraryDirectory directory;
+  menu::ReadLibraryDirectory(path.View(), directory);
+  if (const std::uint8_t code = menu::MenuError()) {
+    return Fail(library, Problem(code, Use::List, library, {}));
+  }
+  const menu::LibraryHeader& header = directory.Header;
+  std::printf("%.*s: menu library version %d, %u bytes\n", static_cast<int>(library.size()),
+              library.data(), menu::LibraryVersion(header), directory.FileSize);
+  std::printf("entry  name          offset      size\n");
+  for (int entry = 1; entry <= menu::LibraryEntryCount; ++entry) {
+    const menu::EntryState state = menu::StateOfEntry(header, entry);
+    if (state == menu::EntryState::Free) {
+      std::printf("%5d  (free)\n", entry);
+      continue;
+    }
+    std::string name =
+        state == menu::EntryState::Deleted ? "(deleted)" : Shown(menu::EntryName(header, entry));
+    name.append(name.size() < 12 ? 12 - name.size() : 0, ' ');
+    std::printf("%5d  %s %7u %9u\n", entry, name.c_str(), directory.Layout.Offset[entry - 1],
+                directory.Layout.Size[entry - 1]);
+  }
+  return ExitSuccess;
+}
+
+int DumpCommand(std::string_view library, std::string_view name) {
+  HostDrives drives;
+  ui::DosPathText path;
+  if (!MapFile(drives, library, path)) return ExitFailure;
+  // The version says which colours are stored; a directory damaged elsewhere may still
+  // hold a readable menu.
+  menu::LibraryDirectory directory;
+  menu::ReadLibraryDirectory(path.View(), directory);
+  menu::MenuError();
+  const std::string menuName = MenuName(name);
+  menu::MenuHandle m = menu::ReadMenu(path.View(), menuName, nullptr);
+  const std::uint8_t code = menu::MenuError();
+  if (code == menu::ErrorNone) {
+    DumpMenu(stdout, *m, menu::ReduceMenuName(menuName).View(),
+             menu::LibraryVersion(directory.Header));
+  }
+  menu::FreeMenu(m);
+  return code == menu::ErrorNone ? ExitSuccess
+                                 : Fail(library, Problem(code, Use::Read, library, menuName));
+}
+
+int CopyCommand(std::string_view library, std::string_view name, std::string_view toLibrary,
+                std::string_view newName) {
+  HostDrives drives;
+  ui::DosPathText from;
+  ui::DosPathText to;
+  if (!MapFile(drives, library, from) || !MapFile(drives, toLibrary, to)) return ExitFailure;
+  const std::string menuName = MenuName(name);
+  menu::MenuHandle m = menu::ReadMenu(from.View(), menuName, nullptr);
+  if (const std::uint8_t code = menu::MenuError()) {
+    menu::FreeMenu(m);
+    return Fail(library, Problem(code, Use::Read, library, menuName));
+  }
+  const std::string storedName = newName.empty() ? menuName : MenuName(newName);
+  menu::WriteMenu(*m, to.View(), storedName);
+  menu::FreeMenu(m);
+  if (const std::uint8_t code = menu::MenuError()) {
+    return Fail(toLibrary, Problem(code, Use::Write, toLibrary, storedName));
+  }
+  return ExitSuccess;
+}
+
+// The packed copy is made beside the library under the extension "$$$" and put on the disk;
+// then the library becomes the backup and the copy takes its name.
+int PackCommand(std::string_view library) {
+  HostDrives drives;
+  ui::DosPathText path;
+  if (!MapFile(drives, library, path)) return ExitFailure;
+  ui::DosPathText fresh;
+  ui::DosPathText backup;
+  const std::string upper = ui::UpperCp437(path.View());
+  if (!ui::DosWithForcedExtension(path.View(), "$$$", fresh) ||
+      !ui::DosWithForcedExtension(path.View(), "BAK", backup) ||
+      ui::UpperCp437(fresh.View()) == upper || ui::UpperCp437(backup.View()) == upper) {
+    return Fail(library, "a library named .$$$ or .BAK cannot be packed in place");
+  }
+  menu::PackLibrary(path.View(), fresh.View());
+  if (const std::uint8_t code = menu::MenuError()) {
+    return Fail(library, Problem(code, Use::Pack, library, {}));
+  }
+  const ui::ReplaceResult result = ui::ReplaceFileKeepingBackup(path.View());
+  const std::string why = std::string(": ") + ui::DosErrorText(result.Error);
+  const std::string bak = '"' + drives.HostPathOf(result.Backup.View()) + '"';
+  const std::string tmp = '"' + drives.HostPathOf(result.Fresh.View()) + '"';
+  const std::string lib = '"' + std::string(library) + '"';
+  switch (result.Failed) {
+    case ui::ReplaceStep::Done:
+      return ExitSuccess;
+    case ui::ReplaceStep::InvalidName:
+      return Fail(library, "invalid name used");
+    case ui::ReplaceStep::DeleteBackup:
+      return Fail(library, "unable to delete old backup " + bak + why);
+    case ui::ReplaceStep::RenameOld:
+      return Fail(library, "unable to rename old " + lib + " to " + bak + why);
+    case ui::ReplaceStep::RenameNew:
+      return Fail(library, "unable to rename new " + tmp + " to " + lib + why);
+  }
+  return ExitFailure;
+}
+
+}  // namespace orlanlib

@@ -1,0 +1,19 @@
+// The commands of orlanlib. Each takes host paths and menu names as given on the command
+// line, reports what went wrong on standard error, and gives the exit status.
+#pragma once
+
+#include <string_view>
+
+namespace orlanlib {
+
+inline constexpr int ExitSuccess = 0;
+inline constexpr int ExitFailure = 1;
+inline constexpr int ExitUsage = 2;
+
+int ListCommand(std::string_view library);
+int DumpCommand(std::string_view library, std::string_view name);
+int CopyCommand(std::string_view library, std::string_view name, std::string_view toLibrary,
+                std::string_view newName);
+int PackCommand(std::string_view library);
+
+}  // namespace orlanlib

@@ -1,0 +1,17 @@
+// Text for the terminal: CP437 bytes shown as UTF-8, with the bytes that would not read as
+// themselves (control codes, quotes, backslashes) escaped, and bytes as hex.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace orlanlib {
+
+// `text` in double quotes, escaped.
+std::string Quoted(std::string_view cp437);
+// `text` as UTF-8, escaped but not quoted.
+std::string Shown(std::string_view cp437);
+std::string Hex(unsigned value, int digits = 2);
+
+}  // namespace orlanlib

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int Status = -1;
+  std::string Out;
+  std::string Err;
+};
+
+class Orlanlib : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "orlanlib-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    fs::copy_file(fs::path(ORLANLIB_FIXTURES) / "V2.LIB", dir_ / "V2.LIB");
+    fs::copy_file(fs::path(ORLANLIB_FIXTURES) / "V1.LIB", dir_ / "old.lib");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // The program in the temporary directory; arguments hold no blanks or quotes.
+  Outcome Orlan(const std::string& arguments) const {
+    const std::string command =
+        "cd '" + dir_.string() + "' && '" ORLANLIB_PROGRAM "' " + arguments + " >out.txt 2>err.txt";
+    Outcome run;
+    const int status = std::system(command.c_str());
+    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.Out = Bytes("out.txt");
+    run.Err = Bytes("err.txt");
+    return run;
+  }
+  std::string Bytes(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  std::string Entries() const {
+    std::string names;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      const std::string name = entry.path().filename().string();
+      if (name != "out.txt" && name != "err.txt") names += name + " ";
+    }
+    return names;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(Orlanlib, ListShowsTheVersionAndTheTenEntries) {
+  const Outcome run = Orlan("list V2.LIB");
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(run.Out,
+            "V2.LIB: menu library version 2, 672 bytes\n"
+            "entry  name          offset      size\n"
+            "    1  (deleted)        183       210\n"
+            "    2  TOOLS            393        67\n"
+            "    3  MAIN             460       212\n"
+            "    4  (free)\n    5  (free)\n    6  (free)\n    7  (free)\n"
+            "    8  (free)\n    9  (free)\n   10  (free)\n");
+}
+
+TEST_F(Orlanlib, DumpShowsEveryStoredFieldOfAVersionOneMenu) {
+  const Outcome run = Orlan("dump old.lib old");
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out,
+            "menu \"OLD\"\n"
+            "return keys: none\n"
+            "submenu: left 1, top 1, right 80, bottom 3, help row 25, horizontal\n"
+            "  frame: C9 C8 BB BC CD BA\n"
+            "  colours: frame 1F, header 1E, body 17, select 70, hilite 1C, help 30\n"
+            "  title: \"Main\"\n"
+            "  mode: framed 1, explode 1, shadow 0, noise 0, delay 20\n"
+            "  item: \"File\", position 2, pick 1, key 1\n"
+            "    help: \"File commands\"\n"
+            "    submenu: left 2, top 3, right 14, bottom 6, help row 25, vertical\n"
+            "      frame: DA C0 BF D9 C4 B3\n"
+            "      colours: frame 1F, header 1E, body 17, select 70, hilite 1C, help 30\n"
+            "      title: \"\"\n"
+            "      mode: framed 1, explode 0, shadow 1, noise 0, delay 15\n"
+            "      item: \"Open\", position 1, pick 1, key 11\n"
+            "        help: \"Open a file\"\n"
+            "        submenu: left 15, top 4, right 30, bottom 5, help row 0, vertical\n"
+            "          frame: FF FF FF FF FF FF (none)\n"
+            "          colours: frame 1F, header 1E, body 17, select 70, hilite 1C, help 30\n"
+            "          title: \"\"\n"
+            "          mode: framed 0, explode 0, shadow 0, noise 1, delay 15\n"
+            "          item: \"Recent ét\xCE\x98\", position 1, pick 2, key -5\n"
+            "            help: \"\"\n"
+            "      item: \"Save\", position 2, pick 1, key 12\n"
+            "        help: \"Save the file\"\n"
+            "  item: \"Help\", position 8, pick 1, key 2\n"
+            "    help: \"About\"\n");
+}
+
+// Copying twice replaces the first copy; packing then drops it, keeping the old library.
+TEST_F(Orlanlib, CopyThenPackKeepsTheOldLibraryAsBackup) {
+  ASSERT_EQ(Orlan("copy V2.LIB main menu.lib").Status, 0);
+  ASSERT_EQ(Orlan("copy V2.LIB TOOLS menu.lib main").Status, 0);
+  EXPECT_NE(Orlan("list menu.lib").Out.find("    1  (deleted)"), std::string::npos);
+  const std::string before = Bytes("menu.lib");
+
+  const Outcome pack = Orlan("pack menu.lib");
+  EXPECT_EQ(pack.Status, 0) << pack.Err;
+  EXPECT_EQ(Bytes("menu.BAK"), before);
+  const std::string packed =
+      "menu.lib: menu library version 2, 250 bytes\n"
+      "entry  name          offset      size\n"
+      "    1  MAIN             183        67\n"
+      "    2  (free)\n";
+  EXPECT_EQ(Orlan("list menu.lib").Out.substr(0, packed.size()), packed);
+  EXPECT_NE(Orlan("dump menu.lib main").Out.find("item: \"Editor\""), std::string::npos);
+}
+
+TEST_F(Orlanlib, FailuresNameTheFileAndLeaveItAlone) {
+  std::string damaged = Bytes("V2.LIB");
+  damaged[460 + 4] = 7;  // MAIN's top submenu start becomes tag 7
+  std::ofstream(dir_ / "BAD.LIB", std::ios::binary) << damaged;
+  std::ofstream(dir_ / "TEXT.LIB") << std::string(300, 'x');
+  const std::string files = Entries();
+  struct Case {
+    const char* arguments;
+    int status;
+    const char* err;
+  } cases[] = {
+      {"list NONE.LIB", 1, "orlanlib: NONE.LIB: no such file\n"},
+      {"list nodir/MENU.LIB", 1, "orlanlib: nodir/MENU.LIB: no such directory\n"},
+      {"dump TEXT.LIB MAIN", 1, "orlanlib: TEXT.LIB: not a menu library\n"},
+      {"dump V2.LIB other", 1, "orlanlib: V2.LIB: no menu named OTHER\n"},
+      {"dump BAD.LIB MAIN", 1, "orlanlib: BAD.LIB: damaged menu record\n"},
+      {"copy BAD.LIB MAIN V2.LIB", 1, "orlanlib: BAD.LIB: damaged menu record\n"},
+      {"copy V2.LIB MAIN TEXT.LIB", 1, "orlanlib: TEXT.LIB: not a menu library\n"},
+      {"pack old.lib", 1, "orlanlib: old.lib: no menu has been replaced, nothing to pack\n"},
+      {"pack MENU.BAK", 1,
+       "orlanlib: MENU.BAK: a library named .$$$ or .BAK cannot be packed in place\n"},
+  };
+  const std::string library = Bytes("V2.LIB");
+  for (const Case& c : cases) {
+    const Outcome run = Orlan(c.arguments);
+    EXPECT_EQ(run.Status, c.status) << c.arguments;
+    EXPECT_EQ(run.Err, c.err) << c.arguments;
+    EXPECT_EQ(run.Out, "") << c.arguments;
+  }
+  EXPECT_EQ(Bytes("BAD.LIB"), damaged);
+  EXPECT_EQ(Bytes("V2.LIB"), library);
+  EXPECT_EQ(Entries(), files);
+}
+
+TEST_F(Orlanlib, CommandLinesItCannotUseExitWithTwo) {
+  for (const char* arguments : {"", "list", "frobnicate X", "copy A B", "pack A B"}) {
+    const Outcome run = Orlan(arguments);
+    EXPECT_EQ(run.Status, 2) << arguments;
+    EXPECT_NE(run.Err.find("Usage: orlanlib list LIB"), std::string::npos) << arguments;
+  }
+  EXPECT_EQ(Orlan("--help").Status, 0);
+  EXPECT_EQ(Orlan("--version").Out, "orlanlib (OrlanMenu) 1.0\n");
+}
+
+}  // namespace
