@@ -1,5 +1,6 @@
-// The mouse half of the reader polls: a waiting key wins, then a button report, then any
-// movement away from the noted cell; otherwise it waits for the next input.
+// The mouse half of the reader takes the input one event at a time, so that each cell of
+// movement counts: a waiting key wins, then a button report, then any movement away from the
+// noted cell; otherwise it waits for the next event.
 #include "builder/MoveKeys.h"
 
 #include <cstdlib>
@@ -30,7 +31,7 @@ ui::KeyWord ReadMouseMoveKey() {
   int column = ui::MouseColumn();
   int row = ui::MouseRow();
   for (;;) {
-    if (ui::KeyWaiting()) return ui::ReadKey();
+    if (ui::KeyPending()) return ui::ReadKey();
     if (auto button = ui::PollButtonReport()) {
       if (*button == ui::MouseLeft) return ui::KeyEnter;
       if (*button == ui::MouseRight) return ui::KeyEsc;

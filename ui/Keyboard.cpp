@@ -34,6 +34,10 @@ bool KeyWaiting() {
   return !PendingKeys().empty();
 }
 
+bool KeyPending() {
+  return !PendingKeys().empty();
+}
+
 KeyWord ReadKey() {
   while (PendingKeys().empty()) {
     WaitForInput();

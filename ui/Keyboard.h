@@ -10,6 +10,9 @@ namespace ui {
 KeyWord ReadKey();
 // True when a key is waiting, without reading it (and without waiting).
 bool KeyWaiting();
+// True when a key already taken in is waiting; takes in no further events, so that a caller
+// can take them one at a time with WaitForInput.
+bool KeyPending();
 // Waits for a key or, while mouse events are enabled, a button report (a Mouse* key word),
 // whichever comes first. The pointer's cell at the report is MouseReportColumn/Row.
 KeyWord ReadKeyOrButton();
