@@ -104,6 +104,8 @@ bool TerminalConsole::Start(std::string& error) {
   std::string reset(settings_.Mouse ? MouseOff : "");
   for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) reset += Capability(name);
   SetResetBytes(reset);
+  resumeBytes_ = std::string(Capability("smcup")) + std::string(Capability("smkx"));
+  if (settings_.Mouse) resumeBytes_ += MouseOn;
 
   renderer_->Invalidate();
   wnoutrefresh(stdscr);
@@ -140,11 +142,9 @@ bool TerminalConsole::TooSmall() const {
 void TerminalConsole::CatchUp() {
   bool resumed = TakeResume();
   if (resumed) {
-    // After endwin() the next refresh puts back the program's modes, keypad and screen.
-    endwin();
-    wnoutrefresh(stdscr);
-    doupdate();
-    if (settings_.Mouse) WriteAll(outFd_, MouseOn);
+    // The stop handler gave the terminal back behind curses' back; take it again the same way.
+    reset_prog_mode();
+    WriteAll(outFd_, resumeBytes_);
   }
   if (TakeResize() || resumed) {
     winsize size{};

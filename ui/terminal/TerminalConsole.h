@@ -58,6 +58,7 @@ class TerminalConsole : public Console {
   TerminalSettings settings_;
   KeyDecoder decoder_;
   std::unique_ptr<TerminalRenderer> renderer_;
+  std::string resumeBytes_;  // what takes the terminal again after a stop
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::chrono::steady_clock::time_point lastByte_ = start_;
   bool givenBack_ = false;

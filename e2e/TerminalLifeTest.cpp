@@ -1,0 +1,122 @@
+// The terminal is given back as it was, however the program ends; it is watched for its
+// size; a terminal that goes away ends the program.
+#include <signal.h>
+
+#include <set>
+#include <sstream>
+
+#include "e2e/ProbeSession.h"
+
+namespace {
+
+using e2e::ProbeOptions;
+using e2e::ProbeSession;
+
+// The probe, then the terminal's modes as the shell finds them afterwards.
+e2e::SessionOptions ProbeThenStty(const std::string& input = "") {
+  e2e::SessionOptions options = ProbeOptions();
+  options.Command = std::string(ORLAN_ORLANPROBE_PATH) + input +
+                    "; echo \"STATUS=$?\"; stty -a; echo STTY-DONE; exec sleep 60";
+  return options;
+}
+
+void ExpectTerminalGivenBack(ProbeSession& probe) {
+  ASSERT_TRUE(probe.WaitForText("STTY-DONE")) << probe.Text();
+  std::istringstream words(probe.Text());
+  std::set<std::string> modes;
+  for (std::string word; words >> word;) modes.insert(word);
+  for (const char* mode : {"icanon", "echo", "isig", "ixon", "icrnl", "opost"}) {
+    EXPECT_TRUE(modes.count(mode)) << mode << "\n" << probe.Text();
+    EXPECT_FALSE(modes.count(std::string("-") + mode)) << mode;
+  }
+  EXPECT_EQ(probe.Format("#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag} #{cursor_flag} "
+                         "#{keypad_cursor_flag}"),
+            "0 0 0 1 0");
+}
+
+TEST(TerminalLife, GivenBackAtANormalEnd) {
+  ProbeSession probe(ProbeThenStty());
+  ASSERT_TRUE(probe.WaitUntilReady()) << probe.Text();
+  probe.SendKeys({"M-x"});
+  ExpectTerminalGivenBack(probe);
+  EXPECT_NE(probe.Text().find("STATUS=0"), std::string::npos) << probe.Text();
+}
+
+class TerminalLifeSignal : public testing::TestWithParam<int> {};
+
+TEST_P(TerminalLifeSignal, GivenBackWhenEndedBySignal) {
+  ProbeSession probe(ProbeThenStty());
+  ASSERT_TRUE(probe.WaitUntilReady()) << probe.Text();
+  int pid = probe.ProbePid();
+  ASSERT_GT(pid, 0) << probe.Row(1);
+  ASSERT_EQ(kill(pid, GetParam()), 0);
+  ExpectTerminalGivenBack(probe);
+  // The signal still ends the program: the shell reports 128 + its number.
+  EXPECT_NE(probe.Text().find("STATUS=" + std::to_string(128 + GetParam())), std::string::npos)
+      << probe.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalLifeSignal,
+                         testing::Values(SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS,
+                                         SIGFPE),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::string(sigabbrev_np(info.param));
+                         });
+
+TEST(TerminalLife, GivenBackWhileStoppedAndTakenAgainOnContinue) {
+  // A shell with job control, so that the stop is not discarded; it looks at the terminal
+  // while the probe is stopped and then brings it back.
+  e2e::SessionOptions options = ProbeOptions();
+  options.Command = std::string("sh -mc '") + ORLAN_ORLANPROBE_PATH +
+                    "; echo STOPPED; stty -a; echo STTY-DONE; fg; echo STATUS=$?; exec sleep 60'";
+  ProbeSession probe(options);
+  ASSERT_TRUE(probe.WaitUntilReady()) << probe.Text();
+  int pid = probe.ProbePid();
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(kill(pid, SIGTSTP), 0);
+  // Once back, the probe has its screen and its keys again.
+  EXPECT_EQ(probe.AfterOneEvent(2, [&] { probe.SendKeys({"Enter"}); }), "KEY 1C0D");
+  EXPECT_EQ(probe.Format("#{alternate_on} #{mouse_any_flag}"), "1 1");
+  probe.SendKeys({"M-x"});
+  ExpectTerminalGivenBack(probe);
+  EXPECT_NE(probe.Text().find("STOPPED"), std::string::npos) << probe.Text();
+  EXPECT_TRUE(probe.WaitForText("STATUS=0")) << probe.Text();
+}
+
+TEST(TerminalLife, ATooSmallTerminalShowsANoticeUntilItIsLargeEnough) {
+  e2e::SessionOptions options = ProbeOptions();
+  options.Width = 70;
+  options.Height = 20;
+  ProbeSession probe(options);
+  ASSERT_TRUE(
+      probe.WaitForText("OrlanMenu needs a terminal of at least 80 x 25; this one is 70 x 20"))
+      << probe.Text();
+  // Keys typed blind are not taken.
+  probe.SendKeys({"Enter"});
+  ASSERT_TRUE(probe.WaitUntilSettled());
+  probe.Resize(80, 25);
+  ASSERT_TRUE(probe.WaitForText("orlanprobe PID")) << probe.Text();
+  ASSERT_TRUE(probe.WaitUntilSettled());
+  EXPECT_EQ(probe.Text().find("needs a terminal"), std::string::npos) << probe.Text();
+  EXPECT_EQ(probe.Count(2), 0) << probe.Text();
+  EXPECT_EQ(probe.CellAt(2, 5).Glyph, "╔");
+  // Shrinking again brings the notice back, growing beyond puts the screen top-left.
+  probe.Resize(79, 25);
+  ASSERT_TRUE(probe.WaitForText("this one is 79 x 25")) << probe.Text();
+  probe.Resize(100, 30);
+  ASSERT_TRUE(probe.WaitForText("orlanprobe PID")) << probe.Text();
+  ASSERT_TRUE(probe.WaitUntilSettled());
+  EXPECT_EQ(probe.CellAt(2, 5).Glyph, "╔");
+  EXPECT_EQ(probe.CellAt(80, 25).Glyph, "Z");
+  EXPECT_EQ(probe.Row(26).find_first_not_of(' '), std::string::npos) << probe.Text();
+  EXPECT_EQ(probe.AfterOneEvent(2, [&] { probe.SendKeys({"Enter"}); }), "KEY 1C0D");
+}
+
+TEST(TerminalLife, AnEndOfInputEndsTheProgram) {
+  ProbeSession probe(ProbeThenStty(" < /dev/null"));
+  ExpectTerminalGivenBack(probe);
+  EXPECT_NE(probe.Text().find("STATUS=1"), std::string::npos) << probe.Text();
+  EXPECT_NE(probe.Text().find("the terminal has gone"), std::string::npos) << probe.Text();
+}
+
+}  // namespace
