@@ -65,21 +65,23 @@ INSTANTIATE_TEST_SUITE_P(Signals, TerminalLifeSignal,
 
 TEST(TerminalLife, GivenBackWhileStoppedAndTakenAgainOnContinue) {
   // A shell with job control, so that the stop is not discarded; it looks at the terminal
-  // while the probe is stopped and then brings it back.
+  // while the probe is stopped and brings it back after a line is typed.
   e2e::SessionOptions options = ProbeOptions();
   options.Command = std::string("sh -mc '") + ORLAN_ORLANPROBE_PATH +
-                    "; echo STOPPED; stty -a; echo STTY-DONE; fg; echo STATUS=$?; exec sleep 60'";
+                    "; stty -a; echo STTY-DONE; read line; fg; echo STATUS=$?; exec sleep 60'";
   ProbeSession probe(options);
   ASSERT_TRUE(probe.WaitUntilReady()) << probe.Text();
   int pid = probe.ProbePid();
   ASSERT_GT(pid, 0);
   ASSERT_EQ(kill(pid, SIGTSTP), 0);
-  // Once back, the probe has its screen and its keys again.
-  EXPECT_EQ(probe.AfterOneEvent(2, [&] { probe.SendKeys({"Enter"}); }), "KEY 1C0D");
-  EXPECT_EQ(probe.Format("#{alternate_on} #{mouse_any_flag}"), "1 1");
-  probe.SendKeys({"M-x"});
   ExpectTerminalGivenBack(probe);
-  EXPECT_NE(probe.Text().find("STOPPED"), std::string::npos) << probe.Text();
+  probe.SendKeys({"Enter"});
+  // Once back, the probe has its screen and its keys again.
+  ASSERT_TRUE(probe.WaitForText("orlanprobe PID")) << probe.Text();
+  ASSERT_TRUE(probe.WaitUntilSettled());
+  EXPECT_EQ(probe.Format("#{alternate_on} #{mouse_any_flag}"), "1 1");
+  EXPECT_EQ(probe.AfterOneEvent(2, [&] { probe.SendKeys({"Enter"}); }), "KEY 1C0D");
+  probe.SendKeys({"M-x"});
   EXPECT_TRUE(probe.WaitForText("STATUS=0")) << probe.Text();
 }
 
