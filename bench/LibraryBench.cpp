@@ -1,0 +1,178 @@
+// Menu library files: writing, reading and packing a library of ten menus of about 60 KiB
+// each, each set against copying the same bytes through the same file layer, the limit any
+// of them could reach. The counter x_copy is the operation's time over the copy's time.
+// Files live in /dev/shm where there is one, so that the code is measured, not the disk;
+// writing still pays the two commits per menu that keep a failed write from losing data.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "menu/LibraryFile.h"
+#include "menu/MenuModel.h"
+#include "ui/DosDrive.h"
+#include "ui/DosFile.h"
+#include "ui/Frame.h"
+#include "ui/Heap.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int MenusInLibrary = 10;
+
+class Scratch {
+ public:
+  Scratch() {
+    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / "orlanbench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    dir_ = pattern;
+    ui::DosUnmapDrives();
+    ui::DosMapDrive('C', dir_.string());
+  }
+  ~Scratch() {
+    ui::DosUnmapDrives();
+    fs::remove_all(dir_);
+  }
+
+ private:
+  fs::path dir_;
+};
+
+// About 60 KiB on disk: 225 items of 272 bytes each (a 255-character help line apiece).
+menu::MenuHandle SixtyKilobyteMenu() {
+  menu::MenuHandle m = menu::CreateMenu({}, nullptr);
+  menu::AddSubmenu(1, 1, 25, menu::Orientation::Vertical, ui::DoubleFrameChars, {}, "Big");
+  for (int i = 0; i < 225; ++i) {
+    menu::AddMenuItem("Item " + std::to_string(i), static_cast<std::uint8_t>(1 + i % 20), 1, i,
+                      std::string(255, static_cast<char>('a' + i % 26)));
+  }
+  menu::EndSubmenu();
+  menu::ResetCurrentItems(*m);
+  return m;
+}
+
+std::string Name(int i) {
+  return "MENU" + std::to_string(i);
+}
+
+void WriteLibrary(menu::Menu& m, const char* file, int menus) {
+  ui::DosDeleteFile(file);
+  for (int i = 0; i < menus; ++i) menu::WriteMenu(m, file, Name(i));
+  if (menu::MenuError() != 0) std::abort();
+}
+
+std::uint32_t FileSize(const char* file) {
+  ui::DosHandle handle = ui::NoDosHandle;
+  std::uint32_t size = 0;
+  ui::DosOpenFile(file, ui::DosAccess::Read, handle);
+  ui::DosFileSize(handle, size);
+  ui::DosClose(handle);
+  return size;
+}
+
+// The limit: the file's bytes read in one piece and (unless `to` is null) written in one
+// piece to another file.
+double CopySeconds(const char* from, const char* to, ui::HeapBuffer& buffer, bool commit) {
+  const Clock::time_point start = Clock::now();
+  ui::DosHandle in = ui::NoDosHandle;
+  ui::DosHandle out = ui::NoDosHandle;
+  std::size_t got = 0;
+  std::size_t written = 0;
+  ui::DosOpenFile(from, ui::DosAccess::Read, in);
+  ui::DosRead(in, buffer.Data(), buffer.Size(), got);
+  ui::DosClose(in);
+  if (to == nullptr) return std::chrono::duration<double>(Clock::now() - start).count();
+  ui::DosCreateFile(to, out);
+  ui::DosWrite(out, buffer.Data(), got, written);
+  if (commit) ui::DosCommitFile(out);
+  ui::DosClose(out);
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void Report(benchmark::State& state, double operation, double copy, std::uint32_t bytes) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
+  state.counters["x_copy"] = operation / copy;
+  state.counters["library_KiB"] = bytes / 1024.0;
+}
+
+void BM_WriteLibrary(benchmark::State& state) {
+  Scratch scratch;
+  menu::MenuHandle m = SixtyKilobyteMenu();
+  WriteLibrary(*m, "C:\\SAMPLE.LIB", MenusInLibrary);
+  const std::uint32_t bytes = FileSize("C:\\SAMPLE.LIB");
+  ui::HeapBuffer buffer;
+  buffer.Allocate(bytes);
+  double operation = 0;
+  double copy = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    WriteLibrary(*m, "C:\\MENU.LIB", MenusInLibrary);
+    const double seconds = Since(start);
+    state.SetIterationTime(seconds);
+    operation += seconds;
+    copy += CopySeconds("C:\\SAMPLE.LIB", "C:\\COPY.LIB", buffer, true);
+  }
+  Report(state, operation, copy, bytes);
+}
+BENCHMARK(BM_WriteLibrary)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ReadLibrary(benchmark::State& state) {
+  Scratch scratch;
+  menu::MenuHandle m = SixtyKilobyteMenu();
+  WriteLibrary(*m, "C:\\MENU.LIB", MenusInLibrary);
+  const std::uint32_t bytes = FileSize("C:\\MENU.LIB");
+  ui::HeapBuffer buffer;
+  buffer.Allocate(bytes);
+  double operation = 0;
+  double copy = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < MenusInLibrary; ++i) {
+      menu::MenuHandle read = menu::ReadMenu("C:\\MENU.LIB", Name(i), nullptr);
+      if (menu::MenuError() != 0) std::abort();
+      benchmark::DoNotOptimize(read.get());
+    }
+    const double seconds = Since(start);
+    state.SetIterationTime(seconds);
+    operation += seconds;
+    copy += CopySeconds("C:\\MENU.LIB", nullptr, buffer, false);
+  }
+  Report(state, operation, copy, bytes);
+}
+BENCHMARK(BM_ReadLibrary)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Ten menus, the first written twice: nine live ones are copied.
+void BM_PackLibrary(benchmark::State& state) {
+  Scratch scratch;
+  menu::MenuHandle m = SixtyKilobyteMenu();
+  WriteLibrary(*m, "C:\\MENU.LIB", MenusInLibrary - 1);
+  menu::WriteMenu(*m, "C:\\MENU.LIB", Name(0));
+  const std::uint32_t bytes = FileSize("C:\\MENU.LIB");
+  ui::HeapBuffer buffer;
+  buffer.Allocate(bytes);
+  double operation = 0;
+  double copy = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    menu::PackLibrary("C:\\MENU.LIB", "C:\\MENU.$$$");
+    if (menu::MenuError() != 0) std::abort();
+    const double seconds = Since(start);
+    state.SetIterationTime(seconds);
+    operation += seconds;
+    copy += CopySeconds("C:\\MENU.LIB", "C:\\COPY.LIB", buffer, true);
+  }
+  Report(state, operation, copy, bytes);
+}
+BENCHMARK(BM_PackLibrary)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,76 @@
+// The scratch drive lives in memory-backed /dev/shm where there is one, so an input costs a
+// few system calls rather than disk writes.
+#include "FuzzLibrary.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "menu/MenuModel.h"
+#include "ui/DosDrive.h"
+#include "ui/DosFault.h"
+#include "ui/Heap.h"
+
+namespace fuzzlib {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path& Scratch() {
+  static fs::path scratch = [] {
+    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / "orlanfuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    std::atexit([] { fs::remove_all(Scratch()); });
+    return fs::path(pattern);
+  }();
+  return scratch;
+}
+
+}  // namespace
+
+void StartInput() {
+  static bool mapped = false;
+  if (!mapped) {
+    ui::DosUnmapDrives();
+    Require(ui::DosMapDrive('C', Scratch().string()) == ui::DosError::None, "map drive C:");
+    mapped = true;
+  }
+  for (const auto& entry : fs::directory_iterator(Scratch())) fs::remove(entry.path());
+  ui::DosClearFaults();
+  ui::FailAllocationAfter(0);
+  ui::SetHeapBudget(ui::DefaultHeapBudget);
+  menu::ResetMenuEngine();
+}
+
+void PutFile(std::string_view name, const std::uint8_t* data, std::size_t size) {
+  std::ofstream(Scratch() / name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+std::string FileBytes(std::string_view name) {
+  std::ifstream in(Scratch() / name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void RemoveFile(std::string_view name) {
+  fs::remove(Scratch() / name);
+}
+
+bool FileExists(std::string_view name) {
+  return fs::exists(Scratch() / name);
+}
+
+void Require(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "fuzz check failed: %s\n", what);
+  std::abort();
+}
+
+}  // namespace fuzzlib

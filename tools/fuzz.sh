@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang in build-fuzz and runs each for the given seconds
+# (default 60), seeded with the checked-in menu libraries. New inputs collect in
+# build-fuzz/corpus/<target>; a finding leaves its input in build-fuzz/findings and fails.
+# Usage: tools/fuzz.sh [seconds]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+build=build-fuzz
+targets=(LibraryReadFuzz LibraryPackFuzz)
+
+CXX=clang++ CC=clang cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DORLAN_FUZZ=ON -DORLAN_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+
+mkdir -p "$build/findings"
+for target in "${targets[@]}"; do
+  corpus="$build/corpus/$target"
+  mkdir -p "$corpus"
+  echo "== $target for ${seconds}s"
+  "$build/fuzz/$target" "$corpus" tests/menu/fixtures -max_total_time="$seconds" \
+    -max_len=8192 -timeout=10 -print_final_stats=1 -artifact_prefix="$build/findings/$target-" \
+    2>"$build/$target.log" || { tail -40 "$build/$target.log"; exit 1; }
+  grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$build/$target.log" | sed 's/^/   /'
+done
