@@ -91,7 +91,7 @@ TEST(TerminalKeys, TheQuitKeyEndsTheProgram) {
   ProbeSession probe(ProbeOptions());
   ASSERT_TRUE(probe.WaitUntilReady()) << probe.Text();
   probe.SendKeys({"M-x"});
-  ASSERT_TRUE(probe.WaitFor([&] { return probe.PaneDead(); }));
+  ASSERT_TRUE(probe.WaitFor([&] { return probe.ExitStatus() >= 0; }));
   EXPECT_EQ(probe.ExitStatus(), 0);
 }
 

@@ -331,7 +331,10 @@ bool TmuxSession::PaneDead() {
 }
 
 int TmuxSession::ExitStatus() {
-  return PaneDead() ? ToNumber(Format("#{pane_dead_status}"), -1) : -1;
+  // The pane is dead as soon as its terminal closes; the status comes when tmux has reaped
+  // the process, a moment later.
+  std::string state = Format("#{pane_dead} #{pane_dead_status}");
+  return state.starts_with("1 ") ? ToNumber(state.substr(2), -1) : -1;
 }
 
 int TmuxSession::PanePid() {

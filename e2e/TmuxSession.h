@@ -75,7 +75,7 @@ class TmuxSession {
   bool WaitForText(std::string_view text, std::chrono::milliseconds timeout = 10s);
 
   bool PaneDead();
-  // The exit status of the pane's command once dead; -1 while it runs.
+  // The exit status of the pane's command once it is dead and reaped; -1 until then.
   int ExitStatus();
   int PanePid();
   // The cursor's cell (1-based column, row).

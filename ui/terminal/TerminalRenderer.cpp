@@ -10,20 +10,13 @@
 namespace ui::terminal {
 namespace {
 
-// The PC screen's own colours, light grey on black, are colour pair 0.
+// Light grey on black, the PC screen's own colours.
 constexpr int PlainForeground = 7;
 constexpr int PlainBackground = 0;
 constexpr int PlainPairIndex = PlainForeground * 8 + PlainBackground;
 
 int PairIndex(int foreground, int background) {
   return foreground * 8 + background;
-}
-
-// Pair 0 cannot be set, so the plain colours take it and the rest close up around them:
-// 16 x 8 colours fit in 128 pairs, 8 x 8 in the 64 of an 8-colour terminal.
-short PairNumber(int index) {
-  if (index == PlainPairIndex) return 0;
-  return static_cast<short>(index < PlainPairIndex ? index + 1 : index);
 }
 
 }  // namespace
@@ -40,13 +33,27 @@ TerminalRenderer::TerminalRenderer(RenderStyle style, bool unicode) : style_(sty
   if (style_ == RenderStyle::Monochrome) return;
   start_color();
   colours_ = COLORS >= 16 && COLOR_PAIRS >= 16 * 8 ? 16 : 8;
-  assume_default_colors(PlainForeground, PlainBackground);
+  // Pair 0 stays the terminal's own colours, which curses goes back to after each update at
+  // little cost; only where the pairs run short do the plain colours have to take it.
+  plainOnPairZero_ = COLOR_PAIRS <= colours_ * 8;
+  if (plainOnPairZero_) {
+    assume_default_colors(PlainForeground, PlainBackground);
+  } else {
+    use_default_colors();
+  }
   for (int foreground = 0; foreground < colours_; ++foreground) {
     for (int background = 0; background < 8; ++background) {
       int index = PairIndex(foreground, background);
-      if (index != PlainPairIndex) init_pair(PairNumber(index), foreground, background);
+      if (PairNumber(index) != 0) init_pair(PairNumber(index), foreground, background);
     }
   }
+}
+
+short TerminalRenderer::PairNumber(int index) const {
+  if (!plainOnPairZero_) return static_cast<short>(index + 1);
+  // The rest close up around pair 0: 16 x 8 colours fit in 128 pairs, 8 x 8 in 64.
+  if (index == PlainPairIndex) return 0;
+  return static_cast<short>(index < PlainPairIndex ? index + 1 : index);
 }
 
 void TerminalRenderer::Invalidate() {

@@ -36,9 +36,11 @@ class TerminalRenderer {
   void DrawCell(int column, int row, Cell cell);
   void PlaceCursor(const CursorState& cursor);
   short PairFor(const AttrLook& look) const;
+  short PairNumber(int index) const;
 
   RenderStyle style_;
   int colours_ = 8;
+  bool plainOnPairZero_ = false;
   std::array<char32_t, 256> glyphs_{};
   std::vector<Cell> shown_;
   bool valid_ = false;

@@ -1,0 +1,105 @@
+// The last screen goes out as plain text with SGR colours, one row at a time, after curses
+// has let go of the terminal; the terminal description is read again only for its number
+// of colours.
+#include "ui/terminal/LastScreen.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <cwchar>
+#include <string>
+
+#include "ui/Screen.h"
+#include "ui/VideoMode.h"
+#include "ui/terminal/ScreenLook.h"
+
+namespace ui {
+namespace {
+
+using terminal::AttrLook;
+using terminal::RenderStyle;
+
+RenderStyle StyleOfMode(std::uint8_t mode) {
+  if (mode == 7) return RenderStyle::Monochrome;
+  if (mode == 0 || mode == 2) return RenderStyle::Grey;
+  return RenderStyle::Colour;
+}
+
+int TerminalColours() {
+  int error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return 8;
+  int colours = tigetnum("colors");
+  del_curterm(cur_term);
+  return colours >= 16 ? 16 : 8;
+}
+
+void AppendUtf8(std::string& out, char32_t ch) {
+  if (ch < 0x80) {
+    out += static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    out += static_cast<char>(0xC0 | (ch >> 6));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (ch >> 12));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  }
+}
+
+std::string Sgr(const AttrLook& look) {
+  std::string sgr = "\x1b[0";
+  if (look.Foreground >= 0) {
+    int base = look.Foreground >= 8 ? 90 : 30;
+    sgr += ";" + std::to_string(base + (look.Foreground & 7));
+  }
+  if (look.Background >= 0) sgr += ";" + std::to_string(40 + look.Background);
+  if (look.Bold) sgr += ";1";
+  if (look.Underline) sgr += ";4";
+  if (look.Blink) sgr += ";5";
+  if (look.Reverse) sgr += ";7";
+  return sgr + "m";
+}
+
+void WriteAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+}  // namespace
+
+void ShowLastScreen() {
+  if (!isatty(STDOUT_FILENO)) return;
+  bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  RenderStyle style = StyleOfMode(VideoMode());
+  int colours = TerminalColours();
+  std::string out = "\x1b[0m\x1b[H\x1b[2J";
+  for (int row = 1; row <= ScreenHeight(); ++row) {
+    out += "\x1b[" + std::to_string(row) + ";1H";
+    std::string last;
+    for (int column = 1; column <= ScreenWidth(); ++column) {
+      Cell cell = CellAt(column, row);
+      AttrLook look = terminal::LookOfAttribute(cell.Attr, style, colours);
+      std::string sgr = Sgr(look);
+      if (sgr != last) out += last = sgr;
+      char32_t glyph = look.Hidden ? U' ' : terminal::GlyphOf(cell.Char, unicode);
+      // A glyph the terminal would not show in exactly one cell would shift the row.
+      if (unicode && wcwidth(static_cast<wchar_t>(glyph)) != 1) {
+        glyph = terminal::GlyphOf(cell.Char, false);
+      }
+      AppendUtf8(out, glyph);
+    }
+  }
+  CursorState cursor = GetCursor();
+  out += "\x1b[0m\x1b[" + std::to_string(cursor.Row) + ";" + std::to_string(cursor.Column) + "H";
+  WriteAll(out);
+}
+
+}  // namespace ui
