@@ -88,8 +88,12 @@ std::uint8_t ReadItem(LibraryReader& in, ReadState& state) {
   return ErrorNone;
 }
 
-std::uint8_t ReadSubmenuEnd(ReadState& state) {
+// The stored corners stand as they are, but a shadow set by a mode record after the items
+// would leave a box over the shadow's room: the finished submenu is clamped as every sized
+// one is, so that what is read is written back the same.
+std::uint8_t ReadSubmenuEnd(Menu& menu, ReadState& state) {
   if (state.Depth == 0) return ErrorBadRecord;
+  ClampSubmenu(*menu.Active);
   EndSubmenu();
   if (--state.Depth == 0) state.RootEnded = true;
   return ErrorNone;
@@ -123,7 +127,7 @@ MenuHandle ReadMenuRecords(LibraryReader& in, std::size_t recordSize, ItemTextHo
           code = ReadItem(in, state);
           break;
         case TagSubmenuEnd:
-          code = ReadSubmenuEnd(state);
+          code = ReadSubmenuEnd(*menu, state);
           break;
         case TagMenuEnd:
           // Only a complete tree may end the menu: a menu without its top submenu, or

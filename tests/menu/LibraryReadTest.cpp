@@ -99,7 +99,8 @@ TEST_F(LibraryTest, RecordsOutOfPlaceAreInvalid) {
       {"an item first", Item(1, 1, 1, "x") + MenuEnd, false},
       {"the menu end first", MenuEnd, false},
       {"a second menu start", top + MenuStart() + SubmenuEnd + MenuEnd, true},
-      {"a mode outside any submenu", MenuStart() + "\x05\x01\x00\x00\x00\x0F\x00", true},
+      {"a mode outside any submenu",
+       MenuStart() + Bytes().U8(5).U8(1).U8(0).U8(0).U8(0).U16(15).Text(), true},
       {"an item outside any submenu", MenuStart() + Item(1, 1, 1, "x"), true},
       {"a submenu end outside any", MenuStart() + SubmenuEnd, true},
       {"a child before any item", top + SubmenuStart(Box{}), true},
@@ -173,6 +174,18 @@ TEST_F(LibraryTest, StoredCornersOverrideTheComputedOnes) {
   EXPECT_EQ(read_->Root->Right, 60);
   EXPECT_EQ(read_->Root->Bottom, 20);
   EXPECT_EQ(read_->Root->Window.Right, 60);
+
+  // A shadow that a late mode record sets still leaves room for itself, so the menu is
+  // written back as it reads.
+  const std::string late = SubmenuStart(Box{.Right = 80, .Bottom = 25});
+  const std::string start = late.substr(0, late.size() - 7);
+  Put("LATE.LIB", LibraryOf({{"LATE", MenuStart() + start + Item(1, 1, 1, "x") +
+                                          Bytes().U8(5).U8(1).U8(0).U8(1).U8(0).U16(15).Text() +
+                                          SubmenuEnd + MenuEnd}}));
+  ASSERT_EQ(Read("LATE.LIB", "LATE"), 0);
+  EXPECT_TRUE(read_->Root->Window.Shadow);
+  EXPECT_EQ(read_->Root->Right, 78);
+  EXPECT_EQ(read_->Root->Bottom, 24);
 }
 
 // Every allocation of a read in turn runs short: error 1 each time, whatever was built is
