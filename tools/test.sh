@@ -10,3 +10,6 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 tools/setup.sh build-sanitize -DORLAN_SANITIZE=ON -DORLAN_BENCHMARKS=OFF
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e
+
+# The menu library fuzzers, about 30 seconds each (clang, libFuzzer).
+tools/fuzz.sh 30
