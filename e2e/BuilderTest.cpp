@@ -2,6 +2,7 @@
 // and their states, adding, moving and removing items, quitting, and the monochrome look.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "e2e/TmuxSession.h"
@@ -17,12 +18,15 @@ constexpr int Yellow = 11;  // PC bright yellow (14)
 
 class BuilderE2eTest : public ::testing::Test {
  protected:
+  // The builder runs under a shell that writes its exit status where it left the cursor
+  // (tmux does not always learn the status of a pane's program).
   explicit BuilderE2eTest(std::vector<std::string> environment = {})
-      : session_(Options(std::move(environment))) {}
+      : session_(Options(std::move(environment),
+                         std::string(ORLAN_ORLANBLD_PATH) + "; printf 'exit=%d' $?; sleep 60")) {}
 
-  static e2e::SessionOptions Options(std::vector<std::string> environment) {
+  static e2e::SessionOptions Options(std::vector<std::string> environment, std::string command) {
     e2e::SessionOptions options;
-    options.Command = ORLAN_ORLANBLD_PATH;
+    options.Command = std::move(command);
     options.Environment = std::move(environment);
     return options;
   }
@@ -41,6 +45,13 @@ class BuilderE2eTest : public ::testing::Test {
   void Type(std::string_view text) {
     session_.SendText(text);
     session_.WaitUntilSettled();
+  }
+  // The builder's exit status once it has ended; -1 when it does not end.
+  int WaitForExit() {
+    if (!session_.WaitForText("exit=")) return -1;
+    std::string row = session_.Row(25);
+    std::size_t at = row.find("exit=");
+    return at == std::string::npos ? -1 : std::atoi(row.c_str() + at + 5);
   }
   void AddItem(std::string_view name) {
     Keys({"Tab"});
@@ -82,8 +93,7 @@ TEST_F(BuilderE2eTest, StartsWithTheItemPullDownOpenOnAdd) {
 
 TEST_F(BuilderE2eTest, QuitAtOnceAsksNothing) {
   session_.SendKeys({"C-q"});
-  ASSERT_TRUE(session_.WaitFor([&] { return session_.ExitStatus() >= 0; }));
-  EXPECT_EQ(session_.ExitStatus(), 0);
+  EXPECT_EQ(WaitForExit(), 0);
 }
 
 TEST_F(BuilderE2eTest, QuitAfterAChangeAsksAndEnterKeepsTheBuilder) {
@@ -92,11 +102,10 @@ TEST_F(BuilderE2eTest, QuitAfterAChangeAsksAndEnterKeepsTheBuilder) {
   EXPECT_EQ(session_.Row(25).substr(0, 58),
             "Current menu not written to library. Abandon changes? [N] ");
   Keys({"Enter"});
-  EXPECT_FALSE(session_.PaneDead());
+  EXPECT_EQ(session_.Text().find("exit="), std::string::npos);
   EXPECT_EQ(Row(25, 1, 38), " Add a new item to the current submenu");
   Keys({"C-q", "y"});
-  ASSERT_TRUE(session_.WaitFor([&] { return session_.ExitStatus() >= 0; }));
-  EXPECT_EQ(session_.ExitStatus(), 0);
+  EXPECT_EQ(WaitForExit(), 0);
 }
 
 TEST_F(BuilderE2eTest, RemovedShortcutsDoNothing) {
@@ -128,7 +137,6 @@ TEST_F(BuilderE2eTest, EscAtTheTopLevelStartsANewChoice) {
   EXPECT_EQ(Row(9, 43, 3), "▀▀▀") << "the pull-down closed";
   Keys({"Escape"});
   EXPECT_EQ(session_.Text(), atBar);
-  EXPECT_FALSE(session_.PaneDead());
   Keys({"Enter"});
   EXPECT_EQ(Row(9, 43, 16), "║ Add       ^I ║");
 }
@@ -154,6 +162,19 @@ TEST_F(BuilderE2eTest, ItemsAreAddedMovedAndRemovedWhereTheyBelong) {
   Keys({"y"});
   EXPECT_EQ(Row(3, 1, 7), "║ One ║") << session_.Text();
   EXPECT_EQ(Row(4, 1, 7), "║     ║");
+}
+
+TEST_F(BuilderE2eTest, LeavesTheDesignedMenuAndTheCursorAtTheBottomLeft) {
+  AddItem("One");
+  Keys({"C-q", "y"});
+  ASSERT_EQ(WaitForExit(), 0) << session_.Text();
+  EXPECT_EQ(Row(25, 1, 7), "exit=0 ") << "the cursor was on column 1 of row 25";
+  EXPECT_EQ(Row(2, 1, 8), "╔═════╗ ");
+  EXPECT_EQ(Row(3, 1, 8), "║ One ║ ");
+  EXPECT_EQ(Row(4, 1, 8), "╚═════╝ ");
+  EXPECT_EQ(session_.Row(7).find_first_not_of(' '), std::string::npos)
+      << "the command menu is gone";
+  EXPECT_EQ(session_.CellAt(3, 3).Style.Foreground, 11) << "in the menu's own colours";
 }
 
 class MonochromeBuilderE2eTest : public BuilderE2eTest {
