@@ -132,8 +132,10 @@ std::uint8_t StoreInLibrary(std::string_view path, const Menu& menu, std::string
   LibraryLayout layout;
   if (const std::uint8_t code = CheckLibraryLayout(old, size, layout)) return code;
 
+  // Every older copy goes, so the one read under this name is the new one even in a
+  // library that somehow holds the name twice.
   LibraryHeader updated = old;
-  if (const int same = FindEntry(updated, name)) MarkEntryDeleted(updated, same);
+  while (const int same = FindEntry(updated, name)) MarkEntryDeleted(updated, same);
   const int entry = FindEntry(updated, "");
   if (entry == 0) return ErrorDirectoryFull;
   // An offset must fit the directory's signed 32-bit field.

@@ -6,6 +6,7 @@
 #include "menu/LibraryFile.h"
 #include "menu/MenuModel.h"
 #include "ui/DosFault.h"
+#include "ui/Heap.h"
 
 namespace {
 
@@ -73,6 +74,32 @@ TEST_F(LibraryTest, AFailedFirstWriteLeavesNoLibrary) {
   EXPECT_FALSE(Exists("MENU.LIB"));
   ui::DosFailCall(ui::DosCall::Create, 1, ui::DosError::AccessDenied);
   EXPECT_EQ(Write(*large, "MENU.LIB", "MAIN"), 7);
+}
+
+// The buffers come from the heap budget; when it is short nothing is touched.
+TEST_F(LibraryTest, NoMemoryForTheBuffersIsErrorOneAndTouchesNothing) {
+  menu::MenuHandle m = SmallMenu();
+  ui::FailAllocationAfter(1);
+  EXPECT_EQ(Write(*m, "MENU.LIB", "MAIN"), 1);
+  EXPECT_FALSE(Exists("MENU.LIB"));
+  ASSERT_EQ(Write(*m, "MENU.LIB", "MAIN"), 0);
+  ASSERT_EQ(Write(*m, "MENU.LIB", "MAIN"), 0);
+  const std::string library = Get("MENU.LIB");
+  ui::FailAllocationAfter(1);
+  EXPECT_EQ(Write(*m, "MENU.LIB", "MAIN"), 1);
+  ui::FailAllocationAfter(1);
+  EXPECT_EQ(Pack("MENU.LIB", "MENU.$$$"), 1);
+  EXPECT_FALSE(Exists("MENU.$$$"));
+  EXPECT_EQ(Get("MENU.LIB"), library);
+}
+
+TEST_F(LibraryTest, WritingANameHeldTwiceReplacesBothCopies) {
+  using librarytest::SimpleMenu;
+  Put("TWICE.LIB", librarytest::LibraryOf({{"MAIN", SimpleMenu(1)}, {"MAIN", SimpleMenu(2)}}));
+  menu::MenuHandle m = SmallMenu(3);
+  ASSERT_EQ(Write(*m, "TWICE.LIB", "main"), 0);
+  ASSERT_EQ(Read("TWICE.LIB", "MAIN"), 0);
+  EXPECT_EQ(Keys(*read_->Root).size(), 3u);
 }
 
 }  // namespace
