@@ -12,7 +12,7 @@ void FillText(ItemLayout& layout, int prefix, std::string_view name, int width) 
   std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(prefix), room);
   std::memset(layout.Buffer.data(), ' ', length);
   const std::size_t copied = std::min(name.size(), room - length);
-  std::memcpy(layout.Buffer.data() + length, name.data(), copied);
+  if (copied != 0) std::memcpy(layout.Buffer.data() + length, name.data(), copied);
   length += copied;
   const std::size_t padded =
       std::min<std::size_t>(static_cast<std::size_t>(std::max(width, 0)), room);
