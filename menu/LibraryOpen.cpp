@@ -25,7 +25,6 @@ bool LibraryFileHandle::Close() {
 std::uint8_t OpenLibrary(std::string_view path, ui::DosAccess access, LibraryFileHandle& file,
                          LibraryHeader& header, std::uint32_t& fileSize) {
   if (ui::DosOpenFile(path, access, file.Receive()) != ui::DosError::None) {
-    file.Receive() = ui::NoDosHandle;
     return ErrorOpen;
   }
   if (!ReadAt(file.Get(), 0, header.Bytes.data(), header.Bytes.size()) ||

@@ -74,7 +74,6 @@ std::uint8_t WritePacked(std::string_view libraryFile, std::string_view packedFi
   }
   LibraryFileHandle copy;
   if (ui::DosCreateFile(packedFile, copy.Receive()) != ui::DosError::None) {
-    copy.Receive() = ui::NoDosHandle;
     return ErrorCreate;
   }
   std::uint8_t code =

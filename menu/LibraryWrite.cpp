@@ -168,7 +168,6 @@ std::uint8_t StoreInNewLibrary(std::string_view path, const Menu& menu, std::str
                                LibraryWriter& out) {
   LibraryFileHandle file;
   if (ui::DosCreateNewFile(path, file.Receive()) != ui::DosError::None) {
-    file.Receive() = ui::NoDosHandle;
     return ErrorCreate;
   }
   LibraryHeader header = NewLibraryHeader();
