@@ -260,4 +260,16 @@ TEST(KeyDecoder, WheelReportsAreDroppedAndX10ReportsRead) {
   ExpectMouse(decoder, {";8M", 7, 8, ui::ButtonLeft});
 }
 
+TEST(KeyDecoder, AFullBufferIsTakenAsItStandsAndTakesMoreAfter) {
+  KeyDecoder decoder;
+  // A sequence that never ends fills the buffer; it is dropped, not waited for forever.
+  std::string endless = "\x1b[" + std::string(decoder.Room(), '1');
+  EXPECT_LT(decoder.Feed(endless), endless.size());
+  EXPECT_EQ(decoder.Room(), 0u);
+  EXPECT_FALSE(decoder.Next());
+  EXPECT_FALSE(decoder.HasPartial());
+  EXPECT_EQ(DecodeAll(decoder, "\x1b[M").size(), 0u);  // an X10 report cut short
+  ASSERT_EQ(DecodeAll(decoder, "q").size(), 1u);
+}
+
 }  // namespace

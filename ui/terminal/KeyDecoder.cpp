@@ -1,6 +1,7 @@
 #include "ui/terminal/KeyDecoder.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "ui/Cp437.h"
@@ -27,27 +28,28 @@ bool IsFinal(char ch) {
   return ch >= 0x40 && ch <= 0x7E;
 }
 
-// Numbers of a parameter string such as "1;5" or "<0;10;5"; empty fields count as 0.
-std::vector<unsigned> Numbers(std::string_view text) {
-  std::vector<unsigned> numbers;
-  while (!text.empty() && !(text.front() >= '0' && text.front() <= '9') && text.front() != ';') {
-    text.remove_prefix(1);
+// The numbers of a parameter string such as "1;5" or "<0;10;5" (empty fields are 0); no
+// key or report has more than four.
+struct Numbers {
+  explicit Numbers(std::string_view text) {
+    while (!text.empty() && !(text.front() >= '0' && text.front() <= '9') && text.front() != ';') {
+      text.remove_prefix(1);
+    }
+    for (;;) {
+      std::size_t end = std::min(text.find(';'), text.size());
+      unsigned value = 0;
+      std::from_chars(text.data(), text.data() + end, value);
+      if (Count < Values.size()) Values[Count++] = value;
+      if (end == text.size()) break;
+      text.remove_prefix(end + 1);
+    }
   }
-  for (;;) {
-    std::size_t end = std::min(text.find(';'), text.size());
-    unsigned value = 0;
-    std::from_chars(text.data(), text.data() + end, value);
-    numbers.push_back(value);
-    if (end == text.size()) break;
-    text.remove_prefix(end + 1);
-  }
-  return numbers;
-}
+  // The modifier bits of an xterm-style key: its second parameter (1-based).
+  unsigned Modifiers() const { return Count >= 2 && Values[1] >= 1 ? Values[1] - 1 : 0; }
 
-// The modifier bits of an xterm-style key: its parameter (1-based) after the first.
-unsigned Modifiers(const std::vector<unsigned>& numbers) {
-  return numbers.size() >= 2 && numbers[1] >= 1 ? numbers[1] - 1 : 0;
-}
+  std::array<unsigned, 4> Values{};
+  std::size_t Count = 0;
+};
 
 std::size_t Utf8Length(std::uint8_t lead) {
   if (lead >= 0xC2 && lead <= 0xDF) return 2;
@@ -63,20 +65,26 @@ void KeyDecoder::AddSequence(std::string_view sequence, KeyWord key) {
   known_.push_back({std::string(sequence), key});
 }
 
-void KeyDecoder::Feed(std::string_view bytes) {
-  buffer_.append(bytes);
+std::size_t KeyDecoder::Feed(std::string_view bytes) {
+  std::size_t taken = std::min(bytes.size(), Room());
+  std::copy_n(bytes.data(), taken, buffer_.data() + length_);
+  length_ += taken;
+  return taken;
 }
 
 void KeyDecoder::Clear() {
-  buffer_.clear();
+  length_ = 0;
   buttons_ = 0;
 }
 
 std::optional<InputEvent> KeyDecoder::Next(bool delayPassed) {
-  while (!buffer_.empty()) {
+  // A buffer full of one unfinished sequence will not be finished: it is taken as it stands.
+  if (Room() == 0) delayPassed = true;
+  while (length_ > 0) {
     Step step = DecodeFront(delayPassed);
     if (step.Length == 0) return std::nullopt;
-    buffer_.erase(0, step.Length);
+    std::copy(buffer_.data() + step.Length, buffer_.data() + length_, buffer_.data());
+    length_ -= step.Length;
     if (step.Event) return step.Event;
   }
   return std::nullopt;
@@ -90,7 +98,7 @@ KeyDecoder::Step KeyDecoder::DecodeFront(bool delayPassed) {
 }
 
 KeyDecoder::Step KeyDecoder::DecodeEscape(bool delayPassed) {
-  if (buffer_.size() == 1) return delayPassed ? Step{1, KeyEvent(KeyEsc)} : Step{};
+  if (length_ == 1) return delayPassed ? Step{1, KeyEvent(KeyEsc)} : Step{};
   char second = buffer_[1];
   if (second == '[') return DecodeCsi(delayPassed);
   if (second == 'O') return DecodeSs3(delayPassed);
@@ -111,7 +119,7 @@ KeyDecoder::Step KeyDecoder::DecodeCharacter(std::size_t at, bool delayPassed) {
   }
   std::size_t length = Utf8Length(lead);
   if (length == 0) return {skip, std::nullopt};
-  if (buffer_.size() < at + length) return delayPassed ? Step{buffer_.size(), {}} : Step{};
+  if (length_ < at + length) return delayPassed ? Step{length_, {}} : Step{};
   char32_t ch = lead & (0x7F >> length);
   for (std::size_t k = 1; k < length; ++k) {
     auto next = static_cast<std::uint8_t>(buffer_[at + k]);
@@ -131,14 +139,14 @@ std::optional<KeyWord> KeyDecoder::KnownSequence(std::string_view sequence) cons
 }
 
 KeyDecoder::Step KeyDecoder::DecodeCsi(bool delayPassed) {
-  std::string_view bytes = buffer_;
+  std::string_view bytes = Pending();
   // The Linux console's F1..F5: CSI [ letter.
   if (bytes.size() >= 3 && bytes[2] == '[') {
     if (bytes.size() == 3) return delayPassed ? Step{3, {}} : Step{};
     auto key = LinuxFunctionKey(bytes[3]);
     return {4, key ? std::optional(KeyEvent(PcKeyFor(*key, 0))) : std::nullopt};
   }
-  if (bytes.size() >= 3 && bytes[2] == 'M') return DecodeX10Mouse();
+  if (bytes.size() >= 3 && bytes[2] == 'M') return DecodeX10Mouse(delayPassed);
   std::size_t end = 2;
   while (end < bytes.size() && IsParameter(bytes[end])) ++end;
   while (end < bytes.size() && IsIntermediate(bytes[end])) ++end;
@@ -162,20 +170,20 @@ KeyDecoder::Step KeyDecoder::DecodeCsi(bool delayPassed) {
       parameters.front() != ';') {
     return {length, std::nullopt};
   }
-  std::vector<unsigned> numbers = Numbers(parameters);
+  Numbers numbers(parameters);
   std::optional<NamedKey> key;
-  unsigned modifiers = Modifiers(numbers);
+  unsigned modifiers = numbers.Modifiers();
   switch (final) {
     case '~':
-      key = TildeKey(numbers[0]);
+      key = TildeKey(numbers.Values[0]);
       break;
     // rxvt marks Ctrl, and Ctrl with Shift, by the final byte.
     case '^':
-      key = TildeKey(numbers[0]);
+      key = TildeKey(numbers.Values[0]);
       modifiers = 4;
       break;
     case '@':
-      key = TildeKey(numbers[0]);
+      key = TildeKey(numbers.Values[0]);
       modifiers = 5;
       break;
     case 'Z':
@@ -189,7 +197,7 @@ KeyDecoder::Step KeyDecoder::DecodeCsi(bool delayPassed) {
 }
 
 KeyDecoder::Step KeyDecoder::DecodeSs3(bool delayPassed) {
-  std::string_view bytes = buffer_;
+  std::string_view bytes = Pending();
   std::size_t end = 2;
   while (end < bytes.size() && bytes[end] >= '0' && bytes[end] <= '9') ++end;
   if (end == bytes.size()) {
@@ -209,16 +217,16 @@ KeyDecoder::Step KeyDecoder::DecodeSs3(bool delayPassed) {
 }
 
 std::optional<InputEvent> KeyDecoder::DecodeMouse(std::string_view parameters, char final) {
-  std::vector<unsigned> numbers = Numbers(parameters);
-  if (numbers.size() < 3) return std::nullopt;
-  unsigned code = numbers[0];
+  Numbers numbers(parameters);
+  if (numbers.Count < 3) return std::nullopt;
+  unsigned code = numbers.Values[0];
   if (code & (64 | 128)) return std::nullopt;  // wheel and extra buttons: a PC mouse has none
-  return MouseEvent(static_cast<int>(code & 3), final == 'm', static_cast<int>(numbers[1]),
-                    static_cast<int>(numbers[2]));
+  return MouseEvent(static_cast<int>(code & 3), final == 'm', static_cast<int>(numbers.Values[1]),
+                    static_cast<int>(numbers.Values[2]));
 }
 
-KeyDecoder::Step KeyDecoder::DecodeX10Mouse() {
-  if (buffer_.size() < 6) return {};
+KeyDecoder::Step KeyDecoder::DecodeX10Mouse(bool delayPassed) {
+  if (length_ < 6) return delayPassed ? Step{length_, {}} : Step{};
   int code = static_cast<std::uint8_t>(buffer_[3]) - 32;
   int column = static_cast<std::uint8_t>(buffer_[4]) - 32;
   int row = static_cast<std::uint8_t>(buffer_[5]) - 32;

@@ -5,6 +5,7 @@
 // become mouse events with the buttons the decoder has seen held.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,12 +24,14 @@ class KeyDecoder {
   // A key string of the terminal's description; it wins over the built-in forms.
   void AddSequence(std::string_view sequence, KeyWord key);
 
-  void Feed(std::string_view bytes);
+  // Takes as many of the bytes as there is room for; how many.
+  std::size_t Feed(std::string_view bytes);
+  std::size_t Room() const { return buffer_.size() - length_; }
   // The next complete event. With `delayPassed` a pending start of a sequence is taken as
   // it stands (Esc, or Alt with a key) instead of waiting for more.
   std::optional<InputEvent> Next(bool delayPassed = false);
   // Bytes wait for the rest of a sequence.
-  bool HasPartial() const { return !buffer_.empty(); }
+  bool HasPartial() const { return length_ > 0; }
   void Clear();
 
  private:
@@ -43,7 +46,7 @@ class KeyDecoder {
   Step DecodeSs3(bool delayPassed);
   Step DecodeCharacter(std::size_t at, bool delayPassed);
   std::optional<InputEvent> DecodeMouse(std::string_view parameters, char final);
-  Step DecodeX10Mouse();
+  Step DecodeX10Mouse(bool delayPassed);
   std::optional<KeyWord> KnownSequence(std::string_view sequence) const;
   InputEvent MouseEvent(int button, bool release, int column, int row);
 
@@ -52,8 +55,11 @@ class KeyDecoder {
     KeyWord Key;
   };
 
+  std::string_view Pending() const { return {buffer_.data(), length_}; }
+
   bool utf8_;
-  std::string buffer_;
+  std::array<char, 8192> buffer_{};
+  std::size_t length_ = 0;
   std::vector<Sequence> known_;
   std::uint8_t buttons_ = 0;
 };

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "ui/Screen.h"
 #include "ui/terminal/KeyTables.h"
@@ -56,9 +57,15 @@ void MakeInputExact(int fd) {
 }  // namespace
 
 std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& error) {
-  std::unique_ptr<TerminalConsole> console(new TerminalConsole());
-  if (!console->Start(error)) return nullptr;
-  return console;
+  std::unique_ptr<TerminalConsole> console(new (std::nothrow) TerminalConsole());
+  try {
+    if (console != nullptr && console->Start(error)) return console;
+  } catch (const std::bad_alloc&) {
+    console.reset();
+  }
+  if (error.empty()) error = "not enough memory for the terminal";
+  // What was taken of the terminal is given back as the console goes.
+  return nullptr;
 }
 
 bool TerminalConsole::Start(std::string& error) {
@@ -68,7 +75,6 @@ bool TerminalConsole::Start(std::string& error) {
   outFd_ = STDOUT_FILENO;
   if (!isatty(outFd_)) {
     error = "the standard output is not a terminal";
-    givenBack_ = true;
     return false;
   }
   ArmSignals(isatty(inFd_) ? inFd_ : outFd_, outFd_);
@@ -76,10 +82,8 @@ bool TerminalConsole::Start(std::string& error) {
   use_tioctl(TRUE);
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
-    DisarmSignals();
     const char* term = std::getenv("TERM");
     error = std::string("cannot use the terminal type \"") + (term != nullptr ? term : "") + "\"";
-    givenBack_ = true;
     return false;
   }
   set_term(screen_);
@@ -122,9 +126,11 @@ void TerminalConsole::GiveBack() {
   if (givenBack_) return;
   givenBack_ = true;
   if (settings_.Mouse) WriteAll(outFd_, MouseOff);
-  endwin();
-  delscreen(screen_);
-  screen_ = nullptr;
+  if (screen_ != nullptr) {
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+  }
   RestoreSavedModes();
   DisarmSignals();
 }
@@ -165,6 +171,8 @@ void TerminalConsole::Present() {
 }
 
 TerminalConsole::ReadResult TerminalConsole::ReadInput(int timeoutMs) {
+  // Bytes the decoder has no room for stay with the terminal until it has.
+  if (decoder_.Room() == 0) return ReadResult::Interrupted;
   pollfd ready{inFd_, POLLIN, 0};
   int count = poll(&ready, 1, timeoutMs);
   if (count < 0) {
@@ -173,7 +181,7 @@ TerminalConsole::ReadResult TerminalConsole::ReadInput(int timeoutMs) {
   }
   if (count == 0) return ReadResult::Timeout;
   char bytes[4096];
-  ssize_t length = read(inFd_, bytes, sizeof bytes);
+  ssize_t length = read(inFd_, bytes, std::min(sizeof bytes, decoder_.Room()));
   if (length > 0) {
     decoder_.Feed(std::string_view(bytes, static_cast<std::size_t>(length)));
     lastByte_ = std::chrono::steady_clock::now();

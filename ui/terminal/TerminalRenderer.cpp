@@ -2,8 +2,10 @@
 
 #include <curses.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cwchar>
-#include <string>
+#include <string_view>
 
 #include "ui/Mouse.h"
 
@@ -21,7 +23,8 @@ int PairIndex(int foreground, int background) {
 
 }  // namespace
 
-TerminalRenderer::TerminalRenderer(RenderStyle style, bool unicode) : style_(style) {
+TerminalRenderer::TerminalRenderer(RenderStyle style, bool unicode)
+    : style_(style), shown_(ScreenCells().size()) {
   for (int code = 0; code < 256; ++code) {
     char32_t glyph = GlyphOf(static_cast<std::uint8_t>(code), unicode);
     // A glyph the terminal would not show in exactly one cell would shift the whole row.
@@ -104,8 +107,7 @@ void TerminalRenderer::Present() {
   }
   const std::vector<Cell>& cells = ScreenCells();
   int width = ScreenWidth();
-  bool all = !valid_ || shown_.size() != cells.size();
-  if (all) shown_.assign(cells.size(), Cell{});
+  bool all = !valid_;
   for (int row = 1; row <= ScreenHeight(); ++row) {
     for (int column = 1; column <= width; ++column) {
       std::size_t at = static_cast<std::size_t>((row - 1) * width + (column - 1));
@@ -132,9 +134,12 @@ void TerminalRenderer::ShowSizeNotice(int width, int height) {
   noticeWidth_ = width;
   noticeHeight_ = height;
   valid_ = false;
-  std::string notice = "OrlanMenu needs a terminal of at least " + std::to_string(ScreenWidth()) +
-                       " x " + std::to_string(ScreenHeight()) + "; this one is " +
-                       std::to_string(width) + " x " + std::to_string(height);
+  char text[96];
+  int length = std::snprintf(text, sizeof text,
+                             "OrlanMenu needs a terminal of at least %d x %d; this one is %d x %d",
+                             ScreenWidth(), ScreenHeight(), width, height);
+  std::string_view notice(text,
+                          static_cast<std::size_t>(std::clamp<int>(length, 0, sizeof text - 1)));
   werase(stdscr);
   // Broken at blanks to fit however narrow the terminal is.
   int row = 0;
@@ -143,9 +148,9 @@ void TerminalRenderer::ShowSizeNotice(int width, int height) {
     std::size_t end = std::min(notice.size(), start + static_cast<std::size_t>(width));
     if (end < notice.size()) {
       std::size_t blank = notice.rfind(' ', end);
-      if (blank != std::string::npos && blank > start) end = blank;
+      if (blank != std::string_view::npos && blank > start) end = blank;
     }
-    mvwaddnstr(stdscr, row++, 0, notice.c_str() + start, static_cast<int>(end - start));
+    mvwaddnstr(stdscr, row++, 0, notice.data() + start, static_cast<int>(end - start));
     start = end;
     while (start < notice.size() && notice[start] == ' ') ++start;
   }

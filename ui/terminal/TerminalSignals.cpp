@@ -120,7 +120,7 @@ void SetResetBytes(std::string_view bytes) {
 }
 
 void RestoreSavedModes() {
-  if (saved.haveModes) tcsetattr(saved.modesFd, TCSAFLUSH, &saved.modes);
+  if (saved.armed && saved.haveModes) tcsetattr(saved.modesFd, TCSAFLUSH, &saved.modes);
 }
 
 void DisarmSignals() {

@@ -15,7 +15,7 @@ void ArmSignals(int modesFd, int outputFd);
 // The bytes that turn off what the program turned on: mouse modes (in reverse order),
 // attributes, the hidden cursor, the keypad mode and the alternate screen.
 void SetResetBytes(std::string_view bytes);
-// Puts back the terminal modes found at start.
+// Puts back the terminal modes found at start (while armed).
 void RestoreSavedModes();
 // The handlers found at start again (normal end).
 void DisarmSignals();
