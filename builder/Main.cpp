@@ -1,4 +1,6 @@
 // The program orlanbld: the menu builder on the real terminal. It reads no arguments.
+#include <cstdio>
+
 #include "builder/RunBuilder.h"
 #include "ui/terminal/LastScreen.h"
 #include "ui/terminal/StartTerminal.h"
@@ -7,9 +9,13 @@ int main() {
   ui::TerminalGuard terminal = ui::StartTerminal();
   // Without a terminal there is nothing to build on; StartTerminal has said why.
   if (!terminal) return 1;
-  builder::RunBuilder();
-  // The designed menu stays on the terminal, the cursor below it at column 1.
+  bool ran = builder::RunBuilder();
   terminal.Release();
+  if (!ran) {
+    std::fputs("orlanbld: not enough memory to start.\n", stderr);
+    return 1;
+  }
+  // The designed menu stays on the terminal, the cursor below it at column 1.
   ui::ShowLastScreen();
   return 0;
 }

@@ -46,7 +46,7 @@ void ReportEngineFailure() {
 
 }  // namespace
 
-void StartBuilder() {
+bool StartBuilder() {
   // 1. The screen buffer of a DOS multitasker does not exist here: the text screen is
   // already the program's own, so there is nothing to look for.
   BuilderState& state = Builder();
@@ -72,6 +72,10 @@ void StartBuilder() {
   UnbindShortcutKeys();
   // 8.
   state.CommandMenu = BuildCommandMenu(state.Look, state.PromptRow);
+  if (menu::MenuError() != menu::ErrorNone) {
+    state.CommandMenu.reset();
+    return false;
+  }
   MarkEmpty();
   MarkWritten();
   // 9.
@@ -90,6 +94,7 @@ void StartBuilder() {
   // 12.
   state.Quit = false;
   if (!created) ShowMessage("Unable to create new menu.");
+  return true;
 }
 
 bool RunCommandTurn() {
@@ -121,10 +126,11 @@ void LeaveBuilder() {
   ui::SetCursor(cursor);
 }
 
-void RunBuilder() {
-  StartBuilder();
+bool RunBuilder() {
+  if (!StartBuilder()) return false;
   while (!Builder().Quit) Builder().Quit = RunCommandTurn();
   LeaveBuilder();
+  return true;
 }
 
 }  // namespace builder

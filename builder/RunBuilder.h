@@ -5,8 +5,9 @@
 namespace builder {
 
 // Start-up: screen, state, look, mouse, the command menu and a first empty current menu,
-// with the command menu open on Item > Add.
-void StartBuilder();
+// with the command menu open on Item > Add. False when there is not even the memory for the
+// command menu.
+bool StartBuilder();
 // One turn of the main loop: a choice in the command menu and its command. True when the
 // user quits.
 bool RunCommandTurn();
@@ -14,7 +15,7 @@ bool RunCommandTurn();
 // row; the designed menu stays on the screen.
 void LeaveBuilder();
 
-// All three; the program then ends with exit code 0.
-void RunBuilder();
+// All three; the program then ends with exit code 0. False when the builder could not start.
+bool RunBuilder();
 
 }  // namespace builder

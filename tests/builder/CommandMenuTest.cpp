@@ -194,6 +194,14 @@ TEST_F(CommandMenuTest, HelpLinesAndCodesFollowTheTables) {
   }
 }
 
+TEST_F(CommandMenuTest, StartUpWithoutMemoryForTheCommandMenuFails) {
+  menu::ResetMenuEngine();
+  // The prompt save buffer comes first, then the command menu's record.
+  ui::FailAllocationAfter(2);
+  EXPECT_FALSE(builder::StartBuilder());
+  EXPECT_EQ(builder::Builder().CommandMenu, nullptr);
+}
+
 class MonochromeTest : public BuilderTest {
  protected:
   MonochromeTest() : BuilderTest(false, 7) {}
