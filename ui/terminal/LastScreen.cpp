@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <cwchar>
 #include <string>
 
 #include "ui/Screen.h"
@@ -22,12 +21,6 @@ namespace {
 
 using terminal::AttrLook;
 using terminal::RenderStyle;
-
-RenderStyle StyleOfMode(std::uint8_t mode) {
-  if (mode == 7) return RenderStyle::Monochrome;
-  if (mode == 0 || mode == 2) return RenderStyle::Grey;
-  return RenderStyle::Colour;
-}
 
 int TerminalColours() {
   int error = 0;
@@ -78,7 +71,7 @@ void WriteAll(std::string_view bytes) {
 void ShowLastScreen() {
   if (!isatty(STDOUT_FILENO)) return;
   bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  RenderStyle style = StyleOfMode(VideoMode());
+  RenderStyle style = terminal::StyleOfVideoMode(VideoMode());
   int colours = TerminalColours();
   std::string out = "\x1b[0m\x1b[H\x1b[2J";
   for (int row = 1; row <= ScreenHeight(); ++row) {
@@ -89,11 +82,7 @@ void ShowLastScreen() {
       AttrLook look = terminal::LookOfAttribute(cell.Attr, style, colours);
       std::string sgr = Sgr(look);
       if (sgr != last) out += last = sgr;
-      char32_t glyph = look.Hidden ? U' ' : terminal::GlyphOf(cell.Char, unicode);
-      // A glyph the terminal would not show in exactly one cell would shift the row.
-      if (unicode && wcwidth(static_cast<wchar_t>(glyph)) != 1) {
-        glyph = terminal::GlyphOf(cell.Char, false);
-      }
+      char32_t glyph = look.Hidden ? U' ' : terminal::ShownGlyph(cell.Char, unicode);
       AppendUtf8(out, glyph);
     }
   }

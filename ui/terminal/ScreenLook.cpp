@@ -1,6 +1,7 @@
 #include "ui/terminal/ScreenLook.h"
 
 #include <array>
+#include <cwchar>
 #include <string_view>
 
 #include "ui/Cp437.h"
@@ -43,6 +44,12 @@ bool IsControl(char32_t ch) {
 
 }  // namespace
 
+RenderStyle StyleOfVideoMode(std::uint8_t mode) {
+  if (mode == 7) return RenderStyle::Monochrome;
+  if (mode == 0 || mode == 2) return RenderStyle::Grey;
+  return RenderStyle::Colour;
+}
+
 int TerminalColour(int pcColour) {
   return (pcColour & 8) | TerminalOrder[pcColour & 7];
 }
@@ -51,6 +58,12 @@ char32_t GlyphOf(std::uint8_t code, bool unicode) {
   if (code == 0) return ' ';
   char32_t glyph = unicode ? Cp437ToUnicode(code) : AsciiLookAlike(code);
   return IsControl(glyph) ? ' ' : glyph;
+}
+
+char32_t ShownGlyph(std::uint8_t code, bool unicode) {
+  char32_t glyph = GlyphOf(code, unicode);
+  if (unicode && wcwidth(static_cast<wchar_t>(glyph)) != 1) return GlyphOf(code, false);
+  return glyph;
 }
 
 AttrLook LookOfAttribute(std::uint8_t attr, RenderStyle style, int colours) {

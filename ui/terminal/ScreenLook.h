@@ -26,12 +26,18 @@ struct AttrLook {
   bool operator==(const AttrLook&) const = default;
 };
 
+// The style each video mode is shown in: 7 monochrome, 0 and 2 grey, others colour.
+RenderStyle StyleOfVideoMode(std::uint8_t mode);
+
 // The terminal colour of a PC colour (0..15): the low three bits swap blue and red.
 int TerminalColour(int pcColour);
 
 // `unicode`: the terminal shows Unicode; otherwise ASCII look-alikes. Never a control
 // character: code 0 and anything without a glyph is a blank.
 char32_t GlyphOf(std::uint8_t code, bool unicode);
+// The glyph as the terminal shows it: a Unicode glyph that the locale does not give exactly
+// one cell (it would shift the rest of the row) becomes its ASCII look-alike.
+char32_t ShownGlyph(std::uint8_t code, bool unicode);
 
 // `colours`: how many colours the terminal has; below 16 bright foregrounds become bold.
 AttrLook LookOfAttribute(std::uint8_t attr, RenderStyle style, int colours);

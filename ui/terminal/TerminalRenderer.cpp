@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cwchar>
 #include <string_view>
 
 #include "ui/Mouse.h"
@@ -25,14 +24,8 @@ int PairIndex(int foreground, int background) {
 
 TerminalRenderer::TerminalRenderer(RenderStyle style, bool unicode)
     : style_(style), shown_(ScreenCells().size()) {
-  for (int code = 0; code < 256; ++code) {
-    char32_t glyph = GlyphOf(static_cast<std::uint8_t>(code), unicode);
-    // A glyph the terminal would not show in exactly one cell would shift the whole row.
-    if (unicode && wcwidth(static_cast<wchar_t>(glyph)) != 1) {
-      glyph = GlyphOf(static_cast<std::uint8_t>(code), false);
-    }
-    glyphs_[code] = glyph;
-  }
+  for (int code = 0; code < 256; ++code)
+    glyphs_[code] = ShownGlyph(static_cast<std::uint8_t>(code), unicode);
   if (style_ == RenderStyle::Monochrome) return;
   start_color();
   colours_ = COLORS >= 16 && COLOR_PAIRS >= 16 * 8 ? 16 : 8;

@@ -45,9 +45,7 @@ TerminalSettings ChooseSettings(const TerminalFacts& facts) {
   } else {
     settings.VideoMode = IsSet(facts.NoColor) ? 7 : 3;
   }
-  settings.Style = settings.VideoMode == 7   ? RenderStyle::Monochrome
-                   : settings.VideoMode == 3 ? RenderStyle::Colour
-                                             : RenderStyle::Grey;
+  settings.Style = StyleOfVideoMode(settings.VideoMode);
 
   bool mouseOff = facts.MouseSetting != nullptr && std::string_view(facts.MouseSetting) == "0";
   settings.Mouse = !mouseOff && (facts.HasMouseKey || MouseLikeTerm(facts.Term));
