@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <string>
 
@@ -43,18 +44,35 @@ void AppendUtf8(std::string& out, char32_t ch) {
   }
 }
 
+void AppendNumber(std::string& out, int value) {
+  char digits[12];
+  auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+// Moves the terminal's cursor to a cell (1-based).
+void AppendMove(std::string& out, int row, int column) {
+  out += "\x1b[";
+  AppendNumber(out, row);
+  out += ';';
+  AppendNumber(out, column);
+  out += 'H';
+}
+
 std::string Sgr(const AttrLook& look) {
   std::string sgr = "\x1b[0";
-  if (look.Foreground >= 0) {
-    int base = look.Foreground >= 8 ? 90 : 30;
-    sgr += ";" + std::to_string(base + (look.Foreground & 7));
-  }
-  if (look.Background >= 0) sgr += ";" + std::to_string(40 + look.Background);
-  if (look.Bold) sgr += ";1";
-  if (look.Underline) sgr += ";4";
-  if (look.Blink) sgr += ";5";
-  if (look.Reverse) sgr += ";7";
-  return sgr + "m";
+  auto add = [&sgr](int code) {
+    sgr += ';';
+    AppendNumber(sgr, code);
+  };
+  if (look.Foreground >= 0) add((look.Foreground >= 8 ? 90 : 30) + (look.Foreground & 7));
+  if (look.Background >= 0) add(40 + look.Background);
+  if (look.Bold) add(1);
+  if (look.Underline) add(4);
+  if (look.Blink) add(5);
+  if (look.Reverse) add(7);
+  sgr += 'm';
+  return sgr;
 }
 
 void WriteAll(std::string_view bytes) {
@@ -75,7 +93,7 @@ void ShowLastScreen() {
   int colours = TerminalColours();
   std::string out = "\x1b[0m\x1b[H\x1b[2J";
   for (int row = 1; row <= ScreenHeight(); ++row) {
-    out += "\x1b[" + std::to_string(row) + ";1H";
+    AppendMove(out, row, 1);
     std::string last;
     for (int column = 1; column <= ScreenWidth(); ++column) {
       Cell cell = CellAt(column, row);
@@ -87,7 +105,8 @@ void ShowLastScreen() {
     }
   }
   CursorState cursor = GetCursor();
-  out += "\x1b[0m\x1b[" + std::to_string(cursor.Row) + ";" + std::to_string(cursor.Column) + "H";
+  out += "\x1b[0m";
+  AppendMove(out, cursor.Row, cursor.Column);
   WriteAll(out);
 }
 
