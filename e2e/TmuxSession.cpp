@@ -8,6 +8,7 @@
 #include <atomic>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 extern char** environ;
@@ -59,6 +60,13 @@ std::string Run(const std::vector<std::string>& argv, int* status) {
   }
   if (status != nullptr) *status = code;
   return output;
+}
+
+// Where tmux puts the socket of a server named with -L.
+std::string SocketPath(const std::string& name) {
+  const char* directory = std::getenv("TMUX_TMPDIR");
+  return std::string(directory != nullptr && *directory != '\0' ? directory : "/tmp") + "/tmux-" +
+         std::to_string(getuid()) + "/" + name;
 }
 
 std::string UniqueSocket() {
@@ -162,7 +170,10 @@ std::vector<std::vector<ScreenCell>> ParseCapture(std::string_view capture, int 
 }
 
 TmuxSession::TmuxSession(const SessionOptions& options)
-    : socket_(UniqueSocket()), width_(options.Width), height_(options.Height) {
+    : socket_(UniqueSocket()),
+      socketPath_(SocketPath(socket_)),
+      width_(options.Width),
+      height_(options.Height) {
   std::vector<std::string> start = {"start-server",
                                     ";",
                                     "set",
@@ -206,9 +217,11 @@ TmuxSession::TmuxSession(const SessionOptions& options)
     start.insert(start.end(), {"-e", variable});
   }
   start.push_back(options.Command);
-  // A test that dies leaves no server behind for long: the server ends itself.
-  start.insert(start.end(),
-               {";", "run-shell", "-b", "sleep 600; tmux -L " + socket_ + " kill-server"});
+  // A test that dies, however it dies, takes its server with it within a second.
+  start.insert(start.end(), {";", "run-shell", "-b",
+                             "while kill -0 " + std::to_string(getpid()) +
+                                 " 2>/dev/null; do sleep 1; done; tmux -L " + socket_ +
+                                 " kill-server; rm -f '" + socketPath_ + "'"});
   int status = -1;
   Tmux(start, &status);
   started_ = status == 0;
@@ -216,6 +229,8 @@ TmuxSession::TmuxSession(const SessionOptions& options)
 
 TmuxSession::~TmuxSession() {
   Tmux({"kill-server"});
+  // tmux leaves its socket behind.
+  unlink(socketPath_.c_str());
 }
 
 std::string TmuxSession::Tmux(const std::vector<std::string>& arguments, int* status) {

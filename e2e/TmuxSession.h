@@ -88,6 +88,7 @@ class TmuxSession {
 
  private:
   std::string socket_;
+  std::string socketPath_;
   int width_;
   int height_;
   bool started_ = false;
