@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,47 @@ TEST(KeyDecoder, AFullBufferIsTakenAsItStandsAndTakesMoreAfter) {
   EXPECT_FALSE(decoder.HasPartial());
   EXPECT_EQ(DecodeAll(decoder, "\x1b[M").size(), 0u);  // an X10 report cut short
   ASSERT_EQ(DecodeAll(decoder, "q").size(), 1u);
+}
+
+// Whatever the bytes and however the reads split them, the decoder gives the same events
+// and keeps nothing back once the delay has passed.
+TEST(KeyDecoder, AnyBytesInAnySplitDecodeAlike) {
+  std::mt19937 random(20240601);
+  const std::string_view pieces[] = {"\x1b", "[",    "O", "<",  ";",    "1",    "5",
+                                     "~",    "M",    "m", "A",  "\xc3", "\xa9", "\xe2",
+                                     "\x96", "\x91", "a", "\r", "\x7f", "["};
+  for (int round = 0; round < 2000; ++round) {
+    std::string bytes;
+    int count = 1 + static_cast<int>(random() % 24);
+    for (int i = 0; i < count; ++i) {
+      bytes += random() % 4 == 0 ? std::string(1, static_cast<char>(random() % 256))
+                                 : std::string(pieces[random() % std::size(pieces)]);
+    }
+    auto describe = [](const std::vector<InputEvent>& events) {
+      std::string text;
+      for (const InputEvent& e : events) {
+        text += std::to_string(static_cast<int>(e.Type)) + ":" + std::to_string(e.Key) + ":" +
+                std::to_string(e.Column) + ":" + std::to_string(e.Row) + ":" +
+                std::to_string(e.Buttons) + " ";
+      }
+      return text;
+    };
+    KeyDecoder whole;
+    std::string expected = describe(DecodeAll(whole, bytes));
+    EXPECT_FALSE(whole.HasPartial()) << Printable(bytes);
+
+    KeyDecoder split;
+    std::vector<InputEvent> events;
+    for (std::size_t at = 0; at < bytes.size();) {
+      std::size_t length = 1 + random() % 4;
+      split.Feed(std::string_view(bytes).substr(at, length));
+      at += length;
+      while (auto event = split.Next()) events.push_back(*event);
+    }
+    while (auto event = split.Next(true)) events.push_back(*event);
+    EXPECT_EQ(describe(events), expected) << Printable(bytes);
+    EXPECT_FALSE(split.HasPartial()) << Printable(bytes);
+  }
 }
 
 }  // namespace
