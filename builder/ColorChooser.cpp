@@ -69,27 +69,6 @@ int StepWithin(int value, int delta, int count) {
 
 }  // namespace
 
-std::uint8_t& ColorSlot(menu::MenuColors& colors, int index) {
-  switch (index) {
-    case 0:
-      return colors.FrameColor;
-    case 1:
-      return colors.HeaderColor;
-    case 2:
-      return colors.BodyColor;
-    case 3:
-      return colors.SelectColor;
-    case 4:
-      return colors.HiliteColor;
-    case 5:
-      return colors.HelpColor;
-    case 6:
-      return colors.DisabledColor;
-    default:
-      return colors.ShadowColor;
-  }
-}
-
 void ChooseColor(std::uint8_t column, std::uint8_t row, std::uint8_t& attribute) {
   const menu::FrameChars& frame = FrameStyle(1);
   ui::BoxWindow window = ChooserWindow(column, row);

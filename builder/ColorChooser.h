@@ -15,8 +15,4 @@ namespace builder {
 // "Insufficient memory" is shown and the value stays.
 void ChooseColor(std::uint8_t column, std::uint8_t row, std::uint8_t& attribute);
 
-// The colours in the order of the Colors pull-downs: frame, title, body, selected, pick,
-// help, disabled, shadow (index 0..7).
-std::uint8_t& ColorSlot(menu::MenuColors& colors, int index);
-
 }  // namespace builder

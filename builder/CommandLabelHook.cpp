@@ -14,13 +14,6 @@ namespace {
 // Room for the longest value: a 32-bit key in decimal.
 using ValueText = ui::FixedText<12>;
 
-std::uint8_t ColorAt(const menu::MenuColors& colors, int index) {
-  const std::array<std::uint8_t, 8> all = {
-      colors.FrameColor,  colors.HeaderColor, colors.BodyColor,     colors.SelectColor,
-      colors.HiliteColor, colors.HelpColor,   colors.DisabledColor, colors.ShadowColor};
-  return all[index];
-}
-
 ValueText Hex(std::uint8_t value) {
   constexpr char Digits[] = "0123456789ABCDEF";
   const char text[2] = {Digits[value >> 4], Digits[value & 15]};
@@ -40,9 +33,9 @@ ValueText OnOff(bool on) {
 ValueText SettingValue(menu::ItemKey code) {
   const MenuDefaults& defaults = Builder().Defaults;
   const menu::Submenu* submenu = CurrentSubmenu();
-  if (code >= 6 && code <= 13) return Hex(ColorAt(defaults.Colors, code - 6));
+  if (code >= 6 && code <= 13) return Hex(menu::ColorSlot(defaults.Colors, code - 6));
   if (code >= 40 && code <= 47) {
-    return submenu != nullptr ? Hex(ColorAt(submenu->Colors, code - 40)) : ValueText();
+    return submenu != nullptr ? Hex(menu::ColorSlot(submenu->Colors, code - 40)) : ValueText();
   }
   switch (code) {
     case 22:

@@ -66,7 +66,9 @@ void AddItem() {
   std::uint8_t position = MakeRoomAfter(submenu, submenu.CurrentItem, name.Text.Size());
   HideMenus();
   menu::Menu& current = *Builder().CurrentMenu;
-  // The engine adds to the active submenu, which the erase above leaves undefined.
+  // The engine adds to its construction menu's active submenu; a library read or pack may
+  // have made another menu the construction menu, and the erase above leaves Active undefined.
+  menu::SetConstructionMenu(current);
   current.Active = &submenu;
   menu::AddMenuItem(name.Text.View(), position, FirstPickPosition(name.Text.View()),
                     LowestFreeKey(current), help.Text.View());

@@ -60,7 +60,7 @@ void SetSubmenuOrientation(menu::Orientation orientation) {
 void ChangeSubmenuColor(int index) {
   if (!RequireSubmenu()) return;
   menu::Submenu& submenu = *CurrentSubmenu();
-  std::uint8_t& color = ColorSlot(submenu.Colors, index);
+  std::uint8_t& color = menu::ColorSlot(submenu.Colors, index);
   std::uint8_t old = color;
   ChooseColor(ColorChooserColumn, ColorChooserRow, color);
   if (color == old) return;

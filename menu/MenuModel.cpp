@@ -214,4 +214,25 @@ void MapWindowAttributes(Submenu& submenu) {
   submenu.Window.ShadowAttr = ui::MapAttribute(submenu.Colors.ShadowColor);
 }
 
+std::uint8_t& ColorSlot(MenuColors& colors, int index) {
+  switch (index) {
+    case 0:
+      return colors.FrameColor;
+    case 1:
+      return colors.HeaderColor;
+    case 2:
+      return colors.BodyColor;
+    case 3:
+      return colors.SelectColor;
+    case 4:
+      return colors.HiliteColor;
+    case 5:
+      return colors.HelpColor;
+    case 6:
+      return colors.DisabledColor;
+    default:
+      return colors.ShadowColor;
+  }
+}
+
 }  // namespace menu

@@ -44,6 +44,13 @@ struct MenuColors {
   bool operator==(const MenuColors&) const = default;
 };
 
+// The colours by their stored index: 0 frame, 1 header, 2 body, 3 select, 4 hilite, 5 help,
+// 6 disabled, 7 shadow.
+std::uint8_t& ColorSlot(MenuColors& colors, int index);
+inline std::uint8_t ColorSlot(const MenuColors& colors, int index) {
+  return ColorSlot(const_cast<MenuColors&>(colors), index);
+}
+
 using FrameChars = ui::FrameChars;
 
 enum class Orientation : std::uint8_t { Vertical = 0, Horizontal = 1 };
