@@ -17,7 +17,8 @@ struct Report {
 
 struct MouseState {
   bool installed = false;
-  int column = 1, row = 1;
+  // A PC mouse driver starts the pointer in the middle of the screen.
+  int column = StandardWidth / 2 + 1, row = StandardHeight / 2 + 1;
   bool knowsReal = false;
   int realColumn = 0, realRow = 0;
   int left = 1, top = 1, right = StandardWidth, bottom = StandardHeight;
