@@ -19,6 +19,9 @@ std::uint8_t UnicodeToCp437(char32_t ch, std::uint8_t fallback = '?');
 std::uint8_t UpperCp437(std::uint8_t code);
 std::string UpperCp437(std::string_view text);
 
+// Appends one character (of the Basic Multilingual Plane) to UTF-8 text.
+void AppendUtf8(std::string& out, char32_t ch);
+
 // Conversions of whole strings, for tests and messages.
 std::string Cp437ToUtf8(std::string_view bytes);
 std::string Utf8ToCp437(std::string_view utf8, std::uint8_t fallback = '?');

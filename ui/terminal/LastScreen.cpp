@@ -1,7 +1,6 @@
 // The last screen goes out as plain text with SGR colours, one row at a time, after curses
 // has let go of the terminal; the terminal description is read again only for its number
 // of colours.
-#include "ui/terminal/LastScreen.h"
 
 #include <curses.h>
 #include <langinfo.h>
@@ -13,6 +12,8 @@
 #include <cstring>
 #include <string>
 
+#include "ui/Cp437.h"
+#include "ui/Cp437.h"
 #include "ui/Screen.h"
 #include "ui/VideoMode.h"
 #include "ui/terminal/ScreenLook.h"
@@ -29,19 +30,6 @@ int TerminalColours() {
   int colours = tigetnum("colors");
   del_curterm(cur_term);
   return colours >= 16 ? 16 : 8;
-}
-
-void AppendUtf8(std::string& out, char32_t ch) {
-  if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  }
 }
 
 void AppendNumber(std::string& out, int value) {
