@@ -1,6 +1,7 @@
 // The last screen goes out as plain text with SGR colours, one row at a time, after curses
 // has let go of the terminal; the terminal description is read again only for its number
 // of colours.
+#include "ui/terminal/LastScreen.h"
 
 #include <curses.h>
 #include <langinfo.h>
@@ -12,7 +13,6 @@
 #include <cstring>
 #include <string>
 
-#include "ui/Cp437.h"
 #include "ui/Cp437.h"
 #include "ui/Screen.h"
 #include "ui/VideoMode.h"
