@@ -15,7 +15,9 @@ std::unique_ptr<Console>& Installed() {
 
 }  // namespace
 
-Console& TheConsole() { return *Installed(); }
+Console& TheConsole() {
+  return *Installed();
+}
 
 void InstallConsole(std::unique_ptr<Console> console) {
   Installed() = std::move(console);
@@ -23,9 +25,17 @@ void InstallConsole(std::unique_ptr<Console> console) {
   ResetMouse(Installed()->MouseInstalled());
 }
 
-void Pause(unsigned ms) { TheConsole().Pause(ms); }
-void Tone(unsigned hz) { TheConsole().Tone(hz); }
-void Silence() { TheConsole().Silence(); }
-std::uint64_t NowMs() { return TheConsole().NowMs(); }
+void Pause(unsigned ms) {
+  TheConsole().Pause(ms);
+}
+void Tone(unsigned hz) {
+  TheConsole().Tone(hz);
+}
+void Silence() {
+  TheConsole().Silence();
+}
+std::uint64_t NowMs() {
+  return TheConsole().NowMs();
+}
 
 }  // namespace ui

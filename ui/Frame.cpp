@@ -11,8 +11,12 @@ FrameChars currentFrame = DoubleFrameChars;
 
 }  // namespace
 
-FrameChars CurrentFrameChars() { return currentFrame; }
-void SetFrameChars(const FrameChars& frame) { currentFrame = frame; }
+FrameChars CurrentFrameChars() {
+  return currentFrame;
+}
+void SetFrameChars(const FrameChars& frame) {
+  currentFrame = frame;
+}
 
 void DrawFrame(int left, int top, int right, int bottom, std::uint8_t frameAttr,
                std::uint8_t titleAttr, std::string_view title) {
@@ -26,8 +30,8 @@ void DrawFrame(int left, int top, int right, int bottom, std::uint8_t frameAttr,
     WriteAt(std::string(1, static_cast<char>(f[5])), row, right, frameAttr);
   }
   if (bottom > top) {
-    WriteAt(std::string(1, static_cast<char>(f[1])) + line + static_cast<char>(f[3]), bottom,
-            left, frameAttr);
+    WriteAt(std::string(1, static_cast<char>(f[1])) + line + static_cast<char>(f[3]), bottom, left,
+            frameAttr);
   }
   if (!title.empty() && inside > 0) {
     std::string_view cut = title.substr(0, static_cast<std::size_t>(inside));

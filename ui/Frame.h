@@ -12,7 +12,9 @@ using FrameChars = std::array<std::uint8_t, 6>;
 inline constexpr FrameChars NoFrameChars = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 inline constexpr FrameChars DoubleFrameChars = {0xC9, 0xC8, 0xBB, 0xBC, 0xCD, 0xBA};
 
-inline bool IsNoFrame(const FrameChars& frame) { return frame == NoFrameChars; }
+inline bool IsNoFrame(const FrameChars& frame) {
+  return frame == NoFrameChars;
+}
 
 FrameChars CurrentFrameChars();
 void SetFrameChars(const FrameChars& frame);

@@ -10,14 +10,24 @@ std::size_t budget = DefaultHeapBudget;
 std::size_t inUse = 0;
 std::size_t failCountdown = 0;
 
-std::size_t Charged(std::size_t bytes) { return (bytes + 15u) / 16u * 16u + 16u; }
+std::size_t Charged(std::size_t bytes) {
+  return (bytes + 15u) / 16u * 16u + 16u;
+}
 
 }  // namespace
 
-void SetHeapBudget(std::size_t bytes) { budget = bytes; }
-void FailAllocationAfter(std::size_t n) { failCountdown = n; }
-std::size_t HeapInUse() { return inUse; }
-std::size_t HeapTotalFree() { return inUse >= budget ? 0 : budget - inUse; }
+void SetHeapBudget(std::size_t bytes) {
+  budget = bytes;
+}
+void FailAllocationAfter(std::size_t n) {
+  failCountdown = n;
+}
+std::size_t HeapInUse() {
+  return inUse;
+}
+std::size_t HeapTotalFree() {
+  return inUse >= budget ? 0 : budget - inUse;
+}
 
 std::size_t HeapLargestFree() {
   std::size_t free = HeapTotalFree();

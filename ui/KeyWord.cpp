@@ -15,24 +15,35 @@ constexpr std::array<std::uint8_t, 95> PrintableScan = {
     0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C, 0x1A, 0x2B, 0x1B, 0x29,
 };
 
-std::uint8_t LetterScan(char letter) { return PrintableScan[static_cast<unsigned>(letter) - 0x20]; }
+std::uint8_t LetterScan(char letter) {
+  return PrintableScan[static_cast<unsigned>(letter) - 0x20];
+}
 
 }  // namespace
 
 KeyWord KeyForChar(std::uint8_t ch) {
   switch (ch) {
-    case 0x0D: return KeyEnter;
-    case 0x1B: return KeyEsc;
-    case 0x09: return KeyTab;
-    case 0x08: return KeyBackspace;
-    default: break;
+    case 0x0D:
+      return KeyEnter;
+    case 0x1B:
+      return KeyEsc;
+    case 0x09:
+      return KeyTab;
+    case 0x08:
+      return KeyBackspace;
+    default:
+      break;
   }
   if (ch >= 1 && ch <= 26) return MakeKey(LetterScan(static_cast<char>('A' + ch - 1)), ch);
   if (ch >= 0x20 && ch <= 0x7E) return MakeKey(PrintableScan[ch - 0x20], ch);
   return MakeKey(0, ch);
 }
 
-KeyWord CtrlKey(char letter) { return KeyForChar(static_cast<std::uint8_t>(letter - 'A' + 1)); }
-KeyWord AltKey(char letter) { return MakeKey(LetterScan(letter), 0); }
+KeyWord CtrlKey(char letter) {
+  return KeyForChar(static_cast<std::uint8_t>(letter - 'A' + 1));
+}
+KeyWord AltKey(char letter) {
+  return MakeKey(LetterScan(letter), 0);
+}
 
 }  // namespace ui

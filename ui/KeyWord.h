@@ -8,8 +8,12 @@ namespace ui {
 
 using KeyWord = std::uint16_t;
 
-constexpr std::uint8_t KeyChar(KeyWord key) { return static_cast<std::uint8_t>(key & 0xFF); }
-constexpr std::uint8_t KeyScan(KeyWord key) { return static_cast<std::uint8_t>(key >> 8); }
+constexpr std::uint8_t KeyChar(KeyWord key) {
+  return static_cast<std::uint8_t>(key & 0xFF);
+}
+constexpr std::uint8_t KeyScan(KeyWord key) {
+  return static_cast<std::uint8_t>(key >> 8);
+}
 constexpr KeyWord MakeKey(std::uint8_t scan, std::uint8_t ch) {
   return static_cast<KeyWord>(scan << 8 | ch);
 }
@@ -43,7 +47,9 @@ inline constexpr KeyWord KeyCtrlPgDn = 0x7600;
 inline constexpr KeyWord KeyCtrlF2 = 0x5F00;
 inline constexpr KeyWord KeyAltF2 = 0x6900;
 // F1..F10 are 0x3B00..0x4400.
-constexpr KeyWord KeyF(int n) { return static_cast<KeyWord>((0x3A + n) << 8); }
+constexpr KeyWord KeyF(int n) {
+  return static_cast<KeyWord>((0x3A + n) << 8);
+}
 
 // Mouse buttons reported as extended keys (scan codes 0xE9..0xEF).
 inline constexpr KeyWord MouseLeft = 0xEF00;

@@ -27,7 +27,9 @@ void TakeWaitingEvents() {
 
 }  // namespace
 
-void WaitForInput() { Take(TheConsole().WaitEvent()); }
+void WaitForInput() {
+  Take(TheConsole().WaitEvent());
+}
 
 bool KeyWaiting() {
   TakeWaitingEvents();

@@ -56,9 +56,15 @@ void Queue(std::uint8_t buttons) {
 
 }  // namespace
 
-bool MouseInstalled() { return State().installed; }
-int MouseColumn() { return State().column; }
-int MouseRow() { return State().row; }
+bool MouseInstalled() {
+  return State().installed;
+}
+int MouseColumn() {
+  return State().column;
+}
+int MouseRow() {
+  return State().row;
+}
 
 void SetMousePosition(int column, int row) {
   State().column = column;
@@ -66,7 +72,9 @@ void SetMousePosition(int column, int row) {
   Clamp();
 }
 
-std::uint8_t MouseButtonsHeld() { return State().held; }
+std::uint8_t MouseButtonsHeld() {
+  return State().held;
+}
 
 void ConfineMouse(int left, int top, int right, int bottom) {
   MouseState& m = State();
@@ -81,16 +89,24 @@ void SetMouseSensitivity(int horizontal, int vertical) {
   State().sensitivityX = horizontal;
   State().sensitivityY = vertical;
 }
-int MouseSensitivityX() { return State().sensitivityX; }
-int MouseSensitivityY() { return State().sensitivityY; }
+int MouseSensitivityX() {
+  return State().sensitivityX;
+}
+int MouseSensitivityY() {
+  return State().sensitivityY;
+}
 
-bool MouseReleaseOption() { return State().releaseOption; }
+bool MouseReleaseOption() {
+  return State().releaseOption;
+}
 void SetMouseReleaseOption(bool on) {
   State().releaseOption = on;
   State().largestHeld = State().held;
 }
 
-bool MouseEventsEnabled() { return State().eventsEnabled; }
+bool MouseEventsEnabled() {
+  return State().eventsEnabled;
+}
 void EnableMouseEvents(bool on) {
   State().eventsEnabled = on;
   if (!on) State().reports.clear();
@@ -106,19 +122,33 @@ std::optional<KeyWord> PollButtonReport() {
   return report.Key;
 }
 
-int MouseReportColumn() { return State().reportColumn; }
-int MouseReportRow() { return State().reportRow; }
+int MouseReportColumn() {
+  return State().reportColumn;
+}
+int MouseReportRow() {
+  return State().reportRow;
+}
 
-void ShowMousePointer() { State().pointerShown = State().installed; }
-void HideMousePointer() { State().pointerShown = false; }
-bool MousePointerShown() { return State().pointerShown; }
+void ShowMousePointer() {
+  State().pointerShown = State().installed;
+}
+void HideMousePointer() {
+  State().pointerShown = false;
+}
+bool MousePointerShown() {
+  return State().pointerShown;
+}
 
 void SetMouseTextCursor(std::uint16_t screenMask, std::uint16_t cursorMask) {
   State().screenMask = screenMask;
   State().cursorMask = cursorMask;
 }
-std::uint16_t MouseScreenMask() { return State().screenMask; }
-std::uint16_t MouseCursorMask() { return State().cursorMask; }
+std::uint16_t MouseScreenMask() {
+  return State().screenMask;
+}
+std::uint16_t MouseCursorMask() {
+  return State().cursorMask;
+}
 
 void TakeMouseEvent(int column, int row, std::uint8_t buttons) {
   MouseState& m = State();

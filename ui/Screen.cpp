@@ -39,12 +39,22 @@ void Set(int column, int row, Cell cell) {
 
 }  // namespace
 
-int ScreenWidth() { return TheVideo().width; }
-int ScreenHeight() { return TheVideo().height; }
-const std::vector<Cell>& ScreenCells() { return TheVideo().cells; }
-std::uint64_t ScreenGeneration() { return TheVideo().generation; }
+int ScreenWidth() {
+  return TheVideo().width;
+}
+int ScreenHeight() {
+  return TheVideo().height;
+}
+const std::vector<Cell>& ScreenCells() {
+  return TheVideo().cells;
+}
+std::uint64_t ScreenGeneration() {
+  return TheVideo().generation;
+}
 
-Cell CellAt(int column, int row) { return OnScreen(column, row) ? At(column, row) : Cell{}; }
+Cell CellAt(int column, int row) {
+  return OnScreen(column, row) ? At(column, row) : Cell{};
+}
 
 void PutCell(int column, int row, Cell cell) {
   if (OnScreen(column, row)) Set(column, row, cell);
@@ -68,7 +78,9 @@ void FillRect(int left, int top, int right, int bottom, std::uint8_t ch, std::ui
   }
 }
 
-void ClearScreen(std::uint8_t attr) { FillRect(1, 1, ScreenWidth(), ScreenHeight(), ' ', attr); }
+void ClearScreen(std::uint8_t attr) {
+  FillRect(1, 1, ScreenWidth(), ScreenHeight(), ' ', attr);
+}
 
 bool SaveRect(int left, int top, int right, int bottom, bool allocate, SaveArea& area) {
   std::size_t cells = right < left || bottom < top
@@ -100,16 +112,24 @@ void RestoreRect(int left, int top, int right, int bottom, bool release, SaveAre
   if (release) area.Release();
 }
 
-CursorState GetCursor() { return TheVideo().cursor; }
-void SetCursor(const CursorState& cursor) { TheVideo().cursor = cursor; }
+CursorState GetCursor() {
+  return TheVideo().cursor;
+}
+void SetCursor(const CursorState& cursor) {
+  TheVideo().cursor = cursor;
+}
 
 void MoveCursor(int column, int row) {
   TheVideo().cursor.Column = static_cast<std::uint8_t>(std::clamp(column, 1, 255));
   TheVideo().cursor.Row = static_cast<std::uint8_t>(std::clamp(row, 1, 255));
 }
 
-void HideCursor() { TheVideo().cursor.Hidden = true; }
-void ShowCursor() { TheVideo().cursor.Hidden = false; }
+void HideCursor() {
+  TheVideo().cursor.Hidden = true;
+}
+void ShowCursor() {
+  TheVideo().cursor.Hidden = false;
+}
 
 std::string RowText(int row, int column, int count) {
   std::string text;

@@ -9,17 +9,29 @@ std::uint8_t videoMode = 3;
 bool inColor = false;
 bool colorMapping = true;
 
-constexpr std::array<std::uint8_t, 16> GreyShade = {0, 1, 7, 7, 7, 7, 7, 7,
+constexpr std::array<std::uint8_t, 16> GreyShade = {0, 1, 7, 7, 7, 7, 7,  7,
                                                     7, 7, 7, 7, 7, 7, 15, 15};
 
 }  // namespace
 
-std::uint8_t VideoMode() { return videoMode; }
-void SetVideoMode(std::uint8_t mode) { videoMode = mode; }
-bool InColorCard() { return inColor; }
-void SetInColorCard(bool present) { inColor = present; }
-bool ColorMapping() { return colorMapping; }
-void SetColorMapping(bool on) { colorMapping = on; }
+std::uint8_t VideoMode() {
+  return videoMode;
+}
+void SetVideoMode(std::uint8_t mode) {
+  videoMode = mode;
+}
+bool InColorCard() {
+  return inColor;
+}
+void SetInColorCard(bool present) {
+  inColor = present;
+}
+bool ColorMapping() {
+  return colorMapping;
+}
+void SetColorMapping(bool on) {
+  colorMapping = on;
+}
 
 std::uint8_t MapAttribute(std::uint8_t attr) {
   if (!colorMapping) return attr;

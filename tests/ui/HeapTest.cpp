@@ -1,8 +1,8 @@
-#include "ui/Heap.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
+
+#include "ui/Heap.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include "ui/Mouse.h"
-
 #include <gtest/gtest.h>
 
 #include "ui/HeadlessConsole.h"
 #include "ui/Keyboard.h"
+#include "ui/Mouse.h"
 
 namespace {
 

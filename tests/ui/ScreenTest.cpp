@@ -1,9 +1,8 @@
-#include "ui/Screen.h"
-
 #include <gtest/gtest.h>
 
 #include "ui/Frame.h"
 #include "ui/HeadlessConsole.h"
+#include "ui/Screen.h"
 
 namespace {
 
@@ -43,9 +42,9 @@ TEST(Screen, SaveFailsWhenMemoryIsShort) {
 TEST(Screen, FrameWithCentredTitleInItsOwnAttribute) {
   ui::InstallHeadless();
   ui::DrawFrame(1, 1, 10, 3, 0x0E, 0x2E, "Title");
-  EXPECT_EQ(ui::ScreenText(1, 3),
-            "╔═Title══╗" + std::string(70, ' ') + "\n" + "║        ║" + std::string(70, ' ') +
-                "\n" + "╚════════╝" + std::string(70, ' ') + "\n");
+  EXPECT_EQ(ui::ScreenText(1, 3), "╔═Title══╗" + std::string(70, ' ') + "\n" + "║        ║" +
+                                      std::string(70, ' ') + "\n" + "╚════════╝" +
+                                      std::string(70, ' ') + "\n");
   EXPECT_EQ(ui::CellAt(3, 1).Attr, 0x2E);
   EXPECT_EQ(ui::CellAt(2, 1).Attr, 0x0E);
   ui::DrawFrame(1, 5, 6, 6, 0x0E, 0x2E, "Much too long");
