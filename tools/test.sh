@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the unit and end-to-end tests, then the unit tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer (with a short fuzz run).
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, then a short fuzz run;
+# the sources must be clang-format clean.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 tools/setup.sh build
+# Formatting is part of the build's cleanliness: any drift fails here.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+fi
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 tools/setup.sh build-sanitize -DORLAN_SANITIZE=ON -DORLAN_BENCHMARKS=OFF
