@@ -81,7 +81,7 @@ class Selection {
       if (MenuItem* current = Active().CurrentItem) DrawMenuItem(Active(), *current, Hook());
       return true;
     }
-    while (menu_.OpenStack) PopOpenSubmenu(menu_);
+    DropOpenStack(menu_);
     menu_.Visible = false;
     if (!menu_.Root || !PushOpenSubmenu(menu_, *menu_.Root)) return false;
     menu_.Visible = true;

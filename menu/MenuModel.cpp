@@ -107,6 +107,11 @@ void PopOpenSubmenu(Menu& menu) {
   menu.Active = menu.OpenStack ? menu.OpenStack->Entry : nullptr;
 }
 
+void DropOpenStack(Menu& menu) {
+  menu.OpenStack.reset();
+  menu.Active = nullptr;
+}
+
 void AddSubmenu(std::uint8_t left, std::uint8_t top, std::uint8_t helpRow, Orientation orientation,
                 const FrameChars& frame, const MenuColors& colors, std::string_view header) {
   if (MenuErrorPending() || constructionMenu == nullptr) return;

@@ -164,6 +164,9 @@ void FreeMenu(MenuHandle& menu);
 bool PushOpenSubmenu(Menu& menu, Submenu& submenu);
 // Pops the innermost submenu; the one below becomes Active (none after the last).
 void PopOpenSubmenu(Menu& menu);
+// Empties the open stack of a menu that is not on screen (a construction path, say) without
+// touching the screen.
+void DropOpenStack(Menu& menu);
 
 // Moves the lower-right corner inside the screen (leaving room for the shadow) and copies
 // Right and Bottom into the window.

@@ -102,6 +102,9 @@ void MakeItemCurrent(Menu& menu, ItemKey key) {
       }
     }
     EraseMenuTree(menu, false);
+  } else {
+    // Off the screen the stack may still hold a construction path; the path opens afresh.
+    DropOpenStack(menu);
   }
   LeadTo(menu.Root.get(), target);
 

@@ -150,6 +150,31 @@ TEST_F(OpenStackTest, MakeItemCurrentElsewhereClosesAndOpensThePathToIt) {
   EXPECT_EQ(Open().CurrentItem->Key, 111);
 }
 
+// Built without closing the root level, the menu's stack still holds the construction path:
+// the path to the item opens once, and erasing and drawing it back give every cell back.
+TEST_F(OpenStackTest, MakeItemCurrentOnAMenuJustBuiltOpensEachSubmenuOnce) {
+  menu::MenuHandle m = menu::CreateMenu({}, nullptr);
+  AddHorizontal(1, 1, 25);
+  menu::AddMenuItem("File", 2, 1, 1, "File commands");
+  AddVertical(2, 3, 25);
+  menu::AddMenuItem("Open", 1, 1, 11, "Open a file");
+  menu::EndSubmenu();
+  menu::AddMenuItem("Edit", 8, 1, 2, "Edit commands");
+  menu::ResetCurrentItems(*m);
+  ASSERT_TRUE(m->OpenStack);
+
+  menu::MakeItemCurrent(*m, 11);
+  menu::Submenu& root = *m->Root;
+  EXPECT_EQ(OpenPath(*m), (std::vector<menu::Submenu*>{&root, &ChildOf(root, 1)}));
+  const std::vector<ui::Cell> shown = ui::ScreenCells();
+  menu::Path path = menu::EraseMenuOntoStack(*m);
+  EXPECT_EQ(ui::ScreenCells(), original_);
+  menu::DrawMenuFromStack(*m, path);
+  EXPECT_EQ(ui::ScreenCells(), shown);
+  menu::EraseMenuTree(*m, false);
+  EXPECT_EQ(ui::ScreenCells(), original_);
+}
+
 TEST_F(OpenStackTest, MakeItemCurrentIgnoresMissingAndDisabledTargets) {
   menu::MakeItemCurrent(*bar_, 999);
   menu::DisableItemByKey(*bar_, 22);
