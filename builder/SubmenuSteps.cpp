@@ -26,8 +26,13 @@ Step DragStep(const menu::Submenu& submenu, Step step) {
 Step ResizeStep(const menu::Submenu& submenu, Step step, Extent least) {
   int right = submenu.Right + step.Dx;
   int bottom = submenu.Bottom + step.Dy;
-  if (right < least.Right || right > RightLimit(submenu)) step.Dx = 0;
-  if (bottom < least.Bottom || bottom > BottomLimit(submenu)) step.Dy = 0;
+  // A box that the engine cut at the edge may be smaller than its items: it can still grow.
+  if ((step.Dx < 0 && right < least.Right) || (step.Dx > 0 && right > RightLimit(submenu))) {
+    step.Dx = 0;
+  }
+  if ((step.Dy < 0 && bottom < least.Bottom) || (step.Dy > 0 && bottom > BottomLimit(submenu))) {
+    step.Dy = 0;
+  }
   return step;
 }
 

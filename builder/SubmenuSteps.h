@@ -11,8 +11,8 @@ namespace builder {
 // Drag and Move: each component of the step, or 0 where it would take the box past column 1,
 // row 1, or the right and bottom edges less the shadow.
 Step DragStep(const menu::Submenu& submenu, Step step);
-// Resize: each component of the step for the lower-right corner, or 0 where it would make the
-// box smaller than `least` or take it past the right and bottom edges less the shadow.
+// Resize: each component of the step for the lower-right corner, or 0 where it would shrink the
+// box below `least` or grow it past the right and bottom edges less the shadow.
 Step ResizeStep(const menu::Submenu& submenu, Step step, Extent least);
 
 // Moves the box (and the window's copy of it) by (dx, dy), each direction only when the box

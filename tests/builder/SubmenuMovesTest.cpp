@@ -108,6 +108,21 @@ TEST_F(SubmenuMovesTest, ResizeStopsAtTheEdgeLessTheShadow) {
   EXPECT_EQ(child->Bottom, 24);
 }
 
+TEST_F(SubmenuMovesTest, ABoxCutByItsShadowAtTheEdgeCanBeWidenedBackAfterADrag) {
+  for (int i = 0; i < 68; ++i) console_.QueueKey(ui::KeyRight);
+  RunCommand(36, {ui::KeyEnter});
+  ASSERT_EQ(Corners(*child), "72,12-80,14");
+  RunCommand(61, {});  // the shadow's two columns cut the box at 78
+  ASSERT_EQ(Corners(*child), "72,12-78,14");
+  for (int i = 0; i < 10; ++i) console_.QueueKey(ui::KeyLeft);
+  RunCommand(36, {ui::KeyEnter});
+  ASSERT_EQ(Corners(*child), "62,12-68,14");
+  ASSERT_EQ(builder::NeededExtent(*child).Right, 70);
+  // Each step towards what the items need is taken, though the first still falls short.
+  RunCommand(63, {ui::KeyRight, ui::KeyRight, ui::KeyLeft, ui::KeyEnter});
+  EXPECT_EQ(Corners(*child), "62,12-70,14");
+}
+
 TEST_F(SubmenuMovesTest, TheLoopsShowTheirPromptsAndTheCurrentItem) {
   console_.QueueKey(ui::CtrlKey('D'));
   EXPECT_THROW(builder::RunCommandTurn(), ui::ScriptEnded);

@@ -66,6 +66,10 @@ TEST(ResizeStep, TheCornerStaysBetweenWhatTheItemsNeedAndTheScreenEdge) {
   box = Box(3, 2, 78, 24, true);
   EXPECT_EQ(builder::ResizeStep(box, {1, 1}, least), (Step{0, 0}));
   EXPECT_EQ(builder::ResizeStep(box, {-1, -1}, least), (Step{-1, -1}));
+  // Smaller than its items (cut at the edge by a shadow): it grows towards them, never away.
+  box = Box(3, 2, 10, 4);
+  EXPECT_EQ(builder::ResizeStep(box, {1, 1}, least), (Step{1, 1}));
+  EXPECT_EQ(builder::ResizeStep(box, {-1, -1}, least), (Step{0, 0}));
 }
 
 class ShiftSubmenuTest : public ::testing::Test {
