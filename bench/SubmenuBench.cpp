@@ -1,5 +1,6 @@
 // The submenu commands' work per key: one drag step of a box of twenty items (erase, shift
-// with its descendants, draw), shifting a tree of 421 submenus, and one colour chooser run.
+// with its descendants, draw), shifting a tree of 21 submenus and 420 items, and one colour
+// chooser run.
 #include <benchmark/benchmark.h>
 
 #include <string>
