@@ -40,16 +40,6 @@ void DrawHelpRow(const Submenu& submenu, const MenuItem& item) {
               ui::MapAttribute(submenu.Colors.HelpColor));
 }
 
-// The first enabled item from `from` onwards, wrapping round; none when all are disabled.
-MenuItem* NextEnabled(Submenu& submenu, MenuItem* from) {
-  MenuItem* item = from;
-  do {
-    if (item->Enabled) return item;
-    item = item->Next ? item->Next.get() : submenu.FirstItem.get();
-  } while (item != from);
-  return nullptr;
-}
-
 }  // namespace
 
 void ClearArea(std::uint8_t left, std::uint8_t top, std::uint8_t right, std::uint8_t bottom,
@@ -137,7 +127,7 @@ void DrawSubmenu(Submenu& submenu, ItemTextHook hook) {
     ui::DrawShadow(s.Window);
   }
   if (s.CurrentItem != nullptr && !s.CurrentItem->Enabled) {
-    if (MenuItem* enabled = NextEnabled(s, s.CurrentItem)) s.CurrentItem = enabled;
+    if (MenuItem* enabled = EnabledItemAfter(s, s.CurrentItem, true)) s.CurrentItem = enabled;
   }
   for (MenuItem* item = s.FirstItem.get(); item != nullptr; item = item->Next.get()) {
     DrawMenuItem(s, *item, hook);

@@ -17,14 +17,6 @@ namespace {
 
 constexpr std::uint8_t EnterCode = 13;
 
-MenuItem* Following(Submenu& submenu, MenuItem* item) {
-  return item->Next ? item->Next.get() : submenu.FirstItem.get();
-}
-
-MenuItem* Preceding(Submenu& submenu, MenuItem* item) {
-  return item->Prev != nullptr ? item->Prev : submenu.LastItem;
-}
-
 // The first enabled item of `submenu` whose layout covers the cell.
 MenuItem* ItemAt(Submenu& submenu, int column, int row) {
   for (MenuItem* item = submenu.FirstItem.get(); item != nullptr; item = item->Next.get()) {
@@ -151,11 +143,8 @@ class Selection {
     Submenu& active = Active();
     MenuItem* start = active.CurrentItem;
     if (start == nullptr) return;
-    MenuItem* item = start;
-    do {
-      item = forward ? Following(active, item) : Preceding(active, item);
-    } while (!item->Enabled && item != start);
-    SetCurrentItem(active, start, item, Hook());
+    MenuItem* item = EnabledItemAfter(active, start, forward);
+    SetCurrentItem(active, start, item != nullptr ? item : start, Hook());
   }
 
   void StepToEnd(bool first) {

@@ -159,6 +159,10 @@ void DisableItemByKey(Menu& menu, ItemKey key);
 void FreeSubmenu(ui::HeapPtr<Submenu>& submenu);
 void FreeMenu(MenuHandle& menu);
 
+// The first enabled item after `from` in list order, forwards or backwards, wrapping round
+// and coming to `from` itself last; none when no item is enabled.
+MenuItem* EnabledItemAfter(Submenu& submenu, MenuItem* from, bool forward);
+
 // Pushes a submenu on the open stack (it becomes Active); false with error 1 when the node
 // cannot be had.
 bool PushOpenSubmenu(Menu& menu, Submenu& submenu);

@@ -20,15 +20,6 @@ bool LeadTo(Submenu* submenu, const MenuItem* target) {
   return false;
 }
 
-// The nearest enabled item before `from`, wrapping round; none when `from` is the only way.
-MenuItem* PreviousEnabled(Submenu& submenu, MenuItem* from) {
-  for (MenuItem* item = from->Prev ? from->Prev : submenu.LastItem; item != from;
-       item = item->Prev ? item->Prev : submenu.LastItem) {
-    if (item->Enabled) return item;
-  }
-  return nullptr;
-}
-
 // Moves the first node of `path` onto the open stack.
 void MoveNodeToStack(Menu& menu, Path& path) {
   ui::HeapPtr<SubmenuNode> node = std::move(path.First);
@@ -114,7 +105,7 @@ void MakeItemCurrent(Menu& menu, ItemKey key) {
   for (;;) {
     MenuItem* lead = last->CurrentItem;
     if (!lead->Enabled) {
-      MenuItem* enabled = PreviousEnabled(*last, lead);
+      MenuItem* enabled = EnabledItemAfter(*last, lead, false);
       if (enabled != nullptr) last->CurrentItem = enabled;
       // Cut in Root: nothing opens, the next selection loop draws the menu afresh.
       if (last == menu.Root.get()) return;

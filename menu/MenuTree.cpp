@@ -1,5 +1,6 @@
-// Operations over a whole menu tree: effects and delays for every submenu, current items,
-// the depth-first search by key that every key lookup shares, and disposal.
+// Operations over a whole menu tree: effects and delays for every submenu, current items and
+// the walk to a submenu's next enabled item, the depth-first search by key that every key
+// lookup shares, and disposal.
 #include <utility>
 
 #include "menu/MenuDisplay.h"
@@ -61,6 +62,19 @@ void EnableItemByKey(Menu& menu, ItemKey key) {
 
 void DisableItemByKey(Menu& menu, ItemKey key) {
   if (MenuItem* item = FindItemByKey(menu, key)) item->Enabled = false;
+}
+
+MenuItem* EnabledItemAfter(Submenu& submenu, MenuItem* from, bool forward) {
+  MenuItem* item = from;
+  do {
+    if (forward) {
+      item = item->Next ? item->Next.get() : submenu.FirstItem.get();
+    } else {
+      item = item->Prev != nullptr ? item->Prev : submenu.LastItem;
+    }
+    if (item->Enabled) return item;
+  } while (item != from);
+  return nullptr;
 }
 
 void FreeSubmenu(ui::HeapPtr<Submenu>& submenu) {
