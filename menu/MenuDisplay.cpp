@@ -27,10 +27,6 @@ std::string_view Blanks(int count) {
   return {BlankRun.data(), static_cast<std::size_t>(std::clamp<int>(count, 0, MaxRun))};
 }
 
-bool Exploding(const Submenu& submenu) {
-  return submenu.Window.Explode && submenu.Window.Delay != 0;
-}
-
 void DrawHelpRow(const Submenu& submenu, const MenuItem& item) {
   const int width = std::min<int>(ui::ScreenWidth(), MaxRun);
   std::array<char, MaxRun> line = BlankRun;
@@ -107,7 +103,7 @@ void DrawSubmenu(Submenu& submenu, ItemTextHook hook) {
   }
   {
     ui::ScopedFrameChars frame(s.Frame);
-    if (Exploding(s)) ui::ExplodeBox(s.Window);
+    if (ui::Exploding(s.Window)) ui::ExplodeBox(s.Window);
     ClearArea(s.Left, s.Top, s.Right, s.Bottom, ui::MapAttribute(s.Colors.BodyColor));
     if (!s.NoFrame) {
       ui::DrawFrame(s.Left, s.Top, s.Right, s.Bottom, ui::MapAttribute(s.Colors.FrameColor),
@@ -139,7 +135,7 @@ void EraseSubmenu(Submenu& submenu) {
   // Whatever the flags say now, a saved shadow goes back: it must not stay on screen.
   ui::RestoreShadow(s.Window);
   if (!s.Window.CoveredSave.Empty()) {
-    if (Exploding(s)) {
+    if (ui::Exploding(s.Window)) {
       ui::ScopedFrameChars frame(s.Frame);
       ui::ImplodeBox(s.Window);
     }

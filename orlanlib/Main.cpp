@@ -1,7 +1,6 @@
 // orlanlib: menu libraries from the shell. Arguments are checked here; the commands do the
 // work. Exit status 0 on success, 1 when a command fails, 2 for a command line it cannot use.
 #include <cstdio>
-#include <cstring>
 #include <new>
 #include <string_view>
 
@@ -17,8 +16,8 @@ constexpr const char* Usage =
     "       orlanlib --help | --version\n";
 
 constexpr const char* Help =
-    "Menu libraries (such as MENU.LIB) hold up to ten menus, each under a name of at most\n"
-    "12 characters; names are compared without regard to case.\n"
+    "Menu libraries (such as MENU.LIB) hold up to ten menus, each under a name of\n"
+    "at most 12 characters; names are compared without regard to case.\n"
     "\n"
     "  list LIB                       the version and the ten directory entries\n"
     "  dump LIB NAME                  the menu NAME as text: every submenu and item\n"
@@ -27,8 +26,8 @@ constexpr const char* Help =
     "  pack LIB                       drop replaced menus; the old library is kept as\n"
     "                                 LIB with the extension .BAK\n"
     "\n"
-    "A damaged library is reported and never changed. Exit status: 0 success, 1 failure,\n"
-    "2 a command line that cannot be used.\n";
+    "A damaged library is reported and never changed.\n"
+    "Exit status: 0 success, 1 failure, 2 a command line that cannot be used.\n";
 
 int BadUsage(const char* why) {
   std::fprintf(stderr, "orlanlib: %s\n%s", why, Usage);
@@ -62,8 +61,15 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+// A listing or dump that did not reach its file (a full disk, say) is a failure.
+int Finish(int status) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+  std::fputs("orlanlib: standard output: write error\n", stderr);
+  return orlanlib::ExitFailure;
+}
+
   try {
-    return Run(argc, argv);
+    return Finish(Run(argc, argv));
   } catch (const std::bad_alloc&) {
     std::fputs("orlanlib: not enough memory\n", stderr);
     return orlanlib::ExitFailure;

@@ -9,10 +9,6 @@ namespace {
 
 std::uint8_t newWindowShadowStyle = 1;
 
-bool Exploding(const BoxWindow& window) {
-  return window.Explode && window.Delay != 0;
-}
-
 }  // namespace
 
 std::uint8_t NewWindowShadowStyle() {

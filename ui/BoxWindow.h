@@ -42,6 +42,10 @@ struct BoxRect {
   bool operator==(const BoxRect&) const = default;
 };
 
+// A box explodes and implodes only with a delay between its stages.
+inline bool Exploding(const BoxWindow& window) {
+  return window.Explode && window.Delay != 0;
+}
 BoxStages ExplodeStages(const BoxWindow& window);
 BoxRect StageRect(const BoxWindow& window, const BoxStages& stages, int stage);
 

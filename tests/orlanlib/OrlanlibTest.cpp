@@ -29,10 +29,11 @@ class Orlanlib : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  // The program in the temporary directory; arguments hold no blanks or quotes.
-  Outcome Orlan(const std::string& arguments) const {
-    const std::string command =
-        "cd '" + dir_.string() + "' && '" ORLANLIB_PROGRAM "' " + arguments + " >out.txt 2>err.txt";
+  // The program in the temporary directory, the arguments as the shell splits them;
+  // standard output goes to `out` (read back when it is out.txt).
+  Outcome Orlan(const std::string& arguments, const std::string& out = "out.txt") const {
+    const std::string command = "cd '" + dir_.string() + "' && '" ORLANLIB_PROGRAM "' " +
+                                arguments + " >" + out + " 2>err.txt";
     Outcome run;
     const int status = std::system(command.c_str());
     run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -164,8 +165,19 @@ TEST_F(Orlanlib, CommandLinesItCannotUseExitWithTwo) {
     EXPECT_EQ(run.Status, 2) << arguments;
     EXPECT_NE(run.Err.find("Usage: orlanlib list LIB"), std::string::npos) << arguments;
   }
-  EXPECT_EQ(Orlan("--help").Status, 0);
+  const Outcome help = Orlan("--help");
+  EXPECT_EQ(help.Status, 0);
+  std::istringstream lines(help.Out);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
   EXPECT_EQ(Orlan("--version").Out, "orlanlib (OrlanMenu) 1.0\n");
 }
 
 }  // namespace
+TEST_F(Orlanlib, OutputThatCannotBeWrittenIsAFailure) {
+  for (const char* arguments : {"list V2.LIB", "dump V2.LIB MAIN", "--help"}) {
+    const Outcome run = Orlan(arguments, "/dev/full");
+    EXPECT_EQ(run.Status, 1) << arguments;
+    EXPECT_EQ(run.Err, "orlanlib: standard output: write error\n") << arguments;
+  }
+}
+
