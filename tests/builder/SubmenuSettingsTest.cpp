@@ -191,11 +191,15 @@ TEST_F(SubmenuSettingsTest, TheSameColourAgainChangesNothing) {
 }
 
 TEST_F(SubmenuSettingsTest, KillRemovesTheWholeChildTreeAndFreesItsKeys) {
+  const std::size_t inUse = ui::HeapInUse();
   Turn({ui::CtrlKey('S')});
   AddItem("A");
   AddItem("B");
   Turn({ui::CtrlKey('S')});
-  AddItem("X");  // keys: One 1, Two 2, A 3, B 4, X 5
+  AddItem("X");
+  Turn({ui::CtrlKey('S')});
+  AddItem("Y");  // keys: One 1, Two 2, A 3, B 4, X 5, Y 6
+  BackToParent();
   BackToParent();
   BackToParent();
   menu::MenuItem& two = *Current().CurrentItem;
@@ -205,6 +209,7 @@ TEST_F(SubmenuSettingsTest, KillRemovesTheWholeChildTreeAndFreesItsKeys) {
   EXPECT_EQ(MessageOf(64, {ui::KeyForChar('y')}), Message("Child submenu(s) removed."));
   EXPECT_EQ(two.Child, nullptr);
   EXPECT_EQ(builder::LowestFreeKey(*builder::Builder().CurrentMenu), 3);
+  EXPECT_EQ(ui::HeapInUse(), inUse) << "all three levels are freed";
   EXPECT_FALSE(Written());
 }
 
