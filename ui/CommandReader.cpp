@@ -1,7 +1,7 @@
 #include "ui/CommandReader.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 #include "ui/Cp437.h"
 
@@ -15,8 +15,17 @@ struct Found {
   std::uint8_t Command = CommandNone;
 };
 
+// The keys read so far. An entry holds at most 254 key bytes and a key adds two at most, so
+// reading stops before the room runs out; reading a key takes nothing from the heap.
+struct Sequence {
+  std::array<std::uint8_t, 256> Bytes{};
+  std::size_t Length = 0;
+
+  void Add(std::uint8_t byte) { Bytes[Length++] = byte; }
+};
+
 // The first entry whose key bytes agree with the sequence as far as both go.
-Found FindEntry(std::span<const std::uint8_t> table, const std::vector<std::uint8_t>& sequence) {
+Found FindEntry(std::span<const std::uint8_t> table, const Sequence& sequence) {
   std::size_t at = 0;
   while (at < table.size() && table[at] != 0) {
     std::size_t length = table[at];
@@ -28,12 +37,10 @@ Found FindEntry(std::span<const std::uint8_t> table, const std::vector<std::uint
     if (entry[keys] == CommandNone &&
         std::all_of(entry, entry + keys, [](std::uint8_t b) { return b == 0xFF; }))
       continue;
-    std::size_t common = keys < sequence.size() ? keys : sequence.size();
-    bool agrees = true;
-    for (std::size_t i = 0; i < common && agrees; ++i) agrees = entry[i] == sequence[i];
-    if (agrees) {
-      if (keys == sequence.size()) return {Match::Exact, entry[keys]};
-      if (keys > sequence.size()) return {Match::Longer, CommandNone};
+    std::size_t common = std::min(keys, sequence.Length);
+    if (std::equal(entry, entry + common, sequence.Bytes.begin())) {
+      if (keys == sequence.Length) return {Match::Exact, entry[keys]};
+      if (keys > sequence.Length) return {Match::Longer, CommandNone};
     }
   }
   return {};
@@ -42,24 +49,24 @@ Found FindEntry(std::span<const std::uint8_t> table, const std::vector<std::uint
 }  // namespace
 
 CommandRead ReadCommand(std::span<const std::uint8_t> table, KeyReader readKey) {
-  std::vector<std::uint8_t> sequence;
+  Sequence sequence;
   for (;;) {
     KeyWord key = readKey();
     std::uint8_t ch = KeyChar(key);
-    if (!sequence.empty() && ch != 0) {
+    if (sequence.Length != 0 && ch != 0) {
       ch = UpperCp437(ch);
       if (ch >= 0x41 && ch <= 0x5F) ch = static_cast<std::uint8_t>(ch - 0x40);
     }
     if (ch != 0) {
-      sequence.push_back(ch);
+      sequence.Add(ch);
     } else {
-      sequence.push_back(0);
-      sequence.push_back(KeyScan(key));
+      sequence.Add(0);
+      sequence.Add(KeyScan(key));
     }
     Found found = FindEntry(table, sequence);
     if (found.Kind == Match::Exact) return {found.Command, key};
     if (found.Kind == Match::Longer) continue;
-    bool single = sequence.size() == 1 && sequence[0] >= 0x20 && sequence[0] != 0x7F;
+    bool single = sequence.Length == 1 && sequence.Bytes[0] >= 0x20 && sequence.Bytes[0] != 0x7F;
     return {single ? CommandChar : CommandNone, key};
   }
 }

@@ -49,6 +49,20 @@ TEST(CommandReader, ARemovedBindingIsReachedByNoKey) {
   EXPECT_EQ(ui::ReadCommand(table, ui::ReadKey).Command, 5);
 }
 
+TEST(CommandReader, TheLongestEntryAKeyTableCanHold) {
+  // 127 Down arrows are 254 key bytes: the most a length byte can count.
+  std::vector<std::uint8_t> table = {255};
+  for (int i = 0; i < 127; ++i) table.insert(table.end(), {0, ui::KeyScan(ui::KeyDown)});
+  table.insert(table.end(), {9, 0});
+  ui::HeadlessConsole& console = ui::InstallHeadless();
+  for (int i = 0; i < 127; ++i) console.QueueKey(ui::KeyDown);
+  console.QueueKeys({ui::KeyDown, ui::KeyUp});
+  EXPECT_EQ(ui::ReadCommand(table, ui::ReadKey).Command, 9);
+  // Down waits for the rest of the entry; Up then agrees with nothing.
+  EXPECT_EQ(ui::ReadCommand(table, ui::ReadKey).Command, ui::CommandNone);
+  EXPECT_EQ(console.EventsLeft(), 0u);
+}
+
 TEST(CommandReader, ReadingPastTheScriptFailsAtOnce) {
   ui::HeadlessConsole& console = ui::InstallHeadless();
   console.QueueKey(ui::CtrlKey('Q'));
