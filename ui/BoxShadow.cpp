@@ -1,8 +1,6 @@
 // The shadow a box casts: a strip under it and one or two columns right of it, drawn with
 // block characters (style 0) or by darkening the cells in place (style 1). The cells under
 // both strips are kept in ShadowSave, bottom strip first, so erasing gives them back.
-#include <string>
-
 #include "ui/BoxWindow.h"
 #include "ui/Screen.h"
 
@@ -44,11 +42,10 @@ bool SaveShadow(BoxWindow& window) {
 void DrawShadow(const BoxWindow& window) {
   const int width = window.Right - window.Left + 1;
   if (window.ShadowStyle == 0) {
-    WriteAt(std::string(static_cast<std::size_t>(width), '\xDF'), window.Bottom + 1,
-            window.Left + 1, window.ShadowAttr);
-    for (int row = window.Top + 1; row <= window.Bottom; ++row) {
-      WriteAt("\xDB", row, window.Right + 1, window.ShadowAttr);
-    }
+    FillRect(window.Left + 1, window.Bottom + 1, window.Left + width, window.Bottom + 1, 0xDF,
+             window.ShadowAttr);
+    FillRect(window.Right + 1, window.Top + 1, window.Right + 1, window.Bottom, 0xDB,
+             window.ShadowAttr);
   } else {
     RecolorCells(width, window.Bottom + 1, window.Left + 2, window.ShadowAttr);
     for (int row = window.Top + 1; row <= window.Bottom; ++row) {

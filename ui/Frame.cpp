@@ -1,7 +1,5 @@
 #include "ui/Frame.h"
 
-#include <string>
-
 #include "ui/Screen.h"
 
 namespace ui {
@@ -21,18 +19,18 @@ void SetFrameChars(const FrameChars& frame) {
 void DrawFrame(int left, int top, int right, int bottom, std::uint8_t frameAttr,
                std::uint8_t titleAttr, std::string_view title) {
   const FrameChars& f = currentFrame;
-  int inside = right - left - 1;
-  std::string line(inside > 0 ? inside : 0, static_cast<char>(f[4]));
-  WriteAt(std::string(1, static_cast<char>(f[0])) + line + static_cast<char>(f[2]), top, left,
-          frameAttr);
+  const auto line = [&](int row, std::uint8_t leftCorner, std::uint8_t rightCorner) {
+    PutCell(left, row, Cell{leftCorner, frameAttr});
+    FillRect(left + 1, row, right - 1, row, f[4], frameAttr);
+    PutCell(right, row, Cell{rightCorner, frameAttr});
+  };
+  line(top, f[0], f[2]);
   for (int row = top + 1; row < bottom; ++row) {
-    WriteAt(std::string(1, static_cast<char>(f[5])), row, left, frameAttr);
-    WriteAt(std::string(1, static_cast<char>(f[5])), row, right, frameAttr);
+    PutCell(left, row, Cell{f[5], frameAttr});
+    PutCell(right, row, Cell{f[5], frameAttr});
   }
-  if (bottom > top) {
-    WriteAt(std::string(1, static_cast<char>(f[1])) + line + static_cast<char>(f[3]), bottom, left,
-            frameAttr);
-  }
+  if (bottom > top) line(bottom, f[1], f[3]);
+  int inside = right - left - 1;
   if (!title.empty() && inside > 0) {
     std::string_view cut = title.substr(0, static_cast<std::size_t>(inside));
     int length = static_cast<int>(cut.size());

@@ -51,6 +51,26 @@ TEST(Screen, FrameWithCentredTitleInItsOwnAttribute) {
   EXPECT_EQ(ui::RowText(5, 1, 6), "\xC9Much\xBB");
 }
 
+TEST(Screen, AFrameStaysInsideItsRectangleHoweverSmall) {
+  struct Case {
+    int right, bottom;
+    const char* top;
+  } cases[] = {{10, 10, "\xBB"}, {10, 12, "\xBB"}, {12, 10, "\xC9T\xBB"}, {11, 11, "\xC9\xBB"}};
+  for (const Case& c : cases) {
+    ui::InstallHeadless();
+    ui::DrawFrame(10, 10, c.right, c.bottom, 0x1F, 0x1E, "Title");
+    SCOPED_TRACE(ui::ScreenText(9, 13));
+    EXPECT_EQ(ui::RowText(10, 10, c.right - 9), c.top);
+    for (int row = 9; row <= 13; ++row) {
+      for (int column = 9; column <= 13; ++column) {
+        bool inside = column >= 10 && column <= c.right && row >= 10 && row <= c.bottom;
+        if (inside) continue;
+        EXPECT_EQ(ui::CellAt(column, row), ui::Cell{}) << column << "," << row;
+      }
+    }
+  }
+}
+
 TEST(Screen, UnchangedWritesDoNotCountAsChanges) {
   ui::InstallHeadless();
   ui::WriteAt("x", 1, 1, 0x07);
