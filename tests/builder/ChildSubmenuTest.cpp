@@ -2,10 +2,9 @@
 // under a bar and without frames, the screen-edge limits, and the cases that add nothing.
 #include <gtest/gtest.h>
 
-#include "BuilderFixture.h"
+#include "SubmenuFixture.h"
 #include "builder/ChildSubmenu.h"
 #include "builder/CommandStates.h"
-#include "builder/Dispatch.h"
 #include "builder/KeySets.h"
 #include "builder/MenuDefaults.h"
 #include "builder/SubmenuCommands.h"
@@ -69,20 +68,7 @@ TEST(NewSubmenuCorner, ARootOpensOnColumnOneAndTheFirstTopRowWithinTheSameLimits
   EXPECT_EQ(builder::NewSubmenuCorner(nullptr, defaults), (builder::CellPosition{1, 19}));
 }
 
-class AddSubmenuTest : public BuilderTest {
- protected:
-  // The message a command shows and waits on (read past the script while it waits for Esc).
-  std::string MessageOf(std::uint8_t code) {
-    EXPECT_THROW(builder::DispatchCommand(code), ui::ScriptEnded);
-    return Row(25);
-  }
-  static std::string Message(std::string_view text) {
-    std::string row = std::string(text) + " Press <Esc> to continue";
-    return row + std::string(ui::StandardWidth - row.size(), ' ');
-  }
-  // Ends browsing in the parent of the current submenu: Esc closes the innermost one.
-  void BackToParent() { Turn({ui::CtrlKey('C'), ui::KeyEsc, ui::KeySpace}); }
-};
+using AddSubmenuTest = SubmenuCommandTest;
 
 TEST_F(AddSubmenuTest, AChildOfABoxItemOpensCurrentBelowItWithTheDefaults) {
   AddItem("One");

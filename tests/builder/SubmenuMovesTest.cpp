@@ -2,18 +2,17 @@
 // keyboard: where the boxes end up, on the screen and in the records.
 #include <gtest/gtest.h>
 
-#include "BuilderFixture.h"
+#include "SubmenuFixture.h"
 #include "builder/CommandStates.h"
-#include "builder/Dispatch.h"
 #include "builder/ItemLayout.h"
 #include "ui/Mouse.h"
 
 namespace buildertest {
 namespace {
 
-class SubmenuMovesTest : public BuilderTest {
+class SubmenuMovesTest : public SubmenuCommandTest {
  protected:
-  explicit SubmenuMovesTest(bool mouse = false) : BuilderTest(mouse) {
+  explicit SubmenuMovesTest(bool mouse = false) : SubmenuCommandTest(mouse) {
     // Below the command bar and left of the open Item pull-down, so that every box shows.
     builder::Builder().Defaults.FirstTopRow = 10;
     builder::DispatchCommand(3);
@@ -26,17 +25,6 @@ class SubmenuMovesTest : public BuilderTest {
     AddItem("X");  // grandchild (8, 14) to (12, 16)
     // Browsing ends in the child: Esc closes the grandchild, Space takes the child.
     Turn({ui::CtrlKey('C'), ui::KeyEsc, ui::KeySpace});
-  }
-
-  static std::string Corners(const menu::Submenu& s) {
-    return std::to_string(s.Left) + "," + std::to_string(s.Top) + "-" + std::to_string(s.Right) +
-           "," + std::to_string(s.Bottom);
-  }
-
-  void RunCommand(std::uint8_t code, std::initializer_list<ui::KeyWord> keys) {
-    console_.QueueKeys(keys);
-    EXPECT_FALSE(builder::DispatchCommand(code));
-    EXPECT_EQ(console_.EventsLeft(), 0u) << "keys left unread";
   }
 
   menu::Submenu* child = nullptr;
@@ -112,7 +100,7 @@ TEST_F(SubmenuMovesTest, ABoxCutByItsShadowAtTheEdgeCanBeWidenedBackAfterADrag) 
   for (int i = 0; i < 68; ++i) console_.QueueKey(ui::KeyRight);
   RunCommand(36, {ui::KeyEnter});
   ASSERT_EQ(Corners(*child), "72,12-80,14");
-  RunCommand(61, {});  // the shadow's two columns cut the box at 78
+  RunCommand(61);  // the shadow's two columns cut the box at 78
   ASSERT_EQ(Corners(*child), "72,12-78,14");
   for (int i = 0; i < 10; ++i) console_.QueueKey(ui::KeyLeft);
   RunCommand(36, {ui::KeyEnter});

@@ -2,9 +2,8 @@
 // records, what the screen shows afterwards, and when the menu counts as changed.
 #include <gtest/gtest.h>
 
-#include "BuilderFixture.h"
+#include "SubmenuFixture.h"
 #include "builder/CommandStates.h"
-#include "builder/Dispatch.h"
 #include "builder/ItemLayout.h"
 #include "builder/MenuDefaults.h"
 #include "menu/MenuDisplay.h"
@@ -12,7 +11,7 @@
 namespace buildertest {
 namespace {
 
-class SubmenuSettingsTest : public BuilderTest {
+class SubmenuSettingsTest : public SubmenuCommandTest {
  protected:
   SubmenuSettingsTest() {
     // Below the command bar, so that the whole box shows.
@@ -23,29 +22,7 @@ class SubmenuSettingsTest : public BuilderTest {
     builder::MarkWritten();
   }
 
-  static std::string Corners(const menu::Submenu& s) {
-    return std::to_string(s.Left) + "," + std::to_string(s.Top) + "-" + std::to_string(s.Right) +
-           "," + std::to_string(s.Bottom);
-  }
   static bool Written() { return builder::Builder().Written; }
-
-  void RunCommand(std::uint8_t code, std::initializer_list<ui::KeyWord> keys = {}) {
-    console_.QueueKeys(keys);
-    EXPECT_FALSE(builder::DispatchCommand(code));
-    EXPECT_EQ(console_.EventsLeft(), 0u) << "keys left unread";
-  }
-  // The message a command shows and waits on (read past the script while it waits for Esc).
-  std::string MessageOf(std::uint8_t code, std::initializer_list<ui::KeyWord> keys = {}) {
-    console_.QueueKeys(keys);
-    EXPECT_THROW(builder::DispatchCommand(code), ui::ScriptEnded);
-    return Row(25);
-  }
-  static std::string Message(std::string_view text) {
-    std::string row = std::string(text) + " Press <Esc> to continue";
-    return row + std::string(ui::StandardWidth - row.size(), ' ');
-  }
-  // Ends browsing in the parent of the current submenu: Esc closes the innermost one.
-  void BackToParent() { Turn({ui::CtrlKey('C'), ui::KeyEsc, ui::KeySpace}); }
 };
 
 TEST_F(SubmenuSettingsTest, AnotherFramedStyleKeepsPositionsAndSize) {

@@ -2,6 +2,7 @@
 // stays on the screen with its shadow, each direction checked on its own.
 #include <gtest/gtest.h>
 
+#include "SubmenuFixture.h"
 #include "builder/SubmenuSteps.h"
 #include "ui/HeadlessConsole.h"
 
@@ -99,11 +100,6 @@ class ShiftSubmenuTest : public ::testing::Test {
     }
     owner.LastItem = raw;
     return attached;
-  }
-
-  static std::string Corners(const menu::Submenu& s) {
-    return std::to_string(s.Left) + "," + std::to_string(s.Top) + "-" + std::to_string(s.Right) +
-           "," + std::to_string(s.Bottom);
   }
 
   menu::Submenu parent;
