@@ -16,10 +16,6 @@ namespace {
 constexpr std::string_view ItemNamePrompt = "Item name: ";
 constexpr std::string_view HelpPrompt = "Help string: ";
 
-int NameLength(const menu::MenuItem& item) {
-  return static_cast<int>(item.Name.Size());
-}
-
 // Replaces an owned text; when the copy cannot be had the text is left empty.
 void ReplaceText(ui::HeapString& text, std::string_view value) {
   text.Clear();
@@ -91,9 +87,8 @@ void EditItemName() {
   ReplaceText(item.Name, name.Text.View());
   int fw = menu::FrameWidth(submenu);
   int length = static_cast<int>(name.Text.Size());
-  int needed = submenu.Orientation == menu::Orientation::Horizontal
-                   ? submenu.Left + fw + item.Position + length
-                   : submenu.Left + 4 * fw + length - 1;
+  int needed = IsHorizontal(submenu) ? submenu.Left + fw + item.Position + length
+                                     : submenu.Left + 4 * fw + length - 1;
   if (submenu.Right < needed) {
     submenu.Right = ToByte(needed);
     submenu.Window.Right = submenu.Right;

@@ -10,14 +10,6 @@ namespace {
 
 constexpr int MaxFreeKey = 1000;
 
-int NameLength(const menu::MenuItem& item) {
-  return static_cast<int>(item.Name.Size());
-}
-
-bool IsHorizontal(const menu::Submenu& submenu) {
-  return submenu.Orientation == menu::Orientation::Horizontal;
-}
-
 // Consecutive positions: one row apart, or side by side two blanks apart starting on the
 // second column inside a frame.
 void Reposition(menu::Submenu& submenu) {
@@ -38,6 +30,14 @@ void CollectKeys(const menu::Submenu& submenu, std::bitset<MaxFreeKey + 1>& used
 }
 
 }  // namespace
+
+int NameLength(const menu::MenuItem& item) {
+  return static_cast<int>(item.Name.Size());
+}
+
+bool IsHorizontal(const menu::Submenu& submenu) {
+  return submenu.Orientation == menu::Orientation::Horizontal;
+}
 
 std::uint8_t ToByte(int value) {
   return static_cast<std::uint8_t>(std::clamp(value, 0, 255));

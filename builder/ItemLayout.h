@@ -9,6 +9,10 @@
 
 namespace builder {
 
+// The length of an item's name, and whether a submenu puts its items side by side.
+int NameLength(const menu::MenuItem& item);
+bool IsHorizontal(const menu::Submenu& submenu);
+
 struct Extent {
   std::uint8_t Right = 0;
   std::uint8_t Bottom = 0;

@@ -17,14 +17,6 @@
 namespace builder {
 namespace {
 
-bool IsHorizontal(const menu::Submenu& submenu) {
-  return submenu.Orientation == menu::Orientation::Horizontal;
-}
-
-int NameLength(const menu::MenuItem& item) {
-  return static_cast<int>(item.Name.Size());
-}
-
 // Reads the next key with the mouse on the item's first cell.
 MoveKey ReadKeyAtItem(const menu::Submenu& submenu, const menu::MenuItem& item) {
   CellPosition cell = ItemFirstCell(submenu, item);
