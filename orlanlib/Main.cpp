@@ -58,9 +58,6 @@ int Run(int argc, char** argv) {
   return BadUsage("unknown command");
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
 // A listing or dump that did not reach its file (a full disk, say) is a failure.
 int Finish(int status) {
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
@@ -68,6 +65,9 @@ int Finish(int status) {
   return orlanlib::ExitFailure;
 }
 
+}  // namespace
+
+int main(int argc, char** argv) {
   try {
     return Finish(Run(argc, argv));
   } catch (const std::bad_alloc&) {

@@ -172,7 +172,6 @@ TEST_F(Orlanlib, CommandLinesItCannotUseExitWithTwo) {
   EXPECT_EQ(Orlan("--version").Out, "orlanlib (OrlanMenu) 1.0\n");
 }
 
-}  // namespace
 TEST_F(Orlanlib, OutputThatCannotBeWrittenIsAFailure) {
   for (const char* arguments : {"list V2.LIB", "dump V2.LIB MAIN", "--help"}) {
     const Outcome run = Orlan(arguments, "/dev/full");
@@ -181,3 +180,4 @@ TEST_F(Orlanlib, OutputThatCannotBeWrittenIsAFailure) {
   }
 }
 
+}  // namespace
