@@ -1,5 +1,6 @@
 #include "ui/Cp437.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -41,7 +42,7 @@ const std::unordered_map<char32_t, std::uint8_t>& ReverseTable() {
   return table;
 }
 
-// Capitals for 0x80..0xAF; 0 where the byte stays as it is.
+// Capitals for 0x80..0xAF; a byte without one stands for itself.
 constexpr std::array<std::uint8_t, 48> UpperHigh = {
     0x80, 0x9A, 0x90, 0x41, 0x8E, 0x41, 0x8F, 0x80, 0x45, 0x45, 0x45, 0x49, 0x49, 0x49, 0x8E, 0x8F,
     0x90, 0x92, 0x92, 0x4F, 0x99, 0x4F, 0x55, 0x55, 0x59, 0x99, 0x9A, 0x9B, 0x9C, 0x9D, 0x9E, 0x9F,
@@ -70,6 +71,12 @@ std::string UpperCp437(std::string_view text) {
   std::string result(text);
   for (char& ch : result) ch = static_cast<char>(UpperCp437(static_cast<std::uint8_t>(ch)));
   return result;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return UpperCp437(static_cast<std::uint8_t>(x)) == UpperCp437(static_cast<std::uint8_t>(y));
+  });
 }
 
 void AppendUtf8(std::string& out, char32_t ch) {
