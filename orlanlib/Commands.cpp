@@ -37,10 +37,12 @@ std::string Problem(std::uint8_t code, Use use, std::string_view file, std::stri
                  : "cannot be opened";
     case menu::ErrorNotLibrary:
       return "not a menu library";
-    case menu::ErrorNoSuchMenu:
+    case menu::ErrorNoSuchMenu: {
       if (use == Use::Pack) return "no menu has been replaced, nothing to pack";
       if (use == Use::Write) return "no menu can be stored under the name " + Quoted(name);
-      return "no menu named " + Shown(menu::ReduceMenuName(name).View());
+      const menu::MenuName reduced = menu::ReduceMenuName(name);
+      return "no menu named " + (reduced.View().empty() ? Quoted({}) : Shown(reduced.View()));
+    }
     case menu::ErrorRead:
       return "read error: the library is cut short or damaged";
     case menu::ErrorWrite:
@@ -121,7 +123,7 @@ int DumpCommand(std::string_view library, std::string_view name) {
 }
 
 int CopyCommand(std::string_view library, std::string_view name, std::string_view toLibrary,
-                std::string_view newName) {
+                std::optional<std::string_view> newName) {
   HostDrives drives;
   ui::DosPathText from;
   ui::DosPathText to;
@@ -132,7 +134,7 @@ int CopyCommand(std::string_view library, std::string_view name, std::string_vie
     menu::FreeMenu(m);
     return Fail(library, Problem(code, Use::Read, library, menuName));
   }
-  const std::string storedName = newName.empty() ? menuName : MenuName(newName);
+  const std::string storedName = newName ? MenuName(*newName) : menuName;
   menu::WriteMenu(*m, to.View(), storedName);
   menu::FreeMenu(m);
   if (const std::uint8_t code = menu::MenuError()) {

@@ -2,6 +2,7 @@
 // line, reports what went wrong on standard error, and gives the exit status.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace orlanlib {
@@ -12,8 +13,9 @@ inline constexpr int ExitUsage = 2;
 
 int ListCommand(std::string_view library);
 int DumpCommand(std::string_view library, std::string_view name);
+// Without `newName` the menu keeps its name.
 int CopyCommand(std::string_view library, std::string_view name, std::string_view toLibrary,
-                std::string_view newName);
+                std::optional<std::string_view> newName);
 int PackCommand(std::string_view library);
 
 }  // namespace orlanlib

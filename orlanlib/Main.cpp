@@ -2,6 +2,7 @@
 // work. Exit status 0 on success, 1 when a command fails, 2 for a command line it cannot use.
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <string_view>
 
 #include "Commands.h"
@@ -49,7 +50,9 @@ int Run(int argc, char** argv) {
   if (command == "list" && operands == 1) return orlanlib::ListCommand(argv[2]);
   if (command == "dump" && operands == 2) return orlanlib::DumpCommand(argv[2], argv[3]);
   if (command == "copy" && (operands == 3 || operands == 4)) {
-    return orlanlib::CopyCommand(argv[2], argv[3], argv[4], operands == 4 ? argv[5] : "");
+    return orlanlib::CopyCommand(
+        argv[2], argv[3], argv[4],
+        operands == 4 ? std::optional<std::string_view>(argv[5]) : std::nullopt);
   }
   if (command == "pack" && operands == 1) return orlanlib::PackCommand(argv[2]);
   if (command == "list" || command == "dump" || command == "copy" || command == "pack") {
