@@ -18,6 +18,8 @@ std::uint8_t UnicodeToCp437(char32_t ch, std::uint8_t fallback = '?');
 // CP437 (others to their plain capital); every other byte unchanged.
 std::uint8_t UpperCp437(std::uint8_t code);
 std::string UpperCp437(std::string_view text);
+// True when the texts are equal once both are upper-cased by that rule.
+bool SameIgnoringCase(std::string_view a, std::string_view b);
 
 // Appends one character (of the Basic Multilingual Plane) to UTF-8 text.
 void AppendUtf8(std::string& out, char32_t ch);

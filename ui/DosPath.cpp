@@ -28,15 +28,6 @@ struct NameList {
   std::size_t Count = 0;
 };
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (UpperCp437(static_cast<std::uint8_t>(a[i])) != UpperCp437(static_cast<std::uint8_t>(b[i])))
-      return false;
-  }
-  return true;
-}
-
 // Applies the names of `text` to `list`: "." stays, ".." goes up (not above the root).
 DosError ApplyNames(std::string_view text, NameList& list) {
   while (!text.empty()) {
@@ -84,8 +75,7 @@ DosError FindEntry(const HostPath& dir, std::string_view dosName, HostPath& entr
   std::string candidate;
   while (const dirent* item = readdir(stream)) {
     std::string_view hostName = item->d_name;
-    if (!DosNameOfHostName(hostName, candidate) || !SameNameIgnoringCase(candidate, dosName))
-      continue;
+    if (!DosNameOfHostName(hostName, candidate) || !SameIgnoringCase(candidate, dosName)) continue;
     if (!found || hostName < best) best = hostName;
     found = true;
   }

@@ -18,14 +18,7 @@ bool SameFileName(std::string_view a, std::string_view b) {
   if (DosResolvePath(a, first) == DosError::None && DosResolvePath(b, second) == DosError::None) {
     return first.Dos.View() == second.Dos.View();
   }
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (UpperCp437(static_cast<std::uint8_t>(a[i])) !=
-        UpperCp437(static_cast<std::uint8_t>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
+  return SameIgnoringCase(a, b);
 }
 
 }  // namespace

@@ -41,6 +41,10 @@ TEST(Cp437, UpperCasingRule) {
   };
   for (const Case& c : cases) EXPECT_EQ(ui::UpperCp437(c.from), c.to) << int(c.from);
   EXPECT_EQ(ui::UpperCp437(std::string_view("men\x81.lib")), "MEN\x9A.LIB");
+  EXPECT_TRUE(ui::SameIgnoringCase("men\x81.lib", "MEN\x9A.LIB"));
+  EXPECT_TRUE(ui::SameIgnoringCase("\x83", "A"));
+  EXPECT_FALSE(ui::SameIgnoringCase("menu", "menus"));
+  EXPECT_FALSE(ui::SameIgnoringCase("\x9A", "\x81x"));
 }
 
 }  // namespace
