@@ -62,10 +62,8 @@ void FullRepaint(benchmark::State& state) {
   FileTerminal terminal;
   terminal.Present();
   std::size_t bytes = 0;
-  std::uint8_t shift = 0;
   for (auto _ : state) {
-    // Every cell changes: each character moves on by one and the attributes swap.
-    ++shift;
+    // Every cell changes: each character and each background flip a bit.
     for (int row = 1; row <= ui::ScreenHeight(); ++row) {
       for (int column = 1; column <= ui::ScreenWidth(); ++column) {
         ui::Cell cell = ui::CellAt(column, row);
@@ -76,7 +74,6 @@ void FullRepaint(benchmark::State& state) {
     }
     bytes += Sent(terminal);
   }
-  benchmark::DoNotOptimize(shift);
   state.counters["bytes"] =
       benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
 }
