@@ -8,7 +8,6 @@
 #include <term.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -17,6 +16,7 @@
 #include "ui/Screen.h"
 #include "ui/VideoMode.h"
 #include "ui/terminal/ScreenLook.h"
+#include "ui/terminal/WriteAll.h"
 
 namespace ui {
 namespace {
@@ -63,15 +63,6 @@ std::string Sgr(const AttrLook& look) {
   return sgr;
 }
 
-void WriteAll(std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
 }  // namespace
 
 void ShowLastScreen() {
@@ -95,7 +86,7 @@ void ShowLastScreen() {
   CursorState cursor = GetCursor();
   out += "\x1b[0m";
   AppendMove(out, cursor.Row, cursor.Column);
-  WriteAll(out);
+  terminal::WriteAll(STDOUT_FILENO, out);
 }
 
 }  // namespace ui

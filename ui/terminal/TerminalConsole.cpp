@@ -18,6 +18,7 @@
 #include "ui/Screen.h"
 #include "ui/terminal/KeyTables.h"
 #include "ui/terminal/TerminalSignals.h"
+#include "ui/terminal/WriteAll.h"
 
 namespace ui::terminal {
 namespace {
@@ -26,15 +27,6 @@ namespace {
 // reports; turned off in the reverse order.
 constexpr std::string_view MouseOn = "\x1b[?1003h\x1b[?1006h";
 constexpr std::string_view MouseOff = "\x1b[?1006l\x1b[?1003l";
-
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
 
 std::string_view Capability(const char* name) {
   char* value = tigetstr(name);

@@ -1,12 +1,13 @@
 #include "ui/terminal/TerminalSignals.h"
 
 #include <termios.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+
+#include "ui/terminal/WriteAll.h"
 
 namespace ui::terminal {
 namespace {
@@ -31,19 +32,9 @@ struct SavedState {
 
 SavedState saved;
 
-void WriteAll(int fd, const char* bytes, std::size_t length) {
-  while (length > 0) {
-    ssize_t written = write(fd, bytes, length);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes += written;
-    length -= static_cast<std::size_t>(written);
-  }
-}
-
 // Only async-signal-safe calls from here on: the handlers use it.
 void GiveBackForSignal() {
-  WriteAll(saved.outputFd, saved.reset, static_cast<std::size_t>(saved.resetLength));
+  WriteAll(saved.outputFd, {saved.reset, static_cast<std::size_t>(saved.resetLength)});
   if (saved.haveModes) tcsetattr(saved.modesFd, TCSAFLUSH, &saved.modes);
 }
 
