@@ -89,6 +89,22 @@ DosError CreateFile(std::string_view path, bool newOnly, DosHandle& handle) {
   return error;
 }
 
+// The open file of `handle` for a write or a cut at its pointer (a Write call for planned
+// faults): where the pointer is and how long the file is.
+DosError OpenForChange(DosHandle handle, OpenFile*& file, std::uint64_t& position,
+                       std::uint64_t& length) {
+  file = FileOf(handle);
+  if (file == nullptr) return DosError::InvalidHandle;
+  if (DosError fault = DosTakePlannedFault(DosCall::Write); fault != DosError::None) return fault;
+  if (file->Access == DosAccess::Read) return DosError::AccessDenied;
+  struct stat info;
+  off_t pointer = lseek(file->Descriptor, 0, SEEK_CUR);
+  if (pointer < 0 || fstat(file->Descriptor, &info) != 0) return DosErrorFromErrno(errno);
+  position = static_cast<std::uint64_t>(pointer);
+  length = static_cast<std::uint64_t>(info.st_size);
+  return DosError::None;
+}
+
 bool Inside(std::string_view path, std::string_view dir) {
   return path == dir || (path.starts_with(dir) && path[dir.size()] == '\\');
 }
@@ -164,17 +180,13 @@ DosError DosRead(DosHandle handle, void* buffer, std::size_t size, std::size_t& 
 
 DosError DosWrite(DosHandle handle, const void* data, std::size_t size, std::size_t& written) {
   written = 0;
-  OpenFile* file = FileOf(handle);
-  if (file == nullptr) return DosError::InvalidHandle;
-  if (DosError fault = DosTakePlannedFault(DosCall::Write); fault != DosError::None) return fault;
-  if (file->Access == DosAccess::Read) return DosError::AccessDenied;
-  struct stat info;
-  off_t position = lseek(file->Descriptor, 0, SEEK_CUR);
-  if (position < 0 || fstat(file->Descriptor, &info) != 0) return DosErrorFromErrno(errno);
+  OpenFile* file = nullptr;
+  std::uint64_t start = 0;
+  std::uint64_t length = 0;
+  if (DosError error = OpenForChange(handle, file, start, length); error != DosError::None)
+    return error;
 
   // What the write would add to the file, and how much of that the disk still has.
-  auto start = static_cast<std::uint64_t>(position);
-  auto length = static_cast<std::uint64_t>(info.st_size);
   std::uint64_t growth = start + size > length ? start + size - length : 0;
   std::uint64_t granted = DosChargeGrowth(file->Drive, growth);
   std::uint64_t shortage = growth - granted;
@@ -228,16 +240,15 @@ DosError DosFileSize(DosHandle handle, std::uint32_t& size) {
 }
 
 DosError DosTruncate(DosHandle handle) {
-  OpenFile* file = FileOf(handle);
-  if (file == nullptr) return DosError::InvalidHandle;
-  if (DosError fault = DosTakePlannedFault(DosCall::Write); fault != DosError::None) return fault;
-  if (file->Access == DosAccess::Read) return DosError::AccessDenied;
-  struct stat info;
-  off_t position = lseek(file->Descriptor, 0, SEEK_CUR);
-  if (position < 0 || fstat(file->Descriptor, &info) != 0) return DosErrorFromErrno(errno);
-  if (position >= info.st_size) return DosError::None;
-  if (ftruncate(file->Descriptor, position) != 0) return DosErrorFromErrno(errno);
-  DosReleaseSpace(file->Drive, static_cast<std::uint64_t>(info.st_size - position));
+  OpenFile* file = nullptr;
+  std::uint64_t position = 0;
+  std::uint64_t length = 0;
+  if (DosError error = OpenForChange(handle, file, position, length); error != DosError::None)
+    return error;
+  if (position >= length) return DosError::None;
+  if (ftruncate(file->Descriptor, static_cast<off_t>(position)) != 0)
+    return DosErrorFromErrno(errno);
+  DosReleaseSpace(file->Drive, length - position);
   return DosError::None;
 }
 
