@@ -94,7 +94,10 @@ int ListCommand(std::string_view library) {
     }
     std::string name =
         state == menu::EntryState::Deleted ? "(deleted)" : Shown(menu::EntryName(header, entry));
-    name.append(name.size() < 12 ? 12 - name.size() : 0, ' ');
+    // Padded by the characters shown, not by the bytes UTF-8 takes for them.
+    std::size_t shown = 0;
+    for (const char ch : name) shown += (static_cast<std::uint8_t>(ch) & 0xC0) != 0x80;
+    name.append(shown < 12 ? 12 - shown : 0, ' ');
     std::printf("%5d  %s %7u %9u\n", entry, name.c_str(), directory.Layout.Offset[entry - 1],
                 directory.Layout.Size[entry - 1]);
   }

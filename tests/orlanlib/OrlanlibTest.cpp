@@ -71,6 +71,13 @@ TEST_F(Orlanlib, ListShowsTheVersionAndTheTenEntries) {
             "    3  MAIN             460       212\n"
             "    4  (free)\n    5  (free)\n    6  (free)\n    7  (free)\n"
             "    8  (free)\n    9  (free)\n   10  (free)\n");
+
+  // A name shown with letters that take two bytes in UTF-8 stays in its column.
+  ASSERT_EQ(Orlan("copy V2.LIB tools new.lib M\xC3\xA9nu").Status, 0);
+  EXPECT_EQ(Orlan("list new.lib").Out.substr(0, 120),
+            "new.lib: menu library version 2, 250 bytes\n"
+            "entry  name          offset      size\n"
+            "    1  M\xC3\x89NU             183        67\n");
 }
 
 TEST_F(Orlanlib, DumpShowsEveryStoredFieldOfAVersionOneMenu) {
