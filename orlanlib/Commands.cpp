@@ -31,10 +31,12 @@ std::string Problem(std::uint8_t code, Use use, std::string_view file, std::stri
   switch (code) {
     case menu::ErrorMemory:
       return "not enough memory";
-    case menu::ErrorOpen:
-      return use != Use::Write && !std::filesystem::exists(std::filesystem::path(file))
-                 ? "no such file"
-                 : "cannot be opened";
+    case menu::ErrorOpen: {
+      // A path that cannot even be looked at is not known to be missing.
+      std::error_code unknown;
+      const bool missing = !std::filesystem::exists(std::filesystem::path(file), unknown);
+      return use != Use::Write && missing && !unknown ? "no such file" : "cannot be opened";
+    }
     case menu::ErrorNotLibrary:
       return "not a menu library";
     case menu::ErrorNoSuchMenu: {

@@ -137,6 +137,7 @@ TEST_F(Orlanlib, FailuresNameTheFileAndLeaveItAlone) {
   damaged[460 + 4] = 7;  // MAIN's top submenu start becomes tag 7
   std::ofstream(dir_ / "BAD.LIB", std::ios::binary) << damaged;
   std::ofstream(dir_ / "TEXT.LIB") << std::string(300, 'x');
+  fs::create_symlink("LOOP", dir_ / "LOOP");  // a name no one can look at
   const std::string files = Entries();
   struct Case {
     const char* arguments;
@@ -145,6 +146,7 @@ TEST_F(Orlanlib, FailuresNameTheFileAndLeaveItAlone) {
   } cases[] = {
       {"list NONE.LIB", 1, "orlanlib: NONE.LIB: no such file\n"},
       {"list nodir/MENU.LIB", 1, "orlanlib: nodir/MENU.LIB: no such directory\n"},
+      {"list LOOP", 1, "orlanlib: LOOP: cannot be opened\n"},
       {"dump TEXT.LIB MAIN", 1, "orlanlib: TEXT.LIB: not a menu library\n"},
       {"dump V2.LIB other", 1, "orlanlib: V2.LIB: no menu named OTHER\n"},
       {"dump V2.LIB ''", 1, "orlanlib: V2.LIB: no menu named \"\"\n"},
