@@ -2,11 +2,12 @@
 # Builds the libFuzzer targets with clang in build-fuzz and runs each for the given seconds
 # (default 60), seeded with the checked-in menu libraries. New inputs collect in
 # build-fuzz/corpus/<target>; a finding leaves its input in build-fuzz/findings and fails.
-# Usage: tools/fuzz.sh [seconds]
+# Usage: tools/fuzz.sh [seconds]; ORLAN_FUZZ_BUILD names another build directory, so that
+# two runs at once do not share one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-build=build-fuzz
+build=${ORLAN_FUZZ_BUILD:-build-fuzz}
 targets=(LibraryReadFuzz LibraryPackFuzz)
 
 CXX=clang++ CC=clang cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
