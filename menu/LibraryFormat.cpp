@@ -69,10 +69,6 @@ int LibraryVersion(const LibraryHeader& header) {
   return header.SubmenuRecordSize == SubmenuRecordSizeV1 ? 1 : 2;
 }
 
-std::string_view LibraryIdentifier(const LibraryHeader& header) {
-  return NameSlot(header, 0);
-}
-
 std::string_view EntryName(const LibraryHeader& header, int entry) {
   return NameSlot(header, EntryStart(entry));
 }

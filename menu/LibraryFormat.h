@@ -60,7 +60,6 @@ LibraryHeader NewLibraryHeader(std::size_t submenuRecordSize = SubmenuRecordSize
 // Reads the version from the identifier; false when it is neither version's.
 bool RecogniseLibraryHeader(LibraryHeader& header);
 int LibraryVersion(const LibraryHeader& header);
-std::string_view LibraryIdentifier(const LibraryHeader& header);
 
 // Entries are numbered 1 to 10. A name slot whose length byte says more than 12 is damaged;
 // its name reads as cut to the slot.
