@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "LibraryFixture.h"
 #include "menu/LibraryFile.h"
@@ -19,6 +20,16 @@ TEST_F(LibraryTest, PackingWithoutReplacedMenusWritesNothing) {
   Put("MENU.LIB", LibraryOf({{"A", SimpleMenu(1)}, {"B", SimpleMenu(2)}}));
   EXPECT_EQ(Pack("MENU.LIB", "MENU.$$$"), 4);
   EXPECT_FALSE(Exists("MENU.$$$"));
+
+  // Nor does a file that is no library to be read: the reader's codes.
+  Put("TEXT.LIB", std::string(300, 'x'));
+  Put("SHORT.LIB", Get("MENU.LIB").substr(0, 100));
+  const std::pair<const char*, std::uint8_t> cases[] = {
+      {"NONE.LIB", 2}, {"TEXT.LIB", 3}, {"SHORT.LIB", 5}};
+  for (const auto& [file, code] : cases) {
+    EXPECT_EQ(Pack(file, "OUT.$$$"), code) << file;
+    EXPECT_FALSE(Exists("OUT.$$$")) << file;
+  }
 }
 
 // The live menus keep their order and bytes, packed from 183 on under the same identifier.
