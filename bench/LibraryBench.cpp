@@ -105,6 +105,22 @@ void Report(benchmark::State& state, double operation, double copy, std::uint32_
   state.counters["library_KiB"] = bytes / 1024.0;
 }
 
+// Each iteration times `operation`, then the copy that is its limit.
+template <typename Operation, typename Copy>
+void Measure(benchmark::State& state, std::uint32_t bytes, Operation operation, Copy copy) {
+  double operationSeconds = 0;
+  double copySeconds = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    operation();
+    const double seconds = Since(start);
+    state.SetIterationTime(seconds);
+    operationSeconds += seconds;
+    copySeconds += copy();
+  }
+  Report(state, operationSeconds, copySeconds, bytes);
+}
+
 void BM_WriteLibrary(benchmark::State& state) {
   Scratch scratch;
   menu::MenuHandle m = SixtyKilobyteMenu();
@@ -112,17 +128,9 @@ void BM_WriteLibrary(benchmark::State& state) {
   const std::uint32_t bytes = FileSize("C:\\SAMPLE.LIB");
   ui::HeapBuffer buffer;
   buffer.Allocate(bytes);
-  double operation = 0;
-  double copy = 0;
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    WriteLibrary(*m, "C:\\MENU.LIB", MenusInLibrary);
-    const double seconds = Since(start);
-    state.SetIterationTime(seconds);
-    operation += seconds;
-    copy += CopySeconds("C:\\SAMPLE.LIB", "C:\\COPY.LIB", buffer, true);
-  }
-  Report(state, operation, copy, bytes);
+  Measure(
+      state, bytes, [&] { WriteLibrary(*m, "C:\\MENU.LIB", MenusInLibrary); },
+      [&] { return CopySeconds("C:\\SAMPLE.LIB", "C:\\COPY.LIB", buffer, true); });
 }
 BENCHMARK(BM_WriteLibrary)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -133,45 +141,38 @@ void BM_ReadLibrary(benchmark::State& state) {
   const std::uint32_t bytes = FileSize("C:\\MENU.LIB");
   ui::HeapBuffer buffer;
   buffer.Allocate(bytes);
-  double operation = 0;
-  double copy = 0;
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    for (int i = 0; i < MenusInLibrary; ++i) {
-      menu::MenuHandle read = menu::ReadMenu("C:\\MENU.LIB", Name(i), nullptr);
-      if (menu::MenuError() != 0) std::abort();
-      benchmark::DoNotOptimize(read.get());
-    }
-    const double seconds = Since(start);
-    state.SetIterationTime(seconds);
-    operation += seconds;
-    copy += CopySeconds("C:\\MENU.LIB", nullptr, buffer, false);
-  }
-  Report(state, operation, copy, bytes);
+  Measure(
+      state, bytes,
+      [&] {
+        for (int i = 0; i < MenusInLibrary; ++i) {
+          menu::MenuHandle read = menu::ReadMenu("C:\\MENU.LIB", Name(i), nullptr);
+          if (menu::MenuError() != 0) std::abort();
+          benchmark::DoNotOptimize(read.get());
+        }
+      },
+      [&] { return CopySeconds("C:\\MENU.LIB", nullptr, buffer, false); });
 }
 BENCHMARK(BM_ReadLibrary)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Ten menus, the first written twice: nine live ones are copied.
+// Ten menus, the first written twice: the nine live ones are copied. The limit is copying
+// the packed file, the bytes the packing reads and writes.
 void BM_PackLibrary(benchmark::State& state) {
   Scratch scratch;
   menu::MenuHandle m = SixtyKilobyteMenu();
   WriteLibrary(*m, "C:\\MENU.LIB", MenusInLibrary - 1);
   menu::WriteMenu(*m, "C:\\MENU.LIB", Name(0));
-  const std::uint32_t bytes = FileSize("C:\\MENU.LIB");
+  menu::PackLibrary("C:\\MENU.LIB", "C:\\MENU.$$$");
+  if (menu::MenuError() != 0) std::abort();
+  const std::uint32_t bytes = FileSize("C:\\MENU.$$$");
   ui::HeapBuffer buffer;
   buffer.Allocate(bytes);
-  double operation = 0;
-  double copy = 0;
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    menu::PackLibrary("C:\\MENU.LIB", "C:\\MENU.$$$");
-    if (menu::MenuError() != 0) std::abort();
-    const double seconds = Since(start);
-    state.SetIterationTime(seconds);
-    operation += seconds;
-    copy += CopySeconds("C:\\MENU.LIB", "C:\\COPY.LIB", buffer, true);
-  }
-  Report(state, operation, copy, bytes);
+  Measure(
+      state, bytes,
+      [&] {
+        menu::PackLibrary("C:\\MENU.LIB", "C:\\MENU.$$$");
+        if (menu::MenuError() != 0) std::abort();
+      },
+      [&] { return CopySeconds("C:\\MENU.$$$", "C:\\COPY.LIB", buffer, true); });
 }
 BENCHMARK(BM_PackLibrary)->UseManualTime()->Unit(benchmark::kMillisecond);
 
