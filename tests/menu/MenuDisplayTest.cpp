@@ -66,7 +66,7 @@ TEST_F(DisplayTest, DisabledItemsShowInTheUnmappedDisabledColourEvenWhenCurrent)
   EXPECT_EQ(ui::RowText(25), std::string(80, ' '));  // no help for a disabled item
 }
 
-TEST_F(DisplayTest, MonochromeMappingOfTheDesignExamples) {
+TEST_F(DisplayTest, MonochromeMappingOfBodyAndSelectColours) {
   ui::SetVideoMode(7);
   Box().Colors.BodyColor = 0x1E;
   Box().Colors.SelectColor = 0x7E;
