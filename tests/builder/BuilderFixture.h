@@ -10,6 +10,7 @@
 
 #include "builder/BuilderState.h"
 #include "builder/RunBuilder.h"
+#include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
 #include "ui/Cp437.h"
 #include "ui/HeadlessConsole.h"
@@ -40,6 +41,16 @@ class BuilderTest : public ::testing::Test {
     bool quit = builder::RunCommandTurn();
     EXPECT_EQ(console_.EventsLeft(), 0u) << "keys left unread";
     return quit;
+  }
+
+  // Chooses the command in the command menu (the highlight put on it, then Enter) and runs it
+  // with the keys; checks that it read them all.
+  void ChooseCommand(menu::ItemKey code, std::initializer_list<ui::KeyWord> keys) {
+    menu::MakeItemCurrent(Commands(), code);
+    console_.QueueKey(ui::KeyEnter);
+    console_.QueueKeys(keys);
+    builder::RunCommandTurn();
+    EXPECT_EQ(console_.EventsLeft(), 0u) << "keys left unread by command " << code;
   }
 
   // Adds an item with Tab, its name and, when the submenu asks for it, its help line.

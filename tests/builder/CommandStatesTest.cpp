@@ -107,6 +107,20 @@ TEST_F(CommandStatesTest, QuitWithChangesShowsTheQuestionOnThePromptRow) {
             "Current menu not written to library. Abandon changes? [N] " + std::string(22, ' '));
 }
 
+TEST_F(CommandStatesTest, LeavingGivesTheCursorBackAndLeavesTheDesignedMenu) {
+  ui::SetCursor({.Column = 40, .Row = 12, .Shape = 0x0B0C, .Hidden = false});
+  menu::ResetMenuEngine();
+  builder::StartBuilder();
+  EXPECT_TRUE(ui::GetCursor().Hidden) << "hidden while the builder runs";
+  AddItem("One");
+  EXPECT_TRUE(Turn({ui::CtrlKey('Q'), ui::KeyForChar('y')}));
+  builder::LeaveBuilder();
+  EXPECT_EQ(ui::GetCursor(), (ui::CursorState{.Column = 1, .Row = 25, .Shape = 0x0B0C}));
+  EXPECT_EQ(Row(3, 1, 7), "║ One ║");
+  EXPECT_EQ(Row(7), std::string(80, ' ')) << "the command menu is gone";
+  EXPECT_EQ(Row(25), std::string(80, ' ')) << "and its help line";
+}
+
 TEST_F(CommandStatesTest, ShortcutWorksWithAnotherPullDownOpen) {
   AddItem("One");
   // Open File and stand on Read lib; ^E still edits the current item.
@@ -117,6 +131,28 @@ TEST_F(CommandStatesTest, ShortcutWorksWithAnotherPullDownOpen) {
   EXPECT_EQ(Current().FirstItem->Name.View(), "Ones");
   EXPECT_EQ(Row(7, 68, 6), " File ");
   EXPECT_EQ(AttrAt(68, 7), 0x7E) << "File stays current";
+}
+
+class MouseCommandTest : public BuilderTest {
+ protected:
+  MouseCommandTest() : BuilderTest(true) {}
+};
+
+TEST_F(MouseCommandTest, AClickChoosesACommandAndTheRightButtonLeaves) {
+  // Two right clicks: the Item pull-down closes, then the choice at the bar ends.
+  console_.QueueClick(46, 9, ui::ButtonRight);
+  console_.QueueClick(46, 9, ui::ButtonRight);
+  EXPECT_FALSE(builder::RunCommandTurn());
+  EXPECT_EQ(console_.EventsLeft(), 0u);
+  EXPECT_EQ(Row(9, 44, 5), "▀▀▀▀▀") << "the pull-down is closed";
+  // A click on Item opens its pull-down again, one on Add chooses it.
+  console_.QueueClick(49, 7, ui::ButtonLeft);
+  console_.QueueClick(46, 9, ui::ButtonLeft);
+  console_.QueueText("One");
+  console_.QueueKeys({ui::KeyEnter, ui::KeyEnter});
+  EXPECT_FALSE(builder::RunCommandTurn());
+  EXPECT_EQ(console_.EventsLeft(), 0u);
+  EXPECT_EQ(Items(), "One@1");
 }
 
 TEST(CommandForKeyTest, EndingKeysGiveTheirCommands) {

@@ -18,14 +18,6 @@ class ItemCommandsTest : public BuilderTest {
     while (index-- > 0) x = x->Next.get();
     return *x;
   }
-  // Chooses the command with Enter after putting the highlight on it.
-  void Choose(menu::ItemKey code, std::initializer_list<ui::KeyWord> keys) {
-    menu::MakeItemCurrent(Commands(), code);
-    console_.QueueKey(ui::KeyEnter);
-    console_.QueueKeys(keys);
-    builder::RunCommandTurn();
-    EXPECT_EQ(console_.EventsLeft(), 0u);
-  }
   // A new horizontal menu from the defaults.
   void StartHorizontalMenu() {
     builder::Builder().Defaults.Orientation = menu::Orientation::Horizontal;
@@ -92,7 +84,7 @@ TEST_F(ItemCommandsTest, NoHelpQuestionWithoutAHelpRowButHelpStillEditsIt) {
   Current().HelpRow = 0;
   AddItem("One");
   EXPECT_EQ(Item(0).Help.View(), "");
-  Choose(72, {ui::KeyForChar('H'), ui::KeyForChar('i'), ui::KeyEnter});
+  ChooseCommand(72, {ui::KeyForChar('H'), ui::KeyForChar('i'), ui::KeyEnter});
   EXPECT_EQ(Item(0).Help.View(), "Hi");
 }
 
@@ -149,7 +141,7 @@ TEST_F(ItemCommandsTest, KeyTakesAnyNumberAndEscKeepsTheOldOne) {
 TEST_F(ItemCommandsTest, RemoveAsksFirstAndRenumbersTheRest) {
   for (const char* name : {"A", "B", "C"}) AddItem(name);
   Current().CurrentItem = &Item(1);
-  auto remove = [this](ui::KeyWord answer) { Choose(74, {answer}); };
+  auto remove = [this](ui::KeyWord answer) { ChooseCommand(74, {answer}); };
   remove(ui::KeyEnter);
   EXPECT_EQ(Items(), "A@1 B@2 C@3");
   remove(ui::KeyForChar('Y'));
@@ -164,13 +156,20 @@ TEST_F(ItemCommandsTest, RemoveAsksFirstAndRenumbersTheRest) {
 
 TEST_F(ItemCommandsTest, RemovingTheLastItemLeavesAnEmptySubmenu) {
   AddItem("Only");
-  Choose(74, {ui::KeyForChar('y')});
+  ChooseCommand(74, {ui::KeyForChar('y')});
   EXPECT_EQ(Current().FirstItem, nullptr);
   EXPECT_EQ(Current().CurrentItem, nullptr);
   EXPECT_EQ(Current().Right, 8);
   EXPECT_FALSE(builder::Builder().Empty) << "the empty state does not come back";
   EXPECT_EQ(MessageOf(ui::CtrlKey('E')).substr(0, 53),
             "No items on current submenu. Press <Esc> to continue ");
+  // Edit, Key, Move, Order, Help, Select char and Remove all stop at the guard.
+  for (menu::ItemKey code : {67, 69, 70, 71, 72, 73, 74}) {
+    menu::MakeItemCurrent(Commands(), code);
+    console_.QueueKey(ui::KeyEnter);
+    EXPECT_THROW(builder::RunCommandTurn(), ui::ScriptEnded) << code;
+    EXPECT_EQ(Row(25, 1, 28), "No items on current submenu.") << code;
+  }
 }
 
 TEST_F(ItemCommandsTest, AnItemWithASubmenuCannotBeRemoved) {

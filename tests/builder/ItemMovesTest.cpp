@@ -4,6 +4,7 @@
 
 #include "BuilderFixture.h"
 #include "builder/CommandStates.h"
+#include "builder/Dispatch.h"
 #include "builder/ItemSteps.h"
 #include "menu/MenuDisplay.h"
 
@@ -85,16 +86,7 @@ TEST(ItemMoveStepTest, PickPositionStaysFromZeroToTheNameLength) {
   }
 }
 
-class ItemMovesTest : public BuilderTest {
- protected:
-  void RunCommand(menu::ItemKey code, std::initializer_list<ui::KeyWord> keys) {
-    menu::MakeItemCurrent(Commands(), code);
-    console_.QueueKey(ui::KeyEnter);
-    console_.QueueKeys(keys);
-    builder::RunCommandTurn();
-    EXPECT_EQ(console_.EventsLeft(), 0u);
-  }
-};
+using ItemMovesTest = BuilderTest;
 
 TEST_F(ItemMovesTest, MoveItemMovesWhereItIsDrawnAndGrowsTheBox) {
   AddItem("One");
@@ -139,6 +131,21 @@ TEST_F(ItemMovesTest, OrderMovesTheItemThroughTheList) {
   EXPECT_EQ(Current().LastItem->Next, nullptr);
 }
 
+TEST_F(ItemMovesTest, OrderInAHorizontalSubmenuGoesByLeftAndRight) {
+  builder::Builder().Defaults.Orientation = menu::Orientation::Horizontal;
+  builder::DispatchCommand(3);
+  for (const char* name : {"A", "BB", "CCC"}) AddItem(name);
+  EXPECT_EQ(Items(), "A@1 BB@4 CCC@8");
+  Current().CurrentItem = Current().FirstItem.get();
+  // The first item goes no further left; Up and Down do nothing here.
+  EXPECT_FALSE(Turn({ui::CtrlKey('O'), ui::KeyLeft, ui::KeyHome, ui::KeyUp, ui::KeyEnter}));
+  EXPECT_EQ(Items(), "A@1 BB@4 CCC@8");
+  // Right: the two exchange list places and positions, lengths aside.
+  EXPECT_FALSE(Turn({ui::CtrlKey('O'), ui::KeyRight, ui::KeyEnter}));
+  EXPECT_EQ(Items(), "BB@1 A@4 CCC@8");
+  EXPECT_EQ(Row(3, 1, 13), "║BB A   CCC ║");
+}
+
 TEST_F(ItemMovesTest, OrderWithASingleItemDoesNothing) {
   AddItem("Only");
   builder::MarkWritten();
@@ -148,11 +155,11 @@ TEST_F(ItemMovesTest, OrderWithASingleItemDoesNothing) {
 
 TEST_F(ItemMovesTest, SelectCharMovesThePickCharacterDownToNone) {
   AddItem("Alpha");
-  RunCommand(73, {ui::KeyRight, ui::KeyRight, ui::KeyEnter});
+  ChooseCommand(73, {ui::KeyRight, ui::KeyRight, ui::KeyEnter});
   EXPECT_EQ(Current().CurrentItem->SelectPos, 3);
-  RunCommand(73, {ui::KeyLeft, ui::KeyLeft, ui::KeyLeft, ui::KeyLeft, ui::KeyEnter});
+  ChooseCommand(73, {ui::KeyLeft, ui::KeyLeft, ui::KeyLeft, ui::KeyLeft, ui::KeyEnter});
   EXPECT_EQ(Current().CurrentItem->SelectPos, 0);
-  RunCommand(73, {ui::KeyEnd, ui::KeyDown, ui::KeyEnter});
+  ChooseCommand(73, {ui::KeyEnd, ui::KeyDown, ui::KeyEnter});
   EXPECT_EQ(Current().CurrentItem->SelectPos, 0) << "End counts as Left, Down as nothing";
   EXPECT_EQ(AttrAt(3, 3), 0x1E) << "drawn current again";
 }
