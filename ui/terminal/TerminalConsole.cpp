@@ -165,13 +165,15 @@ void TerminalConsole::Present() {
 TerminalConsole::ReadResult TerminalConsole::ReadInput(int timeoutMs) {
   // Bytes the decoder has no room for stay with the terminal until it has.
   if (decoder_.Room() == 0) return ReadResult::Interrupted;
-  pollfd ready{inFd_, POLLIN, 0};
-  int count = poll(&ready, 1, timeoutMs);
+  pollfd ready[2] = {{inFd_, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
+  int count = poll(ready, ready[1].fd >= 0 ? 2 : 1, timeoutMs);
   if (count < 0) {
     if (errno == EINTR || errno == EAGAIN) return ReadResult::Interrupted;
     EndOnLostTerminal();
   }
   if (count == 0) return ReadResult::Timeout;
+  if (ready[1].revents != 0) ClearSignalWake();
+  if (ready[0].revents == 0) return ReadResult::Interrupted;
   char bytes[4096];
   ssize_t length = read(inFd_, bytes, std::min(sizeof bytes, decoder_.Room()));
   if (length > 0) {
@@ -229,7 +231,8 @@ void TerminalConsole::Pause(unsigned ms) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return;
-    poll(nullptr, 0, static_cast<int>(left.count()));
+    pollfd wake{SignalWakeFd(), POLLIN, 0};
+    if (poll(&wake, wake.fd >= 0 ? 1 : 0, static_cast<int>(left.count())) > 0) ClearSignalWake();
     // A resize during the pause shows the screen again at once.
     Present();
   }

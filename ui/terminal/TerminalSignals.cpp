@@ -1,6 +1,8 @@
 #include "ui/terminal/TerminalSignals.h"
 
+#include <fcntl.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -25,6 +27,9 @@ struct SavedState {
   volatile std::sig_atomic_t resetLength = 0;
   volatile std::sig_atomic_t resized = 0;
   volatile std::sig_atomic_t resumed = 0;
+  // A byte goes in whenever a flag is set, so that a wait for input wakes for it.
+  int wakeRead = -1;
+  int wakeWrite = -1;
   struct sigaction previousEnding[EndingSignals.size()]{};
   struct sigaction previousStop {
   }, previousContinue{}, previousResize{};
@@ -36,6 +41,13 @@ SavedState saved;
 void GiveBackForSignal() {
   WriteAll(saved.outputFd, {saved.reset, static_cast<std::size_t>(saved.resetLength)});
   if (saved.haveModes) tcsetattr(saved.modesFd, TCSAFLUSH, &saved.modes);
+}
+
+void Wake() {
+  if (saved.wakeWrite < 0) return;
+  // A full pipe already wakes the reader; the byte is not needed then.
+  ssize_t ignored = write(saved.wakeWrite, "!", 1);
+  (void)ignored;
 }
 
 void SetHandler(int signal, void (*handler)(int), struct sigaction* previous) {
@@ -66,14 +78,28 @@ void OnStop(int) {
   // Here the program runs again.
   SetHandler(SIGTSTP, OnStop, nullptr);
   saved.resumed = 1;
+  Wake();
   errno = error;
 }
 
 void OnContinue(int) {
+  int error = errno;
   saved.resumed = 1;
+  Wake();
+  errno = error;
 }
 void OnResize(int) {
+  int error = errno;
   saved.resized = 1;
+  Wake();
+  errno = error;
+}
+
+void CloseWakePipe() {
+  for (int* fd : {&saved.wakeRead, &saved.wakeWrite}) {
+    if (*fd >= 0) close(*fd);
+    *fd = -1;
+  }
 }
 
 bool WasIgnored(int signal) {
@@ -91,6 +117,12 @@ void ArmSignals(int modesFd, int outputFd) {
   saved.resetLength = 0;
   saved.resized = 0;
   saved.resumed = 0;
+  CloseWakePipe();
+  int wake[2];
+  if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) == 0) {
+    saved.wakeRead = wake[0];
+    saved.wakeWrite = wake[1];
+  }
   for (std::size_t i = 0; i < EndingSignals.size(); ++i) {
     sigaction(EndingSignals[i], nullptr, &saved.previousEnding[i]);
     if (saved.previousEnding[i].sa_handler != SIG_IGN)
@@ -122,7 +154,18 @@ void DisarmSignals() {
   sigaction(SIGTSTP, &saved.previousStop, nullptr);
   sigaction(SIGCONT, &saved.previousContinue, nullptr);
   sigaction(SIGWINCH, &saved.previousResize, nullptr);
+  CloseWakePipe();
   saved.armed = false;
+}
+
+int SignalWakeFd() {
+  return saved.wakeRead;
+}
+
+void ClearSignalWake() {
+  char bytes[64];
+  while (saved.wakeRead >= 0 && read(saved.wakeRead, bytes, sizeof bytes) > 0) {
+  }
 }
 
 bool TakeResize() {

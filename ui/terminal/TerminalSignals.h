@@ -20,6 +20,12 @@ void RestoreSavedModes();
 // The handlers found at start again (normal end).
 void DisarmSignals();
 
+// Readable once a resize or a continue has come, so that a wait for input that polls it
+// cannot sleep through one that came just before the wait began; -1 when there is none.
+int SignalWakeFd();
+// Empties it; call before the flags below are taken.
+void ClearSignalWake();
+
 // True once after each SIGWINCH.
 bool TakeResize();
 // True once after the program was continued after a stop.
