@@ -47,30 +47,23 @@ void ReportEngineFailure() {
 }  // namespace
 
 bool StartBuilder() {
-  // 1. The screen buffer of a DOS multitasker does not exist here: the text screen is
+  // The screen buffer of a DOS multitasker does not exist here: the text screen is
   // already the program's own, so there is nothing to look for.
   BuilderState& state = Builder();
   state = BuilderState{};
-  // 2.
   ui::ClearScreen();
   state.SavedCursor = ui::GetCursor();
   ui::HideCursor();
-  // 3.
   ui::SetTrimBlanksOnExit(false);
   state.PromptRow = static_cast<std::uint8_t>(ui::ScreenHeight());
   state.Defaults = InitialDefaults;
   ui::SetColorMapping(false);
-  // 4.
   bool monochrome = WantsMonochromeLook(ui::VideoMode(), ui::InColorCard());
   state.Look = ChooseLook(ui::VideoMode(), ui::InColorCard());
-  // 5.
   bool mouse = ui::MouseInstalled();
   if (mouse) SetUpMouseMasks(monochrome);
-  // 6.
   state.PromptSave.Allocate(2 * static_cast<std::size_t>(ui::ScreenWidth()));
-  // 7.
   UnbindShortcutKeys();
-  // 8.
   state.CommandMenu = BuildCommandMenu(state.Look, state.PromptRow);
   if (menu::MenuError() != menu::ErrorNone) {
     state.CommandMenu.reset();
@@ -78,12 +71,9 @@ bool StartBuilder() {
   }
   MarkEmpty();
   MarkWritten();
-  // 9.
   bool created = CreateFreshMenu();
   if (!created) MarkMenuMissing();
-  // 10.
   menu::MakeItemCurrent(*state.CommandMenu, AddItemCode);
-  // 11.
   if (mouse) {
     ui::SetMouseTextCursor(state.MouseScreenMask, state.MouseCursorMask);
     ui::ConfineMouse(1, 1, ui::ScreenWidth(), ui::ScreenHeight());
@@ -91,7 +81,6 @@ bool StartBuilder() {
     ui::SetLineEditorMouse(true);
     ui::ShowMousePointer();
   }
-  // 12.
   state.Quit = false;
   if (!created) ShowMessage("Unable to create new menu.");
   return true;
