@@ -5,23 +5,12 @@
 
 #include "menu/LibraryFile.h"
 #include "menu/LibraryOpen.h"
-#include "ui/DosPath.h"
+#include "ui/DosFileName.h"
 
 namespace menu {
 namespace {
 
 inline constexpr std::size_t PackBufferSize = 64 * 1024;
-
-// True when both names lead to one file, which creating the copy would empty.
-bool SameFile(std::string_view a, std::string_view b) {
-  ui::DosResolvedPath first;
-  ui::DosResolvedPath second;
-  if (ui::DosResolvePath(a, first) != ui::DosError::None ||
-      ui::DosResolvePath(b, second) != ui::DosError::None) {
-    return false;
-  }
-  return first.Dos.View() == second.Dos.View() || first.Host.View() == second.Host.View();
-}
 
 // Copies `size` bytes from `from` at `source` to the current position of `to`.
 std::uint8_t CopyMenu(ui::DosHandle from, std::uint32_t source, std::uint32_t size,
@@ -67,7 +56,8 @@ std::uint8_t WritePacked(std::string_view libraryFile, std::string_view packedFi
     largest = std::max(largest, layout.Size[entry - 1]);
   }
 
-  if (SameFile(libraryFile, packedFile)) return ErrorCreate;
+  // Creating the copy would empty the library.
+  if (ui::DosSameFile(libraryFile, packedFile)) return ErrorCreate;
   ui::HeapBuffer buffer;
   if (!buffer.Allocate(std::max<std::size_t>(1, std::min<std::size_t>(largest, PackBufferSize)))) {
     return ErrorMemory;

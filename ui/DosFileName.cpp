@@ -2,6 +2,9 @@
 // extension can never reach back into a directory name and lead to another folder.
 #include "ui/DosFileName.h"
 
+#include "ui/Cp437.h"
+#include "ui/DosPath.h"
+
 namespace ui {
 namespace {
 
@@ -40,6 +43,15 @@ bool DosWithForcedExtension(std::string_view name, std::string_view extension,
                             DosPathText& result) {
   const std::size_t dot = ExtensionDot(name);
   return Join(dot == std::string_view::npos ? name : name.substr(0, dot), extension, result);
+}
+
+bool DosSameFile(std::string_view a, std::string_view b) {
+  DosResolvedPath first;
+  DosResolvedPath second;
+  if (DosResolvePath(a, first) == DosError::None && DosResolvePath(b, second) == DosError::None) {
+    return first.Dos.View() == second.Dos.View() || first.Host.View() == second.Host.View();
+  }
+  return SameIgnoringCase(a, b);
 }
 
 }  // namespace ui

@@ -2,32 +2,18 @@
 // still in place, after a failed rename of the new one the old one is under the backup name.
 #include "ui/FileReplace.h"
 
-#include "ui/Cp437.h"
 #include "ui/DosFile.h"
 #include "ui/DosFileName.h"
-#include "ui/DosPath.h"
 
 namespace ui {
-namespace {
-
-// DOS names ignore case, so "menu.bak" is its own backup too: deleting "the old backup" would
-// delete the very file to be kept.
-bool SameFileName(std::string_view a, std::string_view b) {
-  DosResolvedPath first;
-  DosResolvedPath second;
-  if (DosResolvePath(a, first) == DosError::None && DosResolvePath(b, second) == DosError::None) {
-    return first.Dos.View() == second.Dos.View();
-  }
-  return SameIgnoringCase(a, b);
-}
-
-}  // namespace
 
 ReplaceResult ReplaceFileKeepingBackup(std::string_view name) {
   ReplaceResult result;
   if (!DosWithForcedExtension(name, "BAK", result.Backup) ||
       !DosWithForcedExtension(name, "$$$", result.Fresh) ||
-      SameFileName(name, result.Backup.View()) || SameFileName(name, result.Fresh.View())) {
+      // "menu.bak" is its own backup too: deleting "the old backup" would delete the very
+      // file to be kept.
+      DosSameFile(name, result.Backup.View()) || DosSameFile(name, result.Fresh.View())) {
     result.Failed = ReplaceStep::InvalidName;
     return result;
   }

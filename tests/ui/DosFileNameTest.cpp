@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "DosTestDrive.h"
 #include "ui/DosFileName.h"
 
 namespace {
@@ -34,6 +35,19 @@ TEST(DosFileName, ANameThatWouldNotFitIsRefusedNotCut) {
   EXPECT_FALSE(ui::DosWithForcedExtension(name, "$$$", result));
   EXPECT_TRUE(ui::DosWithForcedExtension(name.substr(0, 124), "$$$", result));
   EXPECT_EQ(result.Size(), 128u);
+}
+
+using DosSameFile = dostest::DosDriveFixture;
+
+TEST_F(DosSameFile, NamesOfOneFileInAnySpellingOrDriveAreTheSame) {
+  PutFile(Root / "MENU.LIB", "x");
+  ASSERT_EQ(ui::DosMapDrive('D', Root.string()), ui::DosError::None);
+  EXPECT_TRUE(ui::DosSameFile("MENU.LIB", "c:\\.\\menu.lib"));
+  EXPECT_TRUE(ui::DosSameFile("C:\\MENU.LIB", "D:\\MENU.LIB"));  // one directory, two drives
+  EXPECT_TRUE(ui::DosSameFile("NEW.LIB", "new.lib"));            // not there yet
+  EXPECT_FALSE(ui::DosSameFile("MENU.LIB", "MENU.BAK"));
+  EXPECT_TRUE(ui::DosSameFile("Q:\\A.LIB", "q:\\a.lib"));  // no such drive: by the text
+  EXPECT_FALSE(ui::DosSameFile("Q:\\A.LIB", "Q:\\B.LIB"));
 }
 
 }  // namespace
