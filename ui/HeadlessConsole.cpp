@@ -1,6 +1,8 @@
 #include "ui/HeadlessConsole.h"
 
+#include "ui/BoxWindow.h"
 #include "ui/Frame.h"
+#include "ui/LineEditor.h"
 #include "ui/Screen.h"
 #include "ui/VideoMode.h"
 
@@ -64,6 +66,9 @@ HeadlessConsole& InstallHeadless(bool mouse) {
   SetInColorCard(false);
   SetColorMapping(true);
   SetFrameChars(DoubleFrameChars);
+  SetNewWindowShadowStyle(1);
+  SetTrimBlanksOnExit(true);
+  SetLineEditorMouse(false);
   return handle;
 }
 

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "ui/BoxWindow.h"
+#include "ui/Frame.h"
+#include "ui/HeadlessConsole.h"
+#include "ui/LineEditor.h"
+#include "ui/Screen.h"
+#include "ui/Timing.h"
+#include "ui/VideoMode.h"
+
+namespace {
+
+// Whatever a test before it changed, a fresh headless console starts from the toolkit's
+// start-up settings.
+TEST(HeadlessConsole, StartsFromTheToolkitsStartUpSettings) {
+  ui::InstallHeadless();
+  ui::WriteAt("x", 1, 1, 0x1F);
+  ui::SetVideoMode(7);
+  ui::SetColorMapping(false);
+  ui::SetFrameChars(ui::NoFrameChars);
+  ui::SetNewWindowShadowStyle(0);
+  ui::SetTrimBlanksOnExit(false);
+  ui::SetLineEditorMouse(true);
+  ui::Pause(40);
+
+  ui::HeadlessConsole& console = ui::InstallHeadless();
+  EXPECT_EQ(ui::CellAt(1, 1), ui::Cell{});
+  EXPECT_EQ(ui::VideoMode(), 3);
+  EXPECT_TRUE(ui::ColorMapping());
+  EXPECT_EQ(ui::CurrentFrameChars(), ui::DoubleFrameChars);
+  EXPECT_EQ(ui::NewWindowShadowStyle(), 1);
+  EXPECT_TRUE(ui::TrimBlanksOnExit());
+  EXPECT_FALSE(ui::LineEditorMouse());
+  EXPECT_EQ(console.NowMs(), 0u);
+}
+
+}  // namespace
