@@ -20,6 +20,9 @@ struct MouseState {
   // A PC mouse driver starts the pointer in the middle of the screen.
   int column = StandardWidth / 2 + 1, row = StandardHeight / 2 + 1;
   bool knowsReal = false;
+  // The program put the pointer on a cell before the first report: that report only tells
+  // where the real pointer is, so the pointer stays on the cell until real motion moves it.
+  bool placed = false;
   int realColumn = 0, realRow = 0;
   int left = 1, top = 1, right = StandardWidth, bottom = StandardHeight;
   int sensitivityX = 8, sensitivityY = 16;
@@ -69,6 +72,7 @@ int MouseRow() {
 void SetMousePosition(int column, int row) {
   State().column = column;
   State().row = row;
+  State().placed = true;
   Clamp();
 }
 
@@ -156,7 +160,7 @@ void TakeMouseEvent(int column, int row, std::uint8_t buttons) {
   if (m.knowsReal) {
     m.column += column - m.realColumn;
     m.row += row - m.realRow;
-  } else {
+  } else if (!m.placed) {
     m.column = column;
     m.row = row;
   }

@@ -49,6 +49,18 @@ TEST(Mouse, VirtualPointerFollowsRealMotionByItsDelta) {
   EXPECT_EQ(ui::ReadKey(), ui::KeyEnter);
 }
 
+TEST(Mouse, APointerPutOnACellBeforeAnyMotionStaysThereUntilTheMouseMoves) {
+  ui::HeadlessConsole& console = ui::InstallHeadless(true);
+  ui::SetMousePosition(10, 10);
+  console.QueueMouse(40, 12, 0);
+  console.QueueMouse(41, 12, 0);
+  ui::WaitForInput();
+  EXPECT_EQ(ui::MouseColumn(), 10);
+  EXPECT_EQ(ui::MouseRow(), 10);
+  ui::WaitForInput();
+  EXPECT_EQ(ui::MouseColumn(), 11);
+}
+
 TEST(Mouse, WithoutAMouseEventsAreIgnored) {
   ui::HeadlessConsole& console = ui::InstallHeadless(false);
   ui::EnableMouseEvents(true);
