@@ -35,6 +35,16 @@ TEST_F(HeapFixture, RequestsBeyondTheBudgetFailWithoutThrowing) {
   EXPECT_FALSE(ui::HeapNew<Big>());
 }
 
+TEST_F(HeapFixture, TheLargestFreeBlockIsExactlyWhatOneRequestCanGet) {
+  for (std::size_t spare : {100u, 1000u, 4097u}) {
+    ui::SetHeapBudget(ui::HeapInUse() + spare);
+    const std::size_t largest = ui::HeapLargestFree();
+    ui::HeapBuffer buffer;
+    EXPECT_FALSE(buffer.Allocate(largest + 1)) << spare;
+    EXPECT_TRUE(buffer.Allocate(largest)) << spare;
+  }
+}
+
 TEST_F(HeapFixture, TheNthAllocationFailsOnce) {
   ui::FailAllocationAfter(2);
   auto first = ui::HeapNew<int>(1);
