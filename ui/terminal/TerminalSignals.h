@@ -1,7 +1,8 @@
 // Giving the terminal back when the program is ended by a signal, crashes or is stopped, and
 // noticing resizes. The handlers use only what was prepared at start (the terminal modes as
 // found and the bytes that undo the program's own modes) and async-signal-safe calls; a
-// resize or a continue after a stop only sets a flag for the program to act on.
+// resize or a continue after a stop only sets a flag for the program to act on, and wakes
+// its wait for input.
 #pragma once
 
 #include <string_view>
