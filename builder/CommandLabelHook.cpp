@@ -2,6 +2,7 @@
 // item, read at the moment the label is drawn.
 #include "builder/CommandLabelHook.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -65,17 +66,18 @@ ValueText SettingValue(menu::ItemKey code) {
 
 }  // namespace
 
-std::string CommandLabelHook(std::string_view text, menu::ItemKey code) {
-  std::string label(text);
+void CommandLabelHook(menu::ItemText& text, menu::ItemKey code) {
   ValueText value = SettingValue(code);
-  if (value.Empty() || label.size() < 2) return label;
+  if (value.Empty() || text.Size() < 2) return;
+  std::array<char, menu::ItemText::MaxSize()> label{};
+  std::copy(text.View().begin(), text.View().end(), label.begin());
   // The value ends on the text's second last column; a value longer than the room is cut at
   // its front.
-  std::size_t room = label.size() - 1;
+  std::size_t room = text.Size() - 1;
   std::string_view shown = value.View();
   if (shown.size() > room) shown.remove_prefix(shown.size() - room);
-  label.replace(room - shown.size(), shown.size(), shown);
-  return label;
+  std::copy(shown.begin(), shown.end(), label.begin() + (room - shown.size()));
+  text.Assign({label.data(), text.Size()});
 }
 
 }  // namespace builder

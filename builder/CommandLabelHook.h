@@ -1,9 +1,6 @@
 // The command menu's item text hook: current settings shown inside the labels.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "menu/MenuModel.h"
 
 namespace builder {
@@ -11,6 +8,6 @@ namespace builder {
 // Writes the value of the setting behind `code` over the end of `text`, its last character
 // one column before the text's last; other codes, and settings without a value, leave the
 // text as it is.
-std::string CommandLabelHook(std::string_view text, menu::ItemKey code);
+void CommandLabelHook(menu::ItemText& text, menu::ItemKey code);
 
 }  // namespace builder

@@ -49,12 +49,9 @@ void DrawMenuItem(Submenu& submenu, MenuItem& item, ItemTextHook hook) {
   const int y = layout.Row;
   if (y > ui::ScreenHeight() || x > ui::ScreenWidth()) return;
 
-  std::string hooked;
-  std::string_view text = layout.Text();
-  if (hook != nullptr) {
-    hooked = hook(text, item.Key);
-    text = hooked;
-  }
+  ItemText hooked(layout.Text());
+  if (hook != nullptr) hook(hooked, item.Key);
+  std::string_view text = hooked.View();
   const std::size_t room = static_cast<std::size_t>(ui::ScreenWidth() + 1 - x);
   if (text.size() > room) text = text.substr(0, room);
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "ui/BoxWindow.h"
+#include "ui/FixedText.h"
 #include "ui/Frame.h"
 #include "ui/Heap.h"
 #include "ui/HeapString.h"
@@ -66,8 +67,11 @@ struct KeySet {
   bool operator==(const KeySet&) const = default;
 };
 
-// Given the text about to be drawn for an item and its key, gives the text to draw.
-using ItemTextHook = std::string (*)(std::string_view text, ItemKey key);
+// The text of an item as it is about to be drawn: a blank, 255 characters of name or
+// padding at most. It lives on the stack, so drawing takes nothing from the heap.
+using ItemText = ui::FixedText<256>;
+// Rewrites, in place, the text about to be drawn for the item with `key`.
+using ItemTextHook = void (*)(ItemText& text, ItemKey key);
 
 struct Submenu;
 using SubmenuWindow = ui::BoxWindow;

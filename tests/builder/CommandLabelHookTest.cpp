@@ -11,7 +11,9 @@ namespace {
 using CommandLabelHookTest = BuilderTest;
 
 std::string Hook(std::string_view text, menu::ItemKey code) {
-  return builder::CommandLabelHook(text, code);
+  menu::ItemText label(text);
+  builder::CommandLabelHook(label, code);
+  return std::string(label.View());
 }
 
 TEST_F(CommandLabelHookTest, WritesEachValueOneColumnBeforeTheEnd) {

@@ -85,8 +85,8 @@ TEST_F(DisplayTest, PickCharacterPastTheEndOfTheTextIsNotHighlighted) {
   EXPECT_EQ(Attrs(10, 9, 11), std::vector<std::uint8_t>(11, TestColors.BodyColor));
 }
 
-std::string Shout(std::string_view text, menu::ItemKey key) {
-  return std::string(text) + "#" + std::to_string(key);
+void Shout(menu::ItemText& text, menu::ItemKey key) {
+  text.Assign(std::string(text.View()) + "#" + std::to_string(key));
 }
 
 TEST_F(DisplayTest, HookGivesTheTextThatIsDrawn) {
