@@ -172,6 +172,7 @@ std::vector<std::vector<ScreenCell>> ParseCapture(std::string_view capture, int 
 TmuxSession::TmuxSession(const SessionOptions& options)
     : socket_(UniqueSocket()),
       socketPath_(SocketPath(socket_)),
+      statusPath_("/tmp/" + socket_ + ".status"),
       width_(options.Width),
       height_(options.Height) {
   std::vector<std::string> start = {"start-server",
@@ -216,12 +217,16 @@ TmuxSession::TmuxSession(const SessionOptions& options)
   for (const std::string& variable : options.Environment) {
     start.insert(start.end(), {"-e", variable});
   }
-  start.push_back(options.Command);
+  // tmux does not always learn the status of a pane's program, so a shell around the command
+  // writes it to a file.
+  unlink(statusPath_.c_str());
+  start.push_back(options.Command + "; echo $? > '" + statusPath_ + "'");
   // A test that dies, however it dies, takes its server with it within a second.
-  start.insert(start.end(), {";", "run-shell", "-b",
-                             "while kill -0 " + std::to_string(getpid()) +
-                                 " 2>/dev/null; do sleep 1; done; tmux -L " + socket_ +
-                                 " kill-server; rm -f '" + socketPath_ + "'"});
+  start.insert(
+      start.end(),
+      {";", "run-shell", "-b",
+       "while kill -0 " + std::to_string(getpid()) + " 2>/dev/null; do sleep 1; done; tmux -L " +
+           socket_ + " kill-server; rm -f '" + socketPath_ + "' '" + statusPath_ + "'"});
   int status = -1;
   Tmux(start, &status);
   started_ = status == 0;
@@ -231,6 +236,7 @@ TmuxSession::~TmuxSession() {
   Tmux({"kill-server"});
   // tmux leaves its socket behind.
   unlink(socketPath_.c_str());
+  unlink(statusPath_.c_str());
 }
 
 std::string TmuxSession::Tmux(const std::vector<std::string>& arguments, int* status) {
@@ -346,14 +352,12 @@ bool TmuxSession::PaneDead() {
 }
 
 int TmuxSession::ExitStatus() {
-  // The pane is dead as soon as its terminal closes; the status comes when tmux has reaped
-  // the process, a moment later.
-  std::string state = Format("#{pane_dead} #{pane_dead_status}");
-  return state.starts_with("1 ") ? ToNumber(state.substr(2), -1) : -1;
-}
-
-int TmuxSession::PanePid() {
-  return ToNumber(Format("#{pane_pid}"), -1);
+  std::FILE* file = std::fopen(statusPath_.c_str(), "r");
+  if (file == nullptr) return -1;
+  int status = -1;
+  if (std::fscanf(file, "%d", &status) != 1) status = -1;
+  std::fclose(file);
+  return status;
 }
 
 std::pair<int, int> TmuxSession::Cursor() {

@@ -75,9 +75,8 @@ class TmuxSession {
   bool WaitForText(std::string_view text, std::chrono::milliseconds timeout = 10s);
 
   bool PaneDead();
-  // The exit status of the pane's command once it is dead and reaped; -1 until then.
+  // The exit status of the pane's command once it has ended; -1 until then.
   int ExitStatus();
-  int PanePid();
   // The cursor's cell (1-based column, row).
   std::pair<int, int> Cursor();
   // A tmux format of the pane, e.g. "#{alternate_on}".
@@ -89,6 +88,7 @@ class TmuxSession {
  private:
   std::string socket_;
   std::string socketPath_;
+  std::string statusPath_;
   int width_;
   int height_;
   bool started_ = false;
