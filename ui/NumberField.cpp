@@ -25,12 +25,16 @@ bool InBounds(const NumberField& field, std::int32_t value) {
 }
 
 // Shows the refusal over the row where the field is and waits for a key; the cells it
-// covered come back afterwards.
+// covered come back afterwards. The rest of the prompt and field is blanked so that no
+// digits stand beside the message; the editor draws them again.
 void RefuseNumber(const NumberField& field) {
   std::array<Cell, InvalidNumberMessage.size()> covered;
   for (std::size_t i = 0; i < covered.size(); ++i) {
     covered[i] = CellAt(field.Column + static_cast<int>(i), field.Row);
   }
+  int fieldEnd =
+      field.Column + static_cast<int>(field.Prompt.size()) + std::max(field.Width, 1) - 1;
+  FillRect(field.Column, field.Row, fieldEnd, field.Row, ' ', field.PromptAttr);
   WriteAt(InvalidNumberMessage, field.Row, field.Column, field.PromptAttr);
   (LineEditorMouse() ? ReadKeyOrButton : ReadKey)();
   for (std::size_t i = 0; i < covered.size(); ++i) {

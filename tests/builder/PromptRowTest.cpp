@@ -82,5 +82,14 @@ TEST_F(PromptRowTest, NumberWithBoundsAndEsc) {
   ExpectRowAndCursorBack();
 }
 
+TEST_F(PromptRowTest, ARefusedNumberLeavesNoDigitsBesideItsMessage) {
+  // A field longer than the message: none of its digits may be left beside the refusal.
+  console_.QueueKeys({ui::CtrlKey('Y')});
+  console_.QueueText("99999999999");
+  console_.QueueKey(ui::KeyEnter);
+  EXPECT_THROW(builder::PromptNumber("Key number to return: ", 0, 60, 1), ui::ScriptEnded);
+  EXPECT_EQ(Row(25, 1, 40), "Invalid number. Press any key...        ");
+}
+
 }  // namespace
 }  // namespace buildertest
