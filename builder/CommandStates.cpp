@@ -1,5 +1,6 @@
 // Each state change enables or disables command menu items by their codes and takes
-// shortcut keys out of the return keys or puts them back; nothing is redrawn here.
+// shortcut keys out of the return keys or puts them back; nothing is redrawn here, but the
+// remembered command path loses the pull-downs that a disabled item no longer opens.
 #include "builder/CommandStates.h"
 
 #include <array>
@@ -45,6 +46,27 @@ void ChangeWriteLib(bool enable) {
   ChangeReturnKeys(WriteShortcut, enable);
 }
 
+// The item of `parent` that opens `child`.
+const menu::MenuItem* ItemOpening(const menu::Submenu& parent, const menu::Submenu* child) {
+  for (const menu::MenuItem* x = parent.FirstItem.get(); x != nullptr; x = x->Next.get()) {
+    if (x->Child.get() == child) return x;
+  }
+  return nullptr;
+}
+
+// The command path opens again as it was erased; the pull-downs under an item that is now
+// disabled must stay closed, or their commands would still be in reach.
+void CloseDisabledPullDowns(menu::Path& path) {
+  for (menu::SubmenuNode* node = path.First.get(); node != nullptr && node->Next;
+       node = node->Next.get()) {
+    const menu::MenuItem* lead = ItemOpening(*node->Entry, node->Next->Entry);
+    if (lead == nullptr || !lead->Enabled) {
+      node->Next.reset();
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 void MarkWritten() {
@@ -60,6 +82,7 @@ void MarkChanged() {
 void MarkEmpty() {
   for (menu::ItemKey code : EmptyStateItems) menu::DisableItemByKey(Commands(), code);
   ChangeReturnKeys(EmptyStateCodes, false);
+  CloseDisabledPullDowns(Builder().CommandPath);
   Builder().Empty = true;
 }
 

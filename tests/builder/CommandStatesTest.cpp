@@ -133,6 +133,17 @@ TEST_F(CommandStatesTest, ShortcutWorksWithAnotherPullDownOpen) {
   EXPECT_EQ(AttrAt(68, 7), 0x7E) << "File stays current";
 }
 
+TEST_F(CommandStatesTest, NewClosesTheSubmenuPullDownsItTakesOutOfReach) {
+  AddItem("One");
+  // Open Submenu > Settings and start a new menu from there.
+  menu::MakeItemCurrent(Commands(), 39);
+  EXPECT_FALSE(Turn({ui::CtrlKey('N'), ui::KeyForChar('y')}));
+  EXPECT_TRUE(builder::Builder().Empty);
+  EXPECT_EQ(Commands().Active, Commands().Root.get()) << "the next choice starts at the bar";
+  EXPECT_EQ(Row(10, 27, 12), std::string(12, ' ')) << "the Submenu pull-down is closed";
+  EXPECT_EQ(Row(13, 34, 15), std::string(15, ' ')) << "and Settings with it";
+}
+
 class MouseCommandTest : public BuilderTest {
  protected:
   MouseCommandTest() : BuilderTest(true) {}
