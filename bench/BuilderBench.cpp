@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "builder/BuilderState.h"
-#include "builder/MenuVisibility.h"
-#include "builder/RunBuilder.h"
+#include "builder/shell/BuilderState.h"
+#include "builder/shell/MenuVisibility.h"
+#include "builder/shell/RunBuilder.h"
 #include "menu/MenuModel.h"
-#include "ui/HeadlessConsole.h"
-#include "ui/KeyWord.h"
+#include "ui/console/HeadlessConsole.h"
+#include "ui/input/KeyWord.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 
 #include "menu/LibraryFile.h"
 #include "menu/MenuModel.h"
-#include "ui/DosDrive.h"
-#include "ui/DosFile.h"
-#include "ui/Frame.h"
-#include "ui/Heap.h"
+#include "ui/dos/DosDrive.h"
+#include "ui/dos/DosFile.h"
+#include "ui/memory/Heap.h"
+#include "ui/screen/Frame.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "menu/MenuDisplay.h"
 #include "menu/MenuLoop.h"
 #include "menu/MenuModel.h"
-#include "ui/Frame.h"
-#include "ui/HeadlessConsole.h"
-#include "ui/KeyWord.h"
+#include "ui/console/HeadlessConsole.h"
+#include "ui/input/KeyWord.h"
+#include "ui/screen/Frame.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Saving and restoring a full screen, the way boxes keep what they cover.
 #include <benchmark/benchmark.h>
 
-#include "ui/HeadlessConsole.h"
-#include "ui/Screen.h"
+#include "ui/console/HeadlessConsole.h"
+#include "ui/screen/Screen.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "builder/ColorChooser.h"
-#include "builder/RunBuilder.h"
-#include "builder/SubmenuSteps.h"
+#include "builder/shell/RunBuilder.h"
+#include "builder/submenus/BoxSteps.h"
+#include "builder/submenus/ColorChooser.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
-#include "ui/HeadlessConsole.h"
-#include "ui/KeyWord.h"
+#include "ui/console/HeadlessConsole.h"
+#include "ui/input/KeyWord.h"
 
 namespace {
 

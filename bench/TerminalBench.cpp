@@ -5,9 +5,9 @@
 
 #include <clocale>
 
-#include "ui/Frame.h"
-#include "ui/HeadlessConsole.h"
-#include "ui/Screen.h"
+#include "ui/console/HeadlessConsole.h"
+#include "ui/screen/Frame.h"
+#include "ui/screen/Screen.h"
 #include "ui/terminal/FileTerminal.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The program orlanbld: the menu builder on the real terminal. It reads no arguments.
 #include <cstdio>
 
-#include "builder/RunBuilder.h"
+#include "builder/shell/RunBuilder.h"
 #include "ui/terminal/LastScreen.h"
 #include "ui/terminal/StartTerminal.h"
 

@@ -1,7 +1,7 @@
 // What the probe draws shows in tmux as the right glyphs, colours and attributes: frames,
 // shadows, colour and monochrome samples, all 256 codes; mouse reports arrive at their cell.
 #include "e2e/ProbeSession.h"
-#include "ui/Cp437.h"
+#include "ui/screen/Cp437.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <sstream>
 
 #include "menu/MenuModel.h"
-#include "ui/DosDrive.h"
-#include "ui/DosFault.h"
-#include "ui/Heap.h"
+#include "ui/dos/DosDrive.h"
+#include "ui/dos/DosFault.h"
+#include "ui/memory/Heap.h"
 
 namespace fuzzlib {
 namespace {

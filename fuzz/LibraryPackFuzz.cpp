@@ -8,7 +8,7 @@
 #include "FuzzLibrary.h"
 #include "menu/LibraryFile.h"
 #include "menu/MenuModel.h"
-#include "ui/Frame.h"
+#include "ui/screen/Frame.h"
 
 namespace {
 

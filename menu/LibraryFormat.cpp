@@ -2,7 +2,7 @@
 // checks of a directory that came from a disk and may be damaged.
 #include "menu/LibraryFormat.h"
 
-#include "ui/Cp437.h"
+#include "ui/screen/Cp437.h"
 
 namespace menu {
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ui/FixedText.h"
+#include "ui/memory/FixedText.h"
 
 namespace menu {
 

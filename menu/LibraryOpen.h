@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "menu/LibraryFormat.h"
-#include "ui/DosFile.h"
+#include "ui/dos/DosFile.h"
 
 namespace menu {
 

@@ -5,7 +5,7 @@
 
 #include "menu/LibraryFile.h"
 #include "menu/LibraryOpen.h"
-#include "ui/DosFileName.h"
+#include "ui/dos/DosFileName.h"
 
 namespace menu {
 namespace {

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ui/DosFile.h"
-#include "ui/FixedText.h"
-#include "ui/Heap.h"
-#include "ui/HeapString.h"
+#include "ui/dos/DosFile.h"
+#include "ui/memory/FixedText.h"
+#include "ui/memory/Heap.h"
+#include "ui/memory/HeapString.h"
 
 namespace menu {
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "menu/MenuLoop.h"
-#include "ui/Mouse.h"
+#include "ui/input/Mouse.h"
 
 namespace menu {
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "menu/ItemLayout.h"
-#include "ui/BoxWindow.h"
-#include "ui/Frame.h"
-#include "ui/Screen.h"
-#include "ui/VideoMode.h"
+#include "ui/screen/BoxWindow.h"
+#include "ui/screen/Frame.h"
+#include "ui/screen/Screen.h"
+#include "ui/screen/VideoMode.h"
 
 namespace menu {
 namespace {

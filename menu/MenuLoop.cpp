@@ -6,11 +6,11 @@
 #include "menu/ItemLayout.h"
 #include "menu/MenuCommandKeys.h"
 #include "menu/MenuDisplay.h"
-#include "ui/CommandReader.h"
-#include "ui/Cp437.h"
-#include "ui/Keyboard.h"
-#include "ui/Mouse.h"
-#include "ui/Screen.h"
+#include "ui/input/CommandReader.h"
+#include "ui/input/Keyboard.h"
+#include "ui/input/Mouse.h"
+#include "ui/screen/Cp437.h"
+#include "ui/screen/Screen.h"
 
 namespace menu {
 namespace {

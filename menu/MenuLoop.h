@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "menu/MenuModel.h"
-#include "ui/KeyWord.h"
+#include "ui/input/KeyWord.h"
 
 namespace menu {
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "menu/MenuLoop.h"
-#include "ui/Screen.h"
-#include "ui/VideoMode.h"
+#include "ui/screen/Screen.h"
+#include "ui/screen/VideoMode.h"
 
 namespace menu {
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "ui/BoxWindow.h"
-#include "ui/FixedText.h"
-#include "ui/Frame.h"
-#include "ui/Heap.h"
-#include "ui/HeapString.h"
+#include "ui/memory/FixedText.h"
+#include "ui/memory/Heap.h"
+#include "ui/memory/HeapString.h"
+#include "ui/screen/BoxWindow.h"
+#include "ui/screen/Frame.h"
 
 namespace menu {
 

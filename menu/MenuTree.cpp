@@ -5,7 +5,7 @@
 
 #include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
-#include "ui/BoxWindow.h"
+#include "ui/screen/BoxWindow.h"
 
 namespace menu {
 namespace {

@@ -11,10 +11,10 @@
 #include "TextOutput.h"
 #include "menu/LibraryFile.h"
 #include "menu/MenuModel.h"
-#include "ui/Cp437.h"
-#include "ui/DosError.h"
-#include "ui/DosFileName.h"
-#include "ui/FileReplace.h"
+#include "ui/dos/DosError.h"
+#include "ui/dos/DosFileName.h"
+#include "ui/dos/FileReplace.h"
+#include "ui/screen/Cp437.h"
 
 namespace orlanlib {
 namespace {

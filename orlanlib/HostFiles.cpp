@@ -5,8 +5,8 @@
 #include <climits>
 #include <cstdlib>
 
-#include "ui/Cp437.h"
-#include "ui/DosPath.h"
+#include "ui/dos/DosPath.h"
+#include "ui/screen/Cp437.h"
 
 namespace orlanlib {
 namespace {

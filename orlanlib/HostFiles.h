@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/DosDrive.h"
+#include "ui/dos/DosDrive.h"
 
 namespace orlanlib {
 

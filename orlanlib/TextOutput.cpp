@@ -1,7 +1,7 @@
 // CP437 to readable UTF-8 for listings and dumps.
 #include "TextOutput.h"
 
-#include "ui/Cp437.h"
+#include "ui/screen/Cp437.h"
 
 namespace orlanlib {
 

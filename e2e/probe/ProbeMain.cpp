@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "ui/Console.h"
-#include "ui/Frame.h"
-#include "ui/Mouse.h"
-#include "ui/Screen.h"
-#include "ui/VideoMode.h"
+#include "ui/console/Console.h"
+#include "ui/input/Mouse.h"
+#include "ui/screen/Frame.h"
+#include "ui/screen/Screen.h"
+#include "ui/screen/VideoMode.h"
 #include "ui/terminal/StartTerminal.h"
 
 namespace {

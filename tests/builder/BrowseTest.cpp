@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BuilderFixture.h"
-#include "builder/CommandStates.h"
+#include "builder/shell/CommandStates.h"
 
 namespace buildertest {
 namespace {

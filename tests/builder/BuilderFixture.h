@@ -8,17 +8,17 @@
 #include <string>
 #include <string_view>
 
-#include "builder/BuilderState.h"
-#include "builder/RunBuilder.h"
+#include "builder/shell/BuilderState.h"
+#include "builder/shell/RunBuilder.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
-#include "ui/Cp437.h"
-#include "ui/HeadlessConsole.h"
-#include "ui/Heap.h"
-#include "ui/KeyWord.h"
-#include "ui/LineEditor.h"
-#include "ui/Screen.h"
-#include "ui/VideoMode.h"
+#include "ui/console/HeadlessConsole.h"
+#include "ui/input/KeyWord.h"
+#include "ui/memory/Heap.h"
+#include "ui/screen/Cp437.h"
+#include "ui/screen/Screen.h"
+#include "ui/screen/VideoMode.h"
+#include "ui/widgets/LineEditor.h"
 
 namespace buildertest {
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "SubmenuFixture.h"
-#include "builder/ChildSubmenu.h"
-#include "builder/CommandStates.h"
-#include "builder/KeySets.h"
-#include "builder/MenuDefaults.h"
-#include "builder/SubmenuCommands.h"
+#include "builder/shell/CommandStates.h"
+#include "builder/shell/KeySets.h"
+#include "builder/shell/MenuDefaults.h"
+#include "builder/submenus/ChildSubmenu.h"
+#include "builder/submenus/SubmenuCommands.h"
 
 namespace buildertest {
 namespace {

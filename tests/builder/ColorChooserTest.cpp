@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "BuilderFixture.h"
-#include "builder/ColorChooser.h"
-#include "ui/Mouse.h"
+#include "builder/submenus/ColorChooser.h"
+#include "ui/input/Mouse.h"
 
 namespace buildertest {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BuilderFixture.h"
-#include "builder/CommandLabelHook.h"
+#include "builder/shell/CommandLabelHook.h"
 
 namespace buildertest {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BuilderFixture.h"
-#include "builder/CommandStates.h"
+#include "builder/shell/CommandStates.h"
 #include "menu/MenuDisplay.h"
 
 namespace buildertest {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "BuilderFixture.h"
-#include "builder/CommandStates.h"
-#include "builder/Dispatch.h"
-#include "builder/KeySets.h"
+#include "builder/shell/CommandStates.h"
+#include "builder/shell/Dispatch.h"
+#include "builder/shell/KeySets.h"
 #include "menu/MenuModel.h"
 
 namespace buildertest {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "BuilderFixture.h"
-#include "builder/BrowseCommands.h"
-#include "builder/CommandStates.h"
-#include "builder/Dispatch.h"
-#include "builder/KeySets.h"
+#include "builder/items/BrowseCommands.h"
+#include "builder/shell/CommandStates.h"
+#include "builder/shell/Dispatch.h"
+#include "builder/shell/KeySets.h"
 #include "menu/MenuDisplay.h"
 
 namespace buildertest {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "BuilderFixture.h"
-#include "builder/CommandStates.h"
-#include "builder/Dispatch.h"
-#include "builder/ItemSteps.h"
+#include "builder/items/ItemSteps.h"
+#include "builder/shell/CommandStates.h"
+#include "builder/shell/Dispatch.h"
 #include "menu/MenuDisplay.h"
 
 namespace buildertest {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BuilderFixture.h"
-#include "builder/MenuVisibility.h"
+#include "builder/shell/MenuVisibility.h"
 #include "menu/MenuDisplay.h"
 
 namespace buildertest {

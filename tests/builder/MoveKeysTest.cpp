@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "BuilderFixture.h"
-#include "builder/MoveKeys.h"
-#include "ui/Mouse.h"
+#include "builder/shell/MoveKeys.h"
+#include "ui/input/Mouse.h"
 
 namespace buildertest {
 namespace {

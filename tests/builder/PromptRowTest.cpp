@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BuilderFixture.h"
-#include "builder/PromptRow.h"
+#include "builder/shell/PromptRow.h"
 
 namespace buildertest {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "BuilderFixture.h"
-#include "builder/Dispatch.h"
+#include "builder/shell/Dispatch.h"
 
 namespace buildertest {
 

@@ -5,8 +5,8 @@
 #include "LibraryFixture.h"
 #include "menu/LibraryFile.h"
 #include "menu/MenuModel.h"
-#include "ui/DosFault.h"
-#include "ui/Heap.h"
+#include "ui/dos/DosFault.h"
+#include "ui/memory/Heap.h"
 
 namespace {
 

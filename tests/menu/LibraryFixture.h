@@ -18,8 +18,8 @@
 #include "menu/LibraryFile.h"
 #include "menu/MenuModel.h"
 #include "tests/ui/DosTestDrive.h"
-#include "ui/DosDrive.h"
-#include "ui/DosFault.h"
+#include "ui/dos/DosDrive.h"
+#include "ui/dos/DosFault.h"
 
 namespace librarytest {
 

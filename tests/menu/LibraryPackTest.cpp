@@ -6,7 +6,7 @@
 #include "LibraryFixture.h"
 #include "menu/LibraryFile.h"
 #include "menu/MenuModel.h"
-#include "ui/DosFault.h"
+#include "ui/dos/DosFault.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "LibraryFixture.h"
 #include "menu/LibraryFile.h"
 #include "menu/MenuModel.h"
-#include "ui/Frame.h"
-#include "ui/Heap.h"
+#include "ui/memory/Heap.h"
+#include "ui/screen/Frame.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "LibraryFixture.h"
 #include "menu/LibraryFile.h"
 #include "menu/MenuModel.h"
-#include "ui/Frame.h"
+#include "ui/screen/Frame.h"
 
 namespace {
 

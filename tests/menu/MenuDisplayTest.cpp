@@ -5,9 +5,9 @@
 
 #include "MenuFixture.h"
 #include "menu/MenuDisplay.h"
-#include "ui/Heap.h"
-#include "ui/Screen.h"
-#include "ui/VideoMode.h"
+#include "ui/memory/Heap.h"
+#include "ui/screen/Screen.h"
+#include "ui/screen/VideoMode.h"
 
 namespace {
 

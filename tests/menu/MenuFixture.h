@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "menu/MenuModel.h"
-#include "ui/Frame.h"
-#include "ui/HeadlessConsole.h"
-#include "ui/Heap.h"
-#include "ui/Screen.h"
+#include "ui/console/HeadlessConsole.h"
+#include "ui/memory/Heap.h"
+#include "ui/screen/Frame.h"
+#include "ui/screen/Screen.h"
 
 namespace menutest {
 

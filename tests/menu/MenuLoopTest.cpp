@@ -6,10 +6,10 @@
 #include "menu/MenuCommandKeys.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuLoop.h"
-#include "ui/Heap.h"
-#include "ui/KeyWord.h"
-#include "ui/Mouse.h"
-#include "ui/Screen.h"
+#include "ui/input/KeyWord.h"
+#include "ui/input/Mouse.h"
+#include "ui/memory/Heap.h"
+#include "ui/screen/Screen.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "MenuFixture.h"
 #include "menu/MenuModel.h"
-#include "ui/BoxWindow.h"
-#include "ui/Heap.h"
-#include "ui/VideoMode.h"
+#include "ui/memory/Heap.h"
+#include "ui/screen/BoxWindow.h"
+#include "ui/screen/VideoMode.h"
 
 namespace {
 

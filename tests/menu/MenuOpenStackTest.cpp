@@ -4,8 +4,8 @@
 
 #include "MenuFixture.h"
 #include "menu/MenuDisplay.h"
-#include "ui/Heap.h"
-#include "ui/Screen.h"
+#include "ui/memory/Heap.h"
+#include "ui/screen/Screen.h"
 
 namespace {
 

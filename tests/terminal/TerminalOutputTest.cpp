@@ -4,9 +4,9 @@
 #include <clocale>
 #include <string>
 
-#include "ui/HeadlessConsole.h"
-#include "ui/Mouse.h"
-#include "ui/Screen.h"
+#include "ui/console/HeadlessConsole.h"
+#include "ui/input/Mouse.h"
+#include "ui/screen/Screen.h"
 #include "ui/terminal/FileTerminal.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "ui/BoxWindow.h"
-#include "ui/HeadlessConsole.h"
-#include "ui/Heap.h"
-#include "ui/Screen.h"
+#include "ui/console/HeadlessConsole.h"
+#include "ui/memory/Heap.h"
+#include "ui/screen/BoxWindow.h"
+#include "ui/screen/Screen.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "ui/CommandReader.h"
-#include "ui/HeadlessConsole.h"
-#include "ui/Keyboard.h"
+#include "ui/console/HeadlessConsole.h"
+#include "ui/input/CommandReader.h"
+#include "ui/input/Keyboard.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/Cp437.h"
+#include "ui/screen/Cp437.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/DosEnvironment.h"
+#include "ui/dos/DosEnvironment.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "tests/ui/DosTestDrive.h"
-#include "ui/DosFile.h"
-#include "ui/DosTextFile.h"
+#include "ui/dos/DosFile.h"
+#include "ui/dos/DosTextFile.h"
 
 namespace {
 

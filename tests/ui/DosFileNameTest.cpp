@@ -3,7 +3,7 @@
 #include <string>
 
 #include "DosTestDrive.h"
-#include "ui/DosFileName.h"
+#include "ui/dos/DosFileName.h"
 
 namespace {
 

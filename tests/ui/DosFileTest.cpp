@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "tests/ui/DosTestDrive.h"
-#include "ui/DosFile.h"
-#include "ui/Heap.h"
+#include "ui/dos/DosFile.h"
+#include "ui/memory/Heap.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "tests/ui/DosTestDrive.h"
-#include "ui/DosFile.h"
-#include "ui/DosPath.h"
+#include "ui/dos/DosFile.h"
+#include "ui/dos/DosPath.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "ui/DosDrive.h"
-#include "ui/DosFault.h"
+#include "ui/dos/DosDrive.h"
+#include "ui/dos/DosFault.h"
 
 namespace ui {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "tests/ui/DosTestDrive.h"
-#include "ui/DosTextFile.h"
-#include "ui/Heap.h"
+#include "ui/dos/DosTextFile.h"
+#include "ui/memory/Heap.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DosTestDrive.h"
-#include "ui/DosFault.h"
-#include "ui/FileReplace.h"
+#include "ui/dos/DosFault.h"
+#include "ui/dos/FileReplace.h"
 
 namespace {
 

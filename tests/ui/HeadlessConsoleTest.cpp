@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ui/BoxWindow.h"
-#include "ui/Frame.h"
-#include "ui/HeadlessConsole.h"
-#include "ui/LineEditor.h"
-#include "ui/Screen.h"
-#include "ui/Timing.h"
-#include "ui/VideoMode.h"
+#include "ui/console/HeadlessConsole.h"
+#include "ui/console/Timing.h"
+#include "ui/screen/BoxWindow.h"
+#include "ui/screen/Frame.h"
+#include "ui/screen/Screen.h"
+#include "ui/screen/VideoMode.h"
+#include "ui/widgets/LineEditor.h"
 
 namespace {
 

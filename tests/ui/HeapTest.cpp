@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/Heap.h"
+#include "ui/memory/Heap.h"
 
 namespace {
 

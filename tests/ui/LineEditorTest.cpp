@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/HeadlessConsole.h"
-#include "ui/KeyWord.h"
-#include "ui/LineEditor.h"
-#include "ui/Mouse.h"
-#include "ui/Screen.h"
+#include "ui/console/HeadlessConsole.h"
+#include "ui/input/KeyWord.h"
+#include "ui/input/Mouse.h"
+#include "ui/screen/Screen.h"
+#include "ui/widgets/LineEditor.h"
 
 namespace {
 

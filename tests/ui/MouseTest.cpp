@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ui/HeadlessConsole.h"
-#include "ui/Keyboard.h"
-#include "ui/Mouse.h"
+#include "ui/console/HeadlessConsole.h"
+#include "ui/input/Keyboard.h"
+#include "ui/input/Mouse.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The numeric field: what counts as a number, the bounds and their refusal, and Esc.
 #include <gtest/gtest.h>
 
-#include "ui/HeadlessConsole.h"
-#include "ui/KeyWord.h"
-#include "ui/NumberField.h"
-#include "ui/Screen.h"
+#include "ui/console/HeadlessConsole.h"
+#include "ui/input/KeyWord.h"
+#include "ui/screen/Screen.h"
+#include "ui/widgets/NumberField.h"
 
 namespace {
 

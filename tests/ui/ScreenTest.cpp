@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ui/Frame.h"
-#include "ui/HeadlessConsole.h"
-#include "ui/Screen.h"
+#include "ui/console/HeadlessConsole.h"
+#include "ui/screen/Frame.h"
+#include "ui/screen/Screen.h"
 
 namespace {
 

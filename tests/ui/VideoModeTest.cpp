@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ui/HeadlessConsole.h"
-#include "ui/VideoMode.h"
+#include "ui/console/HeadlessConsole.h"
+#include "ui/screen/VideoMode.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "ui/Screen.h"
+#include "ui/screen/Screen.h"
 #include "ui/terminal/TerminalRenderer.h"
 
 namespace ui::terminal {

@@ -4,7 +4,7 @@
 #include <array>
 #include <charconv>
 
-#include "ui/Cp437.h"
+#include "ui/screen/Cp437.h"
 #include "ui/terminal/KeyTables.h"
 
 namespace ui::terminal {

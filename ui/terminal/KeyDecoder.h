@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/Console.h"
+#include "ui/console/Console.h"
 
 namespace ui::terminal {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "ui/KeyWord.h"
+#include "ui/input/KeyWord.h"
 
 namespace ui::terminal {
 

@@ -12,9 +12,9 @@
 #include <cstring>
 #include <string>
 
-#include "ui/Cp437.h"
-#include "ui/Screen.h"
-#include "ui/VideoMode.h"
+#include "ui/screen/Cp437.h"
+#include "ui/screen/Screen.h"
+#include "ui/screen/VideoMode.h"
 #include "ui/terminal/ScreenLook.h"
 #include "ui/terminal/WriteAll.h"
 

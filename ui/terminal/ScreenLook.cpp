@@ -4,7 +4,7 @@
 #include <cwchar>
 #include <string_view>
 
-#include "ui/Cp437.h"
+#include "ui/screen/Cp437.h"
 
 namespace ui::terminal {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "ui/Screen.h"
+#include "ui/screen/Screen.h"
 
 namespace ui::terminal {
 

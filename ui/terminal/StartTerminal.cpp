@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "ui/HeadlessConsole.h"
-#include "ui/VideoMode.h"
+#include "ui/console/HeadlessConsole.h"
+#include "ui/screen/VideoMode.h"
 #include "ui/terminal/TerminalConsole.h"
 
 namespace ui {

@@ -15,7 +15,7 @@
 #include <cstring>
 #include <new>
 
-#include "ui/Screen.h"
+#include "ui/screen/Screen.h"
 #include "ui/terminal/KeyTables.h"
 #include "ui/terminal/TerminalSignals.h"
 #include "ui/terminal/WriteAll.h"

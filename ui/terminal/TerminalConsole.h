@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/Console.h"
+#include "ui/console/Console.h"
 #include "ui/terminal/KeyDecoder.h"
 #include "ui/terminal/TerminalRenderer.h"
 #include "ui/terminal/TerminalSettings.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "ui/Mouse.h"
+#include "ui/input/Mouse.h"
 
 namespace ui::terminal {
 namespace {

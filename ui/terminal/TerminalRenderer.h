@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/Screen.h"
+#include "ui/screen/Screen.h"
 #include "ui/terminal/ScreenLook.h"
 
 namespace ui::terminal {

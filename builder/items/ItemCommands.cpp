@@ -1,0 +1,138 @@
+// Add, Edit, Key, Help and Remove: each asks on the prompt row first, then takes both menus
+// off the screen, changes the records and puts the menus back.
+#include "builder/items/ItemCommands.h"
+
+#include "builder/items/ItemList.h"
+#include "builder/items/ItemPlacement.h"
+#include "builder/shell/BuilderState.h"
+#include "builder/shell/CommandStates.h"
+#include "builder/shell/Guards.h"
+#include "builder/shell/MenuVisibility.h"
+#include "builder/shell/PromptRow.h"
+
+namespace builder {
+namespace {
+
+constexpr std::string_view ItemNamePrompt = "Item name: ";
+constexpr std::string_view HelpPrompt = "Help string: ";
+
+// Replaces an owned text; when the copy cannot be had the text is left empty.
+void ReplaceText(ui::HeapString& text, std::string_view value) {
+  text.Clear();
+  text.Assign(value);
+}
+
+// The position of an item added after `current` (none: the submenu is empty), moving the
+// items after it to make room.
+std::uint8_t MakeRoomAfter(menu::Submenu& submenu, menu::MenuItem* current,
+                           std::size_t nameLength) {
+  if (current == nullptr) return 1;
+  if (submenu.Orientation == menu::Orientation::Vertical) {
+    for (menu::MenuItem* x = current->Next.get(); x != nullptr; x = x->Next.get()) {
+      x->Position = ToByte(x->Position + 1);
+    }
+    return ToByte(current->Position + 1);
+  }
+  int position = current->Position + NameLength(*current) + 2;
+  int limit = position + static_cast<int>(nameLength) + 4;
+  for (menu::MenuItem* x = current->Next.get(); x != nullptr; x = x->Next.get()) {
+    if (x->Position < limit) x->Position = ToByte(limit);
+    limit = x->Position + NameLength(*x) + 2;
+  }
+  return ToByte(position);
+}
+
+bool RequireCurrentItem() {
+  return RequireSubmenu() && RequireItem();
+}
+
+}  // namespace
+
+void AddItem() {
+  if (!RequireSubmenu()) return;
+  menu::Submenu& submenu = *CurrentSubmenu();
+  ui::LineEditResult name = PromptText(ItemNamePrompt, "");
+  if (name.Escaped || name.Text.Empty()) return;
+  ui::LineEditResult help;
+  if (submenu.HelpRow != 0) {
+    help = PromptText(HelpPrompt, "");
+    if (help.Escaped) return;
+  }
+  MarkNotEmpty();
+  std::uint8_t position = MakeRoomAfter(submenu, submenu.CurrentItem, name.Text.Size());
+  HideMenus();
+  menu::Menu& current = *Builder().CurrentMenu;
+  // The engine adds to its construction menu's active submenu; a library read or pack may
+  // have made another menu the construction menu, and the erase above leaves Active undefined.
+  menu::SetConstructionMenu(current);
+  current.Active = &submenu;
+  menu::AddMenuItem(name.Text.View(), position, FirstPickPosition(name.Text.View()),
+                    LowestFreeKey(current), help.Text.View());
+  if (menu::MenuError() != menu::ErrorNone) {
+    ShowMessage("Unable to add new item.");
+  } else {
+    RelayoutSubmenu(submenu, false);
+    MarkChanged();
+  }
+  ShowMenus();
+}
+
+void EditItemName() {
+  if (!RequireCurrentItem()) return;
+  menu::Submenu& submenu = *CurrentSubmenu();
+  menu::MenuItem& item = *submenu.CurrentItem;
+  ui::LineEditResult name = PromptText(ItemNamePrompt, item.Name.View());
+  if (name.Escaped || name.Text.View() == item.Name.View()) return;
+  HideMenus();
+  ReplaceText(item.Name, name.Text.View());
+  int fw = menu::FrameWidth(submenu);
+  int length = static_cast<int>(name.Text.Size());
+  int needed = IsHorizontal(submenu) ? submenu.Left + fw + item.Position + length
+                                     : submenu.Left + 4 * fw + length - 1;
+  if (submenu.Right < needed) {
+    submenu.Right = ToByte(needed);
+    submenu.Window.Right = submenu.Right;
+  }
+  item.SelectPos = FirstPickPosition(name.Text.View());
+  MarkChanged();
+  ShowMenus();
+}
+
+void SetItemKey() {
+  if (!RequireCurrentItem()) return;
+  menu::MenuItem& item = *CurrentItem();
+  item.Key = PromptNumber("Key number to return: ", 0, 0, item.Key);
+  HideMenus();
+  MarkChanged();
+  ShowMenus();
+}
+
+void EditItemHelp() {
+  if (!RequireCurrentItem()) return;
+  menu::MenuItem& item = *CurrentItem();
+  ui::LineEditResult help = PromptText(HelpPrompt, item.Help.View());
+  if (help.Escaped || help.Text.View() == item.Help.View()) return;
+  HideMenus();
+  ReplaceText(item.Help, help.Text.View());
+  MarkChanged();
+  ShowMenus();
+}
+
+void RemoveItem() {
+  if (!RequireCurrentItem()) return;
+  menu::Submenu& submenu = *CurrentSubmenu();
+  menu::MenuItem& item = *submenu.CurrentItem;
+  if (item.Child) {
+    ShowMessage("Cannot remove an item with submenus still attached.");
+    return;
+  }
+  if (!AskYesNo("Are you sure you want to remove item?")) return;
+  MarkChanged();
+  HideMenus();
+  submenu.CurrentItem = item.Next ? item.Next.get() : item.Prev;
+  UnlinkItem(submenu, item);  // the handle it gives back frees the item
+  RelayoutSubmenu(submenu, true);
+  ShowMenus();
+}
+
+}  // namespace builder

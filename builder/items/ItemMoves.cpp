@@ -1,0 +1,139 @@
+// Move item, Order and Select char are cursor-key loops: the command menu leaves the screen,
+// the current menu stays, and only the current submenu (or item) is redrawn after each step.
+#include "builder/items/ItemCommands.h"
+#include "builder/items/ItemList.h"
+#include "builder/items/ItemPlacement.h"
+#include "builder/items/ItemSteps.h"
+#include "builder/shell/BuilderState.h"
+#include "builder/shell/CommandStates.h"
+#include "builder/shell/Guards.h"
+#include "builder/shell/KeySets.h"
+#include "builder/shell/MoveKeys.h"
+#include "builder/shell/PromptRow.h"
+#include "builder/submenus/BoxLoop.h"
+#include "menu/MenuDisplay.h"
+#include "ui/screen/Screen.h"
+
+namespace builder {
+namespace {
+
+// Reads the next key with the mouse on the item's first cell.
+MoveKey ReadKeyAtItem(const menu::Submenu& submenu, const menu::MenuItem& item) {
+  CellPosition cell = ItemFirstCell(submenu, item);
+  PutMouseOn(cell.Column, cell.Row);
+  return ReadMoveKey();
+}
+
+}  // namespace
+
+int ItemMoveStep(const menu::Submenu& submenu, const menu::MenuItem& item, Step step) {
+  int fw = menu::FrameWidth(submenu);
+  int d;
+  if (IsHorizontal(submenu)) {
+    d = step.Dx;
+    if (d > 0 &&
+        submenu.Left + 3 * fw + item.Position + d + NameLength(item) - 2 > ui::ScreenWidth()) {
+      d = 0;
+    }
+  } else {
+    d = step.Dy;
+    if (d > 0 && submenu.Top + 2 * fw + item.Position + d - 1 >
+                     ui::ScreenHeight() - menu::ShadowWidth(submenu)) {
+      d = 0;
+    }
+  }
+  return item.Position + d < 1 ? 0 : d;
+}
+
+int OrderStep(const menu::Submenu& submenu, Step step) {
+  return IsHorizontal(submenu) ? step.Dx : step.Dy;
+}
+
+int PickStep(const menu::MenuItem& item, int dx) {
+  int next = item.SelectPos + dx;
+  return next < 0 || next > NameLength(item) ? 0 : dx;
+}
+
+void MoveItem() {
+  if (!RequireSubmenu() || !RequireItem()) return;
+  MarkChanged();
+  menu::Submenu& submenu = *CurrentSubmenu();
+  menu::MenuItem& item = *submenu.CurrentItem;
+  std::uint16_t delay = BeginSubmenuLoop(submenu, MovePrompt);
+  MoveKey key;
+  do {
+    key = ReadKeyAtItem(submenu, item);
+    int d = ItemMoveStep(submenu, item, KeyToStep(key.Scan));
+    if (d != 0) {
+      menu::EraseSubmenu(submenu);
+      item.Position = ToByte(item.Position + d);
+      RelayoutSubmenu(submenu, false);
+      menu::DrawSubmenu(submenu, nullptr);
+    }
+  } while (!IsLoopEndKey(key.Ch));
+  EndSubmenuLoop(submenu, delay);
+}
+
+void OrderItem() {
+  if (!RequireSubmenu() || !RequireItem()) return;
+  menu::Submenu& submenu = *CurrentSubmenu();
+  if (submenu.FirstItem.get() == submenu.LastItem) return;
+  MarkChanged();
+  menu::MenuItem& item = *submenu.CurrentItem;
+  std::uint16_t delay = BeginSubmenuLoop(submenu, MovePrompt);
+  MoveKey key;
+  do {
+    key = ReadKeyAtItem(submenu, item);
+    int d = OrderStep(submenu, KeyToStep(key.Scan));
+    if (d > 0 && &item != submenu.LastItem) {
+      SwapItems(submenu, item, *item.Next);
+    } else if (d < 0 && &item != submenu.FirstItem.get()) {
+      SwapItems(submenu, *item.Prev, item);
+    }
+  } while (!IsLoopEndKey(key.Ch));
+  EndSubmenuLoop(submenu, delay);
+}
+
+void SelectPickChar() {
+  if (!RequireSubmenu() || !RequireItem()) return;
+  MarkChanged();
+  ui::CursorState cursor = ui::GetCursor();
+  BuilderState& state = Builder();
+  state.CommandPath = menu::EraseMenuOntoStack(*state.CommandMenu);
+  menu::Submenu& submenu = *CurrentSubmenu();
+  menu::MenuItem& item = *submenu.CurrentItem;
+  menu::DrawMenuItem(submenu, item, nullptr);
+  // The name starts one column after the item's first cell when that cell is the blank of a
+  // framed vertical item.
+  CellPosition first = ItemFirstCell(submenu, item);
+  int c0 = first.Column - 1 + (!IsHorizontal(submenu) && !submenu.NoFrame ? 1 : 0);
+  int row = first.Row;
+  // Drawn as not current, the item shows its pick character in the pick colour.
+  submenu.CurrentItem = nullptr;
+  menu::DrawMenuItem(submenu, item, nullptr);
+  ShowPrompt(MovePrompt);
+  NoteMousePosition();
+  ui::ShowCursor();
+  MoveKey key;
+  do {
+    int column = c0 + item.SelectPos;
+    if (column > 0) {
+      ui::MoveCursor(column, row);
+      PutMouseOn(column, row);
+    }
+    key = ReadMoveKey();
+    int d = PickStep(item, KeyToStep(key.Scan).Dx);
+    if (d != 0) {
+      item.SelectPos = static_cast<std::uint8_t>(item.SelectPos + d);
+      menu::DrawMenuItem(submenu, item, nullptr);
+    }
+  } while (!IsLoopEndKey(key.Ch));
+  ui::SetCursor(cursor);
+  submenu.CurrentItem = &item;
+  menu::DrawMenuItem(submenu, item, nullptr);
+  RestoreMousePosition();
+  ClearPrompt();
+  menu::DrawMenuFromStack(*state.CommandMenu, state.CommandPath);
+}
+
+}  // namespace builder

@@ -1,0 +1,124 @@
+// Every prompt borrows the row: its cells go into the prompt save buffer taken at start-up,
+// together with the cursor, and come back when the prompt ends.
+#include "builder/shell/PromptRow.h"
+
+#include "builder/shell/BuilderState.h"
+#include "ui/input/Keyboard.h"
+#include "ui/input/Mouse.h"
+#include "ui/screen/Screen.h"
+#include "ui/widgets/NumberField.h"
+
+namespace builder {
+namespace {
+
+constexpr std::string_view PressEsc = " Press <Esc> to continue";
+
+int Row() {
+  return Builder().PromptRow;
+}
+std::uint8_t PromptAttr() {
+  return Builder().Look.Prompt;
+}
+
+void SaveRow() {
+  BuilderState& state = Builder();
+  ui::SaveRect(1, Row(), ui::ScreenWidth(), Row(), false, state.PromptSave);
+  state.PromptCursor = ui::GetCursor();
+}
+
+void RestoreRow() {
+  BuilderState& state = Builder();
+  if (!state.PromptSave.Empty()) {
+    ui::RestoreRect(1, Row(), ui::ScreenWidth(), Row(), false, state.PromptSave);
+  }
+  ui::SetCursor(state.PromptCursor);
+}
+
+void BlankRow(std::uint8_t attr) {
+  ui::FillRect(1, Row(), ui::ScreenWidth(), Row(), ' ', attr);
+}
+
+// A key, or with the mouse a button report: the right button stands for Esc.
+std::uint8_t ReadAnswerKey() {
+  if (!ui::MouseEventsEnabled()) return ui::KeyChar(ui::ReadKey());
+  ui::KeyWord key = ui::ReadKeyOrButton();
+  return key == ui::MouseRight ? 27 : ui::KeyChar(key);
+}
+
+}  // namespace
+
+void ShowPrompt(std::string_view text) {
+  ui::WriteAt(text, Row(), 1, PromptAttr());
+}
+
+void ClearPrompt() {
+  BlankRow(PromptAttr());
+}
+
+void ShowMessage(std::string_view text) {
+  SaveRow();
+  BlankRow(PromptAttr());
+  ui::WriteAt(text, Row(), 1, PromptAttr());
+  ui::WriteAt(PressEsc, Row(), 1 + static_cast<int>(text.size()), PromptAttr());
+  while (ReadAnswerKey() != 27) {
+  }
+  RestoreRow();
+}
+
+bool AskYesNo(std::string_view question) {
+  SaveRow();
+  BlankRow(PromptAttr());
+  ui::WriteAt(question, Row(), 1, PromptAttr());
+  constexpr std::string_view Default = " [N] ";
+  int after = 1 + static_cast<int>(question.size());
+  ui::WriteAt(Default, Row(), after, PromptAttr());
+  ui::MoveCursor(after + static_cast<int>(Default.size()), Row());
+  ui::ShowCursor();
+  bool yes = false;
+  for (;;) {
+    std::uint8_t ch = ReadAnswerKey();
+    if (ch == 'Y' || ch == 'y') {
+      yes = true;
+      break;
+    }
+    if (ch == 'N' || ch == 'n' || ch == 13 || ch == 27) break;
+  }
+  RestoreRow();
+  return yes;
+}
+
+ui::LineEditResult PromptText(std::string_view prompt, std::string_view initial) {
+  SaveRow();
+  BlankRow(PromptAttr());
+  ui::LineField field;
+  field.Row = Row();
+  field.Column = 1;
+  field.Prompt = prompt;
+  field.PromptAttr = PromptAttr();
+  field.FieldAttr = Builder().Look.Input;
+  field.MaxLength = MaxPromptTextLength;
+  field.VisibleWidth = ui::ScreenWidth() - static_cast<int>(prompt.size()) - 1;
+  ui::LineEditResult result = ui::EditLine(field, initial);
+  RestoreRow();
+  return result;
+}
+
+std::int32_t PromptNumber(std::string_view prompt, std::int32_t low, std::int32_t high,
+                          std::int32_t initial) {
+  SaveRow();
+  BlankRow(PromptAttr());
+  ui::NumberField field;
+  field.Row = Row();
+  field.Column = 1;
+  field.Prompt = prompt;
+  field.PromptAttr = PromptAttr();
+  field.FieldAttr = Builder().Look.Input;
+  field.Width = ui::ScreenWidth() - static_cast<int>(prompt.size());
+  field.Low = low;
+  field.High = high;
+  std::int32_t value = ui::EditNumber(field, initial);
+  RestoreRow();
+  return value;
+}
+
+}  // namespace builder

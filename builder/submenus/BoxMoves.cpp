@@ -1,0 +1,83 @@
+// Drag, Move and Resize are cursor-key loops over the current submenu: the command menu is
+// off the screen and only the current submenu is redrawn after each step.
+#include "builder/items/ItemPlacement.h"
+#include "builder/shell/BuilderState.h"
+#include "builder/shell/CommandStates.h"
+#include "builder/shell/Guards.h"
+#include "builder/shell/KeySets.h"
+#include "builder/shell/MoveKeys.h"
+#include "builder/submenus/BoxLoop.h"
+#include "builder/submenus/BoxSteps.h"
+#include "builder/submenus/SubmenuCommands.h"
+#include "menu/MenuDisplay.h"
+
+namespace builder {
+namespace {
+
+constexpr std::string_view ResizePrompt =
+    "Use cursor keys to resize. Press <Enter> or <Space> to accept";
+
+// The current item is shown as current while the box moves or grows.
+void ShowCurrentItem(menu::Submenu& submenu) {
+  if (submenu.CurrentItem != nullptr) menu::DrawMenuItem(submenu, *submenu.CurrentItem, nullptr);
+}
+
+// Reads the next key with the mouse on a corner of the box, so that one cell of movement is
+// one step.
+Step ReadBoxStep(int column, int row, MoveKey& key) {
+  PutMouseOn(column, row);
+  key = ReadMoveKey();
+  return KeyToStep(key.Scan);
+}
+
+void DragBox(bool withDescendants) {
+  if (!RequireSubmenu()) return;
+  MarkChanged();
+  menu::Submenu& submenu = *CurrentSubmenu();
+  std::uint16_t delay = BeginSubmenuLoop(submenu, MovePrompt);
+  ShowCurrentItem(submenu);
+  MoveKey key;
+  do {
+    Step step = DragStep(submenu, ReadBoxStep(submenu.Left, submenu.Top, key));
+    if (step.Dx != 0 || step.Dy != 0) {
+      menu::EraseSubmenu(submenu);
+      ShiftSubmenu(submenu, step.Dx, step.Dy, withDescendants);
+      menu::DrawSubmenu(submenu, nullptr);
+    }
+  } while (!IsLoopEndKey(key.Ch));
+  EndSubmenuLoop(submenu, delay);
+}
+
+}  // namespace
+
+void DragSubmenu() {
+  DragBox(true);
+}
+
+void MoveSubmenu() {
+  DragBox(false);
+}
+
+void ResizeSubmenu() {
+  if (!RequireSubmenu()) return;
+  MarkChanged();
+  menu::Submenu& submenu = *CurrentSubmenu();
+  std::uint16_t delay = BeginSubmenuLoop(submenu, ResizePrompt);
+  Extent least = NeededExtent(submenu);
+  ShowCurrentItem(submenu);
+  MoveKey key;
+  do {
+    Step step = ResizeStep(submenu, ReadBoxStep(submenu.Right, submenu.Bottom, key), least);
+    if (step.Dx != 0 || step.Dy != 0) {
+      menu::EraseSubmenu(submenu);
+      submenu.Right = ToByte(submenu.Right + step.Dx);
+      submenu.Bottom = ToByte(submenu.Bottom + step.Dy);
+      submenu.Window.Right = submenu.Right;
+      submenu.Window.Bottom = submenu.Bottom;
+      menu::DrawSubmenu(submenu, nullptr);
+    }
+  } while (!IsLoopEndKey(key.Ch));
+  EndSubmenuLoop(submenu, delay);
+}
+
+}  // namespace builder

@@ -1,0 +1,41 @@
+#include "ui/console/Console.h"
+
+#include "ui/console/HeadlessConsole.h"
+#include "ui/console/Timing.h"
+#include "ui/input/Keyboard.h"
+#include "ui/input/Mouse.h"
+
+namespace ui {
+namespace {
+
+std::unique_ptr<Console>& Installed() {
+  static std::unique_ptr<Console> console = std::make_unique<HeadlessConsole>();
+  return console;
+}
+
+}  // namespace
+
+Console& TheConsole() {
+  return *Installed();
+}
+
+void InstallConsole(std::unique_ptr<Console> console) {
+  Installed() = std::move(console);
+  FlushInput();
+  ResetMouse(Installed()->MouseInstalled());
+}
+
+void Pause(unsigned ms) {
+  TheConsole().Pause(ms);
+}
+void Tone(unsigned hz) {
+  TheConsole().Tone(hz);
+}
+void Silence() {
+  TheConsole().Silence();
+}
+std::uint64_t NowMs() {
+  return TheConsole().NowMs();
+}
+
+}  // namespace ui

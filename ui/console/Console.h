@@ -1,0 +1,48 @@
+// The seam between the programs and the machine: input events, time, sound and the moment
+// the screen is shown. The terminal backend and the headless test console implement it;
+// nothing above ui/ sees which one runs.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "ui/input/KeyWord.h"
+
+namespace ui {
+
+inline constexpr std::uint8_t ButtonLeft = 1;
+inline constexpr std::uint8_t ButtonRight = 2;
+inline constexpr std::uint8_t ButtonCentre = 4;
+
+struct InputEvent {
+  enum class Kind { Key, Mouse };
+  Kind Type = Kind::Key;
+  KeyWord Key = 0;
+  // Mouse: the pointer's cell on the terminal (1-based) and the buttons now held.
+  int Column = 0;
+  int Row = 0;
+  std::uint8_t Buttons = 0;
+};
+
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  // The next event if one is already there; never waits.
+  virtual std::optional<InputEvent> PollEvent() = 0;
+  // Shows the screen, then waits for the next event.
+  virtual InputEvent WaitEvent() = 0;
+  // Shows the screen, then lets `ms` milliseconds pass.
+  virtual void Pause(unsigned ms) = 0;
+  virtual std::uint64_t NowMs() = 0;
+  virtual void Tone(unsigned hz) = 0;
+  virtual void Silence() = 0;
+  virtual bool MouseInstalled() = 0;
+};
+
+// The console in use. Starts as a headless one, so that library code never runs without one.
+Console& TheConsole();
+void InstallConsole(std::unique_ptr<Console> console);
+
+}  // namespace ui

@@ -1,0 +1,75 @@
+#include "ui/console/HeadlessConsole.h"
+
+#include "ui/screen/BoxWindow.h"
+#include "ui/screen/Frame.h"
+#include "ui/screen/Screen.h"
+#include "ui/screen/VideoMode.h"
+#include "ui/widgets/LineEditor.h"
+
+namespace ui {
+
+void HeadlessConsole::QueueKey(KeyWord key) {
+  InputEvent event;
+  event.Key = key;
+  events_.push_back(event);
+}
+
+void HeadlessConsole::QueueKeys(std::initializer_list<KeyWord> keys) {
+  for (KeyWord key : keys) QueueKey(key);
+}
+
+void HeadlessConsole::QueueText(std::string_view cp437) {
+  for (char ch : cp437) QueueKey(KeyForChar(static_cast<std::uint8_t>(ch)));
+}
+
+void HeadlessConsole::QueueMouse(int column, int row, std::uint8_t buttons) {
+  InputEvent event;
+  event.Type = InputEvent::Kind::Mouse;
+  event.Column = column;
+  event.Row = row;
+  event.Buttons = buttons;
+  events_.push_back(event);
+}
+
+void HeadlessConsole::QueueClick(int column, int row, std::uint8_t buttons) {
+  QueueMouse(column, row, buttons);
+  QueueMouse(column, row, 0);
+}
+
+std::optional<InputEvent> HeadlessConsole::PollEvent() {
+  if (events_.empty()) return std::nullopt;
+  InputEvent event = events_.front();
+  events_.pop_front();
+  return event;
+}
+
+InputEvent HeadlessConsole::WaitEvent() {
+  ++presents_;
+  if (events_.empty()) throw ScriptEnded();
+  InputEvent event = events_.front();
+  events_.pop_front();
+  return event;
+}
+
+void HeadlessConsole::Pause(unsigned ms) {
+  ++presents_;
+  pauses_.push_back(ms);
+  clock_ += ms;
+}
+
+HeadlessConsole& InstallHeadless(bool mouse) {
+  auto console = std::make_unique<HeadlessConsole>(mouse);
+  HeadlessConsole& handle = *console;
+  InstallConsole(std::move(console));
+  ResetScreen();
+  SetVideoMode(3);
+  SetInColorCard(false);
+  SetColorMapping(true);
+  SetFrameChars(DoubleFrameChars);
+  SetNewWindowShadowStyle(1);
+  SetTrimBlanksOnExit(true);
+  SetLineEditorMouse(false);
+  return handle;
+}
+
+}  // namespace ui

@@ -1,0 +1,120 @@
+// The directory calls: make, remove, and list. A listing is gathered into a buffer from
+// the heap budget and sorted, since host directories come in no useful order.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "ui/dos/DosFile.h"
+#include "ui/dos/DosPath.h"
+#include "ui/dos/detail/DosLayer.h"
+#include "ui/memory/Heap.h"
+#include "ui/screen/Cp437.h"
+
+namespace ui {
+namespace {
+
+// Entries gathered so far, in a buffer that doubles as it fills.
+class EntryList {
+ public:
+  bool Add(const DosDirEntry& entry) {
+    if (count_ == Capacity() && !Grow()) return false;
+    Entries()[count_++] = entry;
+    return true;
+  }
+  DosDirEntry* Entries() { return reinterpret_cast<DosDirEntry*>(buffer_.Data()); }
+  std::size_t Count() const { return count_; }
+
+ private:
+  std::size_t Capacity() const { return buffer_.Size() / sizeof(DosDirEntry); }
+  bool Grow() {
+    HeapBuffer larger;
+    std::size_t capacity = Capacity() == 0 ? 16 : Capacity() * 2;
+    if (!larger.Allocate(capacity * sizeof(DosDirEntry))) return false;
+    if (count_ > 0) std::memcpy(larger.Data(), buffer_.Data(), count_ * sizeof(DosDirEntry));
+    buffer_ = std::move(larger);
+    return true;
+  }
+  HeapBuffer buffer_;
+  std::size_t count_ = 0;
+};
+
+bool ListedBefore(const DosDirEntry& a, const DosDirEntry& b) {
+  std::string_view x = a.Name.View(), y = b.Name.View();
+  for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
+    std::uint8_t p = UpperCp437(static_cast<std::uint8_t>(x[i]));
+    std::uint8_t q = UpperCp437(static_cast<std::uint8_t>(y[i]));
+    if (p != q) return p < q;
+  }
+  return x.size() != y.size() ? x.size() < y.size() : x < y;
+}
+
+DosError GatherEntries(const DosResolvedPath& dir, EntryList& list) {
+  DIR* stream = opendir(dir.Host.CString());
+  if (stream == nullptr) return DosErrorFromErrno(errno);
+  DosError error = DosError::None;
+  std::string dosName;
+  HostPath entryPath;
+  while (const dirent* item = readdir(stream)) {
+    std::string_view hostName = item->d_name;
+    if (hostName == "." || hostName == "..") continue;
+    if (!DosNameOfHostName(hostName, dosName) || dosName.size() > DosMaxPath) continue;
+    entryPath = dir.Host;
+    DosEntryKind kind;
+    std::uint64_t size = 0;
+    if (!entryPath.AppendComponent(hostName) ||
+        DosExamineEntry(entryPath, dir.Drive, kind, size) != DosError::None)
+      continue;
+    DosDirEntry entry;
+    entry.Name.Assign(dosName);
+    entry.Directory = kind == DosEntryKind::Directory;
+    entry.Size = static_cast<std::uint32_t>(std::min<std::uint64_t>(size, UINT32_MAX));
+    if (!list.Add(entry)) {
+      error = DosError::InsufficientMemory;
+      break;
+    }
+  }
+  closedir(stream);
+  return error;
+}
+
+}  // namespace
+
+DosError DosListDir(std::string_view path, DosDirVisitor visit, void* context) {
+  DosResolvedPath resolved;
+  if (DosError error = DosResolvePath(path, resolved); error != DosError::None) return error;
+  if (resolved.Kind != DosEntryKind::Directory) return DosError::PathNotFound;
+  EntryList list;
+  if (DosError error = GatherEntries(resolved, list); error != DosError::None) return error;
+  std::sort(list.Entries(), list.Entries() + list.Count(), ListedBefore);
+  for (std::size_t i = 0; i < list.Count(); ++i) {
+    if (!visit(list.Entries()[i], context)) break;
+  }
+  return DosError::None;
+}
+
+DosError DosMakeDir(std::string_view path) {
+  DosResolvedPath resolved;
+  if (DosError error = DosResolvePath(path, resolved); error != DosError::None) return error;
+  if (resolved.Kind != DosEntryKind::Missing) return DosError::AccessDenied;
+  if (mkdir(resolved.Host.CString(), 0777) != 0)
+    return errno == EEXIST ? DosError::AccessDenied : DosErrorFromErrno(errno);
+  return DosError::None;
+}
+
+DosError DosRemoveDir(std::string_view path) {
+  DosResolvedPath resolved;
+  if (DosError error = DosResolvePath(path, resolved); error != DosError::None) return error;
+  if (resolved.Kind != DosEntryKind::Directory) return DosError::PathNotFound;
+  if (resolved.Name.Empty()) return DosError::AccessDenied;
+  if (resolved.Dos.View().substr(2) == DosDriveCurrentDir(resolved.Drive))
+    return DosError::RemoveCurrentDirectory;
+  if (rmdir(resolved.Host.CString()) != 0) return DosErrorFromErrno(errno);
+  return DosError::None;
+}
+
+}  // namespace ui

@@ -1,0 +1,50 @@
+// The DOS drives the programs see: each letter is mapped to a host directory, which is the
+// drive's root "\". Each drive keeps its own current directory, and one drive is current.
+//
+// The mapping comes from ORLAN_DRIVE_A .. ORLAN_DRIVE_Z (each naming a host directory);
+// with none set, drive C: is the directory the program was started in. The drive that
+// holds the start directory becomes current, with the start directory as its current one.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "ui/dos/DosError.h"
+#include "ui/memory/FixedText.h"
+
+namespace ui {
+
+// DOS caps a full path ("C:\" included) at 128 bytes and a current directory at 64.
+inline constexpr std::size_t DosMaxPath = 128;
+inline constexpr std::size_t DosMaxCurrentDir = 64;
+using DosPathText = FixedText<DosMaxPath>;
+using DosDriveList = FixedText<26>;
+
+// Drops every mapping and open file, then maps the drives from the environment as above.
+// Programs call it once at start; tests call DosMapDrive instead.
+void DosMapDrivesFromEnvironment();
+// Maps `drive` (either case) to an existing host directory, its current directory the root.
+// InvalidDrive for a letter outside A-Z, PathNotFound when `hostDir` is no directory.
+DosError DosMapDrive(char drive, std::string_view hostDir);
+// Drops every mapping and closes every open file; the current drive becomes C:.
+void DosUnmapDrives();
+
+bool DosDriveExists(char drive);
+// The letters of the mapped drives in order ("CDF").
+DosDriveList DosDriveLetters();
+
+// The current drive as an upper-case letter.
+char DosCurrentDrive();
+// InvalidDrive when the drive is not mapped; the current drive then stays.
+DosError DosSelectDrive(char drive);
+// Makes `dosPath` the current directory of its drive (the current drive when it names
+// none) without selecting that drive, as CD does. PathNotFound when it is no directory.
+DosError DosChangeDir(std::string_view dosPath);
+// The current directory of `drive` (0: the current drive) as "C:\SUB\DIR" ("C:\" at the root).
+DosError DosGetCurrentDir(char drive, DosPathText& path);
+
+// Free bytes on the drive's (0: the current drive's) host file system, or what a test's
+// disk limit leaves when that is less.
+DosError DosDiskFree(char drive, std::uint64_t& freeBytes);
+
+}  // namespace ui

@@ -1,0 +1,75 @@
+// Planned faults: a countdown per kind of call, and per drive an optional pool of free
+// bytes that growing files draw from.
+#include "ui/dos/DosFault.h"
+
+#include <algorithm>
+#include <array>
+
+#include "ui/dos/detail/DosLayer.h"
+
+namespace ui {
+namespace {
+
+struct PlannedFault {
+  std::size_t Countdown = 0;
+  DosError Error = DosError::None;
+};
+
+struct DiskLimit {
+  bool Set = false;
+  std::uint64_t Free = 0;
+};
+
+constexpr std::size_t CallKinds = static_cast<std::size_t>(DosCall::Rename) + 1;
+std::array<PlannedFault, CallKinds> planned;
+std::array<DiskLimit, 26> limits;
+
+DiskLimit* LimitOf(char drive) {
+  int index = DosDriveIndex(drive);
+  if (index < 0) return nullptr;
+  DiskLimit& limit = limits[static_cast<std::size_t>(index)];
+  return limit.Set ? &limit : nullptr;
+}
+
+}  // namespace
+
+void DosFailCall(DosCall call, std::size_t n, DosError error) {
+  planned[static_cast<std::size_t>(call)] = {n, error};
+}
+
+void DosSetDiskLimit(char drive, std::uint64_t freeBytes) {
+  int index = DosDriveIndex(drive);
+  if (index >= 0) limits[static_cast<std::size_t>(index)] = {true, freeBytes};
+}
+
+void DosClearFaults() {
+  planned = {};
+  limits = {};
+}
+
+DosError DosTakePlannedFault(DosCall call) {
+  PlannedFault& fault = planned[static_cast<std::size_t>(call)];
+  if (fault.Countdown == 0 || --fault.Countdown != 0) return DosError::None;
+  return fault.Error;
+}
+
+std::uint64_t DosChargeGrowth(char drive, std::uint64_t growth) {
+  DiskLimit* limit = LimitOf(drive);
+  if (limit == nullptr) return growth;
+  std::uint64_t granted = std::min(growth, limit->Free);
+  limit->Free -= granted;
+  return granted;
+}
+
+void DosReleaseSpace(char drive, std::uint64_t bytes) {
+  if (DiskLimit* limit = LimitOf(drive)) limit->Free += bytes;
+}
+
+bool DosDiskLimit(char drive, std::uint64_t& freeBytes) {
+  DiskLimit* limit = LimitOf(drive);
+  if (limit == nullptr) return false;
+  freeBytes = limit->Free;
+  return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,81 @@
+// DOS file handles over host files, and the directory calls. Every call returns a DosError;
+// counts, handles and positions come back through reference parameters. Reading at the end
+// of a file gives 0 bytes and no error, as DOS does; a write cut short by a full disk
+// reports the bytes written and DiskFull.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <type_traits>
+
+#include "ui/dos/DosDrive.h"
+#include "ui/dos/DosError.h"
+
+namespace ui {
+
+using DosHandle = int;
+inline constexpr DosHandle NoDosHandle = -1;
+// Handles 0 to 4 belong to the standard devices; files get 5 up to this limit.
+inline constexpr int DosHandleLimit = 20;
+
+enum class DosAccess { Read, Write, ReadWrite };
+enum class DosSeekFrom { Start, Current, End };
+
+// True when `path` names an existing file (not a directory).
+bool DosFileExists(std::string_view path);
+
+// Creates the file, or empties an existing one, open for reading and writing.
+DosError DosCreateFile(std::string_view path, DosHandle& handle);
+// Creates a file that must not exist yet (FileExists when it does).
+DosError DosCreateNewFile(std::string_view path, DosHandle& handle);
+DosError DosOpenFile(std::string_view path, DosAccess access, DosHandle& handle);
+DosError DosClose(DosHandle handle);
+
+DosError DosRead(DosHandle handle, void* buffer, std::size_t size, std::size_t& got);
+DosError DosWrite(DosHandle handle, const void* data, std::size_t size, std::size_t& written);
+// Moves the file pointer; `position` is where it ends up. SeekError before the start.
+DosError DosSeek(DosHandle handle, std::int32_t offset, DosSeekFrom from, std::uint32_t& position);
+DosError DosFileSize(DosHandle handle, std::uint32_t& size);
+// Cuts the file off at the file pointer, as a DOS write of 0 bytes does (it counts as a
+// Write call for planned faults); the bytes cut off give their space back. A pointer at or
+// past the end changes nothing.
+DosError DosTruncate(DosHandle handle);
+// Puts the file's data on the disk before returning (DOS 3.3 commit file), so that what is
+// written next cannot reach the disk before it.
+DosError DosCommitFile(DosHandle handle);
+
+// AccessDenied for a directory or a read-only file.
+DosError DosDeleteFile(std::string_view path);
+// Renames or moves a file or directory within one drive (NotSameDevice across drives,
+// AccessDenied when `to` exists). A change of letter case alone renames the entry.
+DosError DosRename(std::string_view from, std::string_view to);
+
+DosError DosMakeDir(std::string_view path);
+// AccessDenied when the directory is not empty, RemoveCurrentDirectory for a current one.
+DosError DosRemoveDir(std::string_view path);
+
+struct DosDirEntry {
+  DosPathText Name;  // CP437, as the host spells it
+  bool Directory = false;
+  std::uint32_t Size = 0;  // bytes; 0 for a directory
+};
+
+// Calls `visit` for each entry of the directory, sorted by name ignoring case, without "."
+// and ".."; host entries that no DOS name can reach (no CP437 spelling, forbidden
+// characters, links that leave the drive) are left out. `visit` returns false to stop.
+// InsufficientMemory when the heap budget cannot hold the names for sorting.
+using DosDirVisitor = bool (*)(const DosDirEntry& entry, void* context);
+DosError DosListDir(std::string_view path, DosDirVisitor visit, void* context);
+
+template <typename Visit>
+DosError DosListDir(std::string_view path, Visit&& visit) {
+  return DosListDir(
+      path,
+      [](const DosDirEntry& entry, void* context) {
+        return (*static_cast<std::remove_reference_t<Visit>*>(context))(entry);
+      },
+      &visit);
+}
+
+}  // namespace ui

@@ -1,0 +1,24 @@
+// The key readers: keyboard keys, and keys together with mouse buttons, from the console's
+// events. Keys that arrive while a program looks at the mouse are kept in order.
+#pragma once
+
+#include "ui/input/KeyWord.h"
+
+namespace ui {
+
+// Waits for a key; mouse events meanwhile only move the pointer (their buttons are dropped).
+KeyWord ReadKey();
+// True when a key is waiting, without reading it (and without waiting).
+bool KeyWaiting();
+// True when a key already taken in is waiting; takes in no further events, so that a caller
+// can take them one at a time with WaitForInput.
+bool KeyPending();
+// Waits for a key or, while mouse events are enabled, a button report (a Mouse* key word),
+// whichever comes first. The pointer's cell at the report is MouseReportColumn/Row.
+KeyWord ReadKeyOrButton();
+// Waits until at least one more event has arrived and been taken in.
+void WaitForInput();
+// Drops every waiting key and button report (start-up, tests).
+void FlushInput();
+
+}  // namespace ui

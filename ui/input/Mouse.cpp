@@ -1,0 +1,190 @@
+#include "ui/input/Mouse.h"
+
+#include <algorithm>
+#include <bit>
+#include <deque>
+
+#include "ui/screen/Screen.h"
+
+namespace ui {
+namespace {
+
+struct Report {
+  KeyWord Key;
+  int Column;
+  int Row;
+};
+
+struct MouseState {
+  bool installed = false;
+  // A PC mouse driver starts the pointer in the middle of the screen.
+  int column = StandardWidth / 2 + 1, row = StandardHeight / 2 + 1;
+  bool knowsReal = false;
+  // The program put the pointer on a cell before the first report: that report only tells
+  // where the real pointer is, so the pointer stays on the cell until real motion moves it.
+  bool placed = false;
+  int realColumn = 0, realRow = 0;
+  int left = 1, top = 1, right = StandardWidth, bottom = StandardHeight;
+  int sensitivityX = 8, sensitivityY = 16;
+  std::uint8_t held = 0;
+  std::uint8_t largestHeld = 0;
+  bool releaseOption = false;
+  bool eventsEnabled = false;
+  bool pointerShown = false;
+  std::uint16_t screenMask = 0x77FF;
+  std::uint16_t cursorMask = 0x7700;
+  std::deque<Report> reports;
+  int reportColumn = 1, reportRow = 1;
+};
+
+MouseState& State() {
+  static MouseState state;
+  return state;
+}
+
+KeyWord ButtonKey(std::uint8_t buttons) {
+  return static_cast<KeyWord>((0xF0 - (buttons & 7)) << 8);
+}
+
+void Clamp() {
+  MouseState& m = State();
+  m.column = std::clamp(m.column, m.left, m.right);
+  m.row = std::clamp(m.row, m.top, m.bottom);
+}
+
+void Queue(std::uint8_t buttons) {
+  MouseState& m = State();
+  if (m.eventsEnabled && buttons != 0) m.reports.push_back({ButtonKey(buttons), m.column, m.row});
+}
+
+}  // namespace
+
+bool MouseInstalled() {
+  return State().installed;
+}
+int MouseColumn() {
+  return State().column;
+}
+int MouseRow() {
+  return State().row;
+}
+
+void SetMousePosition(int column, int row) {
+  State().column = column;
+  State().row = row;
+  State().placed = true;
+  Clamp();
+}
+
+std::uint8_t MouseButtonsHeld() {
+  return State().held;
+}
+
+void ConfineMouse(int left, int top, int right, int bottom) {
+  MouseState& m = State();
+  m.left = std::min(left, right);
+  m.right = std::max(left, right);
+  m.top = std::min(top, bottom);
+  m.bottom = std::max(top, bottom);
+  Clamp();
+}
+
+void SetMouseSensitivity(int horizontal, int vertical) {
+  State().sensitivityX = horizontal;
+  State().sensitivityY = vertical;
+}
+int MouseSensitivityX() {
+  return State().sensitivityX;
+}
+int MouseSensitivityY() {
+  return State().sensitivityY;
+}
+
+bool MouseReleaseOption() {
+  return State().releaseOption;
+}
+void SetMouseReleaseOption(bool on) {
+  State().releaseOption = on;
+  State().largestHeld = State().held;
+}
+
+bool MouseEventsEnabled() {
+  return State().eventsEnabled;
+}
+void EnableMouseEvents(bool on) {
+  State().eventsEnabled = on;
+  if (!on) State().reports.clear();
+}
+
+std::optional<KeyWord> PollButtonReport() {
+  MouseState& m = State();
+  if (m.reports.empty()) return std::nullopt;
+  Report report = m.reports.front();
+  m.reports.pop_front();
+  m.reportColumn = report.Column;
+  m.reportRow = report.Row;
+  return report.Key;
+}
+
+int MouseReportColumn() {
+  return State().reportColumn;
+}
+int MouseReportRow() {
+  return State().reportRow;
+}
+
+void ShowMousePointer() {
+  State().pointerShown = State().installed;
+}
+void HideMousePointer() {
+  State().pointerShown = false;
+}
+bool MousePointerShown() {
+  return State().pointerShown;
+}
+
+void SetMouseTextCursor(std::uint16_t screenMask, std::uint16_t cursorMask) {
+  State().screenMask = screenMask;
+  State().cursorMask = cursorMask;
+}
+std::uint16_t MouseScreenMask() {
+  return State().screenMask;
+}
+std::uint16_t MouseCursorMask() {
+  return State().cursorMask;
+}
+
+void TakeMouseEvent(int column, int row, std::uint8_t buttons) {
+  MouseState& m = State();
+  if (!m.installed) return;
+  if (m.knowsReal) {
+    m.column += column - m.realColumn;
+    m.row += row - m.realRow;
+  } else if (!m.placed) {
+    m.column = column;
+    m.row = row;
+  }
+  m.knowsReal = true;
+  m.realColumn = column;
+  m.realRow = row;
+  Clamp();
+
+  std::uint8_t before = m.held;
+  m.held = buttons & 7;
+  if (m.releaseOption) {
+    if (std::popcount(m.held) > std::popcount(m.largestHeld)) m.largestHeld = m.held;
+    if (m.held == 0 && before != 0) {
+      Queue(m.largestHeld);
+      m.largestHeld = 0;
+    }
+  } else if ((m.held & ~before) != 0) {
+    Queue(m.held);
+  }
+}
+
+void ResetMouse(bool installed) {
+  State() = MouseState{};
+  State().installed = installed;
+}
+
+}  // namespace ui

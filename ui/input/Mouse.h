@@ -1,0 +1,55 @@
+// The mouse driver: a virtual pointer in screen cells, buttons, the release option, the
+// soft text cursor and the event handler that queues button reports. A terminal cannot move
+// its real pointer, so the virtual pointer follows real motion by its delta; "putting the
+// mouse on a cell" moves only the virtual one.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "ui/input/KeyWord.h"
+
+namespace ui {
+
+bool MouseInstalled();
+
+int MouseColumn();
+int MouseRow();
+void SetMousePosition(int column, int row);
+std::uint8_t MouseButtonsHeld();
+// Keeps the pointer inside the rectangle (1-based, inclusive).
+void ConfineMouse(int left, int top, int right, int bottom);
+// Mickeys per 8 pixels; a terminal reports whole cells, so motion stays cell for cell and
+// the values are only kept for the programs that set and restore them.
+void SetMouseSensitivity(int horizontal, int vertical);
+int MouseSensitivityX();
+int MouseSensitivityY();
+
+// With the release option a press is reported only when every button is up again, as the
+// largest combination that was held at one time; without it, each press is reported at once.
+bool MouseReleaseOption();
+void SetMouseReleaseOption(bool on);
+
+// The event handler: while enabled, button reports are queued for ReadKeyOrButton.
+bool MouseEventsEnabled();
+void EnableMouseEvents(bool on);
+// The next queued button report, if any, without waiting.
+std::optional<KeyWord> PollButtonReport();
+int MouseReportColumn();
+int MouseReportRow();
+
+// The soft text cursor: the pointer's cell shows (cell AND screen mask) XOR cursor mask,
+// cell = attribute << 8 | character.
+void ShowMousePointer();
+void HideMousePointer();
+bool MousePointerShown();
+void SetMouseTextCursor(std::uint16_t screenMask, std::uint16_t cursorMask);
+std::uint16_t MouseScreenMask();
+std::uint16_t MouseCursorMask();
+
+// Taken by the key readers from each mouse event of the console.
+void TakeMouseEvent(int column, int row, std::uint8_t buttons);
+// Forgets all mouse state (start-up, tests); `installed` says whether there is a mouse.
+void ResetMouse(bool installed);
+
+}  // namespace ui

@@ -1,0 +1,51 @@
+// Toolkit windows: a box with its own frame, effects and title, opened over the screen and
+// closed again with every covered cell given back.
+#include "ui/screen/BoxWindow.h"
+
+#include "ui/screen/Screen.h"
+
+namespace ui {
+namespace {
+
+std::uint8_t newWindowShadowStyle = 1;
+
+}  // namespace
+
+std::uint8_t NewWindowShadowStyle() {
+  return newWindowShadowStyle;
+}
+void SetNewWindowShadowStyle(std::uint8_t style) {
+  newWindowShadowStyle = style;
+}
+
+bool OpenBoxWindow(BoxWindow& window, const FrameChars& frame, std::string_view title) {
+  window.Framed = !IsNoFrame(frame);
+  if (!SaveRect(window.Left, window.Top, window.Right, window.Bottom, true, window.CoveredSave)) {
+    return false;
+  }
+  if (window.Shadow && !SaveShadow(window)) {
+    window.CoveredSave.Release();
+    return false;
+  }
+  ScopedFrameChars chars(frame);
+  if (Exploding(window)) ExplodeBox(window);
+  FillRect(window.Left, window.Top, window.Right, window.Bottom, ' ', window.BodyAttr);
+  if (window.Framed) {
+    DrawFrame(window.Left, window.Top, window.Right, window.Bottom, window.FrameAttr,
+              window.HeaderAttr, title);
+  }
+  if (window.Shadow) DrawShadow(window);
+  return true;
+}
+
+void CloseBoxWindow(BoxWindow& window, const FrameChars& frame) {
+  RestoreShadow(window);
+  if (window.CoveredSave.Empty()) return;
+  if (Exploding(window)) {
+    ScopedFrameChars chars(frame);
+    ImplodeBox(window);
+  }
+  RestoreRect(window.Left, window.Top, window.Right, window.Bottom, true, window.CoveredSave);
+}
+
+}  // namespace ui

@@ -1,0 +1,247 @@
+// The editor keeps the text, the cursor index, the first index shown and the insert mode;
+// every key changes them and the field is written again from them.
+#include "ui/widgets/LineEditor.h"
+
+#include <algorithm>
+#include <array>
+
+#include "ui/input/CommandReader.h"
+#include "ui/input/Keyboard.h"
+#include "ui/input/Mouse.h"
+#include "ui/screen/Screen.h"
+
+namespace ui {
+namespace {
+
+enum : std::uint8_t {
+  EditLeft = 2,
+  EditRight,
+  EditHome,
+  EditEnd,
+  EditWordLeft,
+  EditWordRight,
+  EditBackspace,
+  EditDelete,
+  EditInsert,
+  EditClear,
+  EditLiteral,
+  EditAccept,
+  EditEscape,
+  EditClick,
+};
+
+constexpr std::uint8_t Scan(KeyWord key) {
+  return KeyScan(key);
+}
+
+// Overwrite mode shows a block cursor (scan lines 0 to 7).
+constexpr std::uint16_t BlockCursorShape = 0x0007;
+
+// One binding a line: its length byte, its keys, its command.
+// clang-format off
+constexpr std::uint8_t EditKeys[] = {
+    3, 0, Scan(KeyLeft), EditLeft,
+    3, 0, Scan(KeyRight), EditRight,
+    3, 0, Scan(KeyHome), EditHome,
+    3, 0, Scan(KeyEnd), EditEnd,
+    3, 0, Scan(KeyCtrlLeft), EditWordLeft,
+    3, 0, Scan(KeyCtrlRight), EditWordRight,
+    3, 0, Scan(KeyDel), EditDelete,
+    3, 0, Scan(KeyIns), EditInsert,
+    2, 0x08, EditBackspace,
+    2, 0x19, EditClear,    // Ctrl-Y
+    2, 0x10, EditLiteral,  // Ctrl-P
+    2, 0x0D, EditAccept,
+    2, 0x1B, EditEscape,
+    3, 0, Scan(MouseLeft), EditClick,
+    3, 0, Scan(MouseRight), EditEscape,
+    0,
+};
+// clang-format on
+
+bool trimBlanks = true;
+bool editorMouse = false;
+
+bool UseMouse() {
+  return editorMouse && MouseInstalled() && MouseEventsEnabled();
+}
+
+KeyReader Reader() {
+  return UseMouse() ? ReadKeyOrButton : ReadKey;
+}
+
+class Editor {
+ public:
+  Editor(const LineField& field, std::string_view initial) : field_(field) {
+    maxLength_ = std::min(field.MaxLength, MaxLineLength);
+    length_ = std::min(initial.size(), maxLength_);
+    std::copy_n(initial.begin(), length_, chars_.begin());
+    cursor_ = length_;
+    fieldColumn_ = field.Column + static_cast<int>(field.Prompt.size());
+    visible_ = field.VisibleWidth > 0 ? field.VisibleWidth : ScreenWidth() - fieldColumn_ + 1;
+    visible_ = std::max(visible_, 1);
+  }
+
+  LineEditResult Run() {
+    WriteAt(field_.Prompt, field_.Row, field_.Column, field_.PromptAttr);
+    ShowCursor();
+    for (;;) {
+      Show();
+      CommandRead read = ReadCommand(EditKeys, Reader());
+      switch (read.Command) {
+        case CommandChar:
+          Type(KeyChar(read.LastKey));
+          break;
+        case EditLiteral:
+          TypeLiteral();
+          break;
+        case EditAccept:
+          return Finish(false);
+        case EditEscape:
+          return Finish(true);
+        default:
+          Move(read.Command);
+          break;
+      }
+    }
+  }
+
+ private:
+  void TypeLiteral() {
+    std::uint8_t ch = KeyChar(Reader()());
+    if (ch != 0) Type(ch);
+  }
+
+  void Type(std::uint8_t ch) {
+    if (field_.Accepts != nullptr && !field_.Accepts(ch)) return;
+    if (insert_ || cursor_ == length_) {
+      if (length_ == maxLength_) return;
+      std::copy_backward(chars_.begin() + cursor_, chars_.begin() + length_,
+                         chars_.begin() + length_ + 1);
+      ++length_;
+    }
+    chars_[cursor_++] = static_cast<char>(ch);
+  }
+
+  bool BlankAt(std::size_t index) const { return chars_[index] == ' '; }
+
+  void Move(std::uint8_t command) {
+    switch (command) {
+      case EditLeft:
+        if (cursor_ > 0) --cursor_;
+        break;
+      case EditRight:
+        if (cursor_ < length_) ++cursor_;
+        break;
+      case EditHome:
+        cursor_ = 0;
+        break;
+      case EditEnd:
+        cursor_ = length_;
+        break;
+      case EditWordLeft:
+        while (cursor_ > 0 && BlankAt(cursor_ - 1)) --cursor_;
+        while (cursor_ > 0 && !BlankAt(cursor_ - 1)) --cursor_;
+        break;
+      case EditWordRight:
+        while (cursor_ < length_ && !BlankAt(cursor_)) ++cursor_;
+        while (cursor_ < length_ && BlankAt(cursor_)) ++cursor_;
+        break;
+      case EditBackspace:
+        if (cursor_ > 0) Erase(--cursor_);
+        break;
+      case EditDelete:
+        if (cursor_ < length_) Erase(cursor_);
+        break;
+      case EditInsert:
+        insert_ = !insert_;
+        break;
+      case EditClear:
+        length_ = cursor_ = first_ = 0;
+        break;
+      case EditClick:
+        Click();
+        break;
+      default:
+        break;
+    }
+  }
+
+  void Erase(std::size_t index) {
+    std::copy(chars_.begin() + index + 1, chars_.begin() + length_, chars_.begin() + index);
+    --length_;
+  }
+
+  void Click() {
+    int column = MouseReportColumn();
+    if (MouseReportRow() != field_.Row || column < fieldColumn_ ||
+        column >= fieldColumn_ + visible_) {
+      return;
+    }
+    cursor_ = std::min(first_ + static_cast<std::size_t>(column - fieldColumn_), length_);
+  }
+
+  void Show() {
+    std::size_t width = static_cast<std::size_t>(visible_);
+    if (cursor_ < first_) first_ = cursor_;
+    if (cursor_ >= first_ + width) first_ = cursor_ - width + 1;
+    for (std::size_t i = 0; i < width; ++i) {
+      std::size_t index = first_ + i;
+      std::uint8_t ch = index < length_ ? static_cast<std::uint8_t>(chars_[index]) : ' ';
+      PutCell(fieldColumn_ + static_cast<int>(i), field_.Row, Cell{ch, field_.FieldAttr});
+    }
+    CursorState cursor = GetCursor();
+    cursor.Column = static_cast<std::uint8_t>(fieldColumn_ + static_cast<int>(cursor_ - first_));
+    cursor.Row = static_cast<std::uint8_t>(field_.Row);
+    cursor.Shape = insert_ ? NormalCursorShape : BlockCursorShape;
+    SetCursor(cursor);
+  }
+
+  LineEditResult Finish(bool escaped) {
+    LineEditResult result;
+    result.Escaped = escaped;
+    std::string_view text(chars_.data(), length_);
+    if (!escaped && trimBlanks) {
+      std::size_t from = text.find_first_not_of(' ');
+      text = from == std::string_view::npos
+                 ? std::string_view()
+                 : text.substr(from, text.find_last_not_of(' ') - from + 1);
+    }
+    result.Text.Assign(text);
+    return result;
+  }
+
+  const LineField& field_;
+  std::array<char, MaxLineLength> chars_{};
+  std::size_t maxLength_ = 0;
+  std::size_t length_ = 0;
+  std::size_t cursor_ = 0;
+  std::size_t first_ = 0;
+  int fieldColumn_ = 1;
+  int visible_ = 1;
+  bool insert_ = true;
+};
+
+}  // namespace
+
+bool TrimBlanksOnExit() {
+  return trimBlanks;
+}
+void SetTrimBlanksOnExit(bool on) {
+  trimBlanks = on;
+}
+bool LineEditorMouse() {
+  return editorMouse;
+}
+void SetLineEditorMouse(bool on) {
+  editorMouse = on;
+}
+
+LineEditResult EditLine(const LineField& field, std::string_view initial) {
+  CursorState saved = GetCursor();
+  LineEditResult result = Editor(field, initial).Run();
+  SetCursor(saved);
+  return result;
+}
+
+}  // namespace ui
