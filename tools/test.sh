@@ -6,14 +6,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
-tools/setup.sh build
+tools/setup.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 # Formatting is part of the build's cleanliness: any drift fails here.
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 fi
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-tools/setup.sh build-sanitize -DORLAN_SANITIZE=ON -DORLAN_BENCHMARKS=OFF
+tools/setup.sh build-sanitize -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DORLAN_SANITIZE=ON -DORLAN_BENCHMARKS=OFF
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e
 
 # The menu library fuzzers, about 30 seconds each (clang, libFuzzer).
