@@ -8,13 +8,15 @@
 namespace ui {
 namespace {
 
-// The host variable's name: upper-cased ASCII, or empty when no variable can have it.
+// The host variable behind a DOS name: the name upper-cased, or for PATH and COMSPEC their
+// own variable; empty when no variable can have the name.
 std::string HostName(std::string_view name) {
   std::string host;
   for (char ch : name) {
     if (ch == '=' || ch == '\0') return {};
     host += ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
   }
+  if (host == "PATH" || host == "COMSPEC") host.insert(0, "ORLAN_DOS_");
   return host;
 }
 

@@ -1,6 +1,8 @@
-// The environment the programs read (PATH, COMSPEC, ...): the host's own, so that tests and
-// launch scripts set it as they set any variable. Names are upper-cased as DOS SET does;
-// values are CP437, cut to 255 characters.
+// The environment the programs read (PATH, COMSPEC, ...). DOS variables are host variables,
+// so that tests and launch scripts set them as they set any other, with one exception: a
+// host PATH (slashes and colons) or SHELL is no DOS one, so PATH and COMSPEC are kept in
+// variables of their own, ORLAN_DOS_PATH and ORLAN_DOS_COMSPEC, and are unset while those
+// are. Names are upper-cased as DOS SET does; values are CP437, cut to 255 characters.
 #pragma once
 
 #include <string_view>
