@@ -182,6 +182,8 @@ int PackCommand(std::string_view library) {
       return Fail(library, "unable to rename old " + lib + " to " + bak + why);
     case ui::ReplaceStep::RenameNew:
       return Fail(library, "unable to rename new " + tmp + " to " + lib + why);
+    case ui::ReplaceStep::SyncFolder:
+      return Fail(library, "unable to commit " + lib + " to disk" + why);
   }
   return ExitFailure;
 }

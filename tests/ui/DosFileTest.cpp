@@ -210,6 +210,48 @@ TEST_F(DosFileFixture, RenamesAndDeletes) {
   EXPECT_EQ(ui::DosRename("\\", "\\ROOT"), DosError::AccessDenied);
 }
 
+TEST_F(DosFileFixture, RenamesOverAFileAndLinksASecondName) {
+  PutFile(Root / "menu.lib", "old");
+  PutFile(Root / "MENU.$$$", "new");
+  dostest::fs::create_directory(Root / "SUB");
+  MapDrive('D');
+
+  EXPECT_EQ(ui::DosLinkFile("MENU.LIB", "D:\\MENU.BAK"), DosError::NotSameDevice);
+  EXPECT_EQ(ui::DosLinkFile("NONE.LIB", "MENU.BAK"), DosError::FileNotFound);
+  EXPECT_EQ(ui::DosLinkFile("SUB", "MENU.BAK"), DosError::AccessDenied);
+  EXPECT_EQ(ui::DosLinkFile("MENU.LIB", "MENU.$$$"), DosError::AccessDenied);
+  EXPECT_EQ(ui::DosLinkFile("MENU.LIB", "MENU.BAK"), DosError::None);
+  EXPECT_EQ(FileBytes(Root / "MENU.BAK"), "old");
+  EXPECT_EQ(FileBytes(Root / "menu.lib"), "old");
+
+  EXPECT_EQ(ui::DosRenameReplacing("MENU.$$$", "SUB"), DosError::AccessDenied);
+  EXPECT_EQ(ui::DosRenameReplacing("SUB", "OTHER"), DosError::AccessDenied);
+  EXPECT_EQ(ui::DosRenameReplacing("NONE.$$$", "MENU.LIB"), DosError::FileNotFound);
+  EXPECT_EQ(ui::DosRenameReplacing("MENU.$$$", "MENU.LIB"), DosError::None);
+  EXPECT_EQ(FileBytes(Root / "menu.lib"), "new");  // the entry found keeps its spelling
+  EXPECT_EQ(FileBytes(Root / "MENU.BAK"), "old");  // the second name keeps the old file
+  EXPECT_FALSE(dostest::fs::exists(Root / "MENU.$$$"));
+  EXPECT_EQ(ui::DosRenameReplacing("MENU.BAK", "FRESH.LIB"), DosError::None);  // no target
+  EXPECT_EQ(FileBytes(Root / "FRESH.LIB"), "old");
+
+  EXPECT_EQ(ui::DosSyncDirectoryOf("MENU.LIB"), DosError::None);
+  EXPECT_EQ(ui::DosSyncDirectoryOf("SUB\\NOT.YET"), DosError::None);
+  EXPECT_EQ(ui::DosSyncDirectoryOf("C:\\"), DosError::None);
+  EXPECT_EQ(ui::DosSyncDirectoryOf("NODIR\\A.LIB"), DosError::PathNotFound);
+}
+
+TEST_F(DosFileFixture, ReplacingAndSecondNamesKeepTheDiskLimitRight) {
+  PutFile(Root / "MENU.LIB", "12345678");
+  PutFile(Root / "MENU.$$$", "1234");
+  ui::DosSetDiskLimit('C', 100);
+  std::uint64_t free = 0;
+  ASSERT_EQ(ui::DosLinkFile("MENU.LIB", "MENU.BAK"), DosError::None);
+  ASSERT_EQ(ui::DosDeleteFile("MENU.BAK"), DosError::None);  // the bytes stay under MENU.LIB
+  ASSERT_EQ(ui::DosRenameReplacing("MENU.$$$", "MENU.LIB"), DosError::None);
+  EXPECT_EQ(ui::DosDiskFree('C', free), DosError::None);
+  EXPECT_EQ(free, 108u);
+}
+
 TEST_F(DosFileFixture, MakesAndRemovesDirectories) {
   EXPECT_EQ(ui::DosMakeDir("OMENU"), DosError::None);
   EXPECT_TRUE(dostest::fs::is_directory(Root / "OMENU"));

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <utility>
 
 #include "DosTestDrive.h"
 #include "ui/dos/DosFault.h"
@@ -36,16 +39,22 @@ TEST_F(FileReplace, ANameThatIsItsOwnBackupOrNewFileIsRefusedInAnyCase) {
 }
 
 TEST_F(FileReplace, EachStepStopsAtItsFailureAndSaysWhich) {
+  // After a failure the old contents still stand under the name, except after a failed
+  // folder sync, which comes once the new file has the name.
   struct Case {
     ui::DosCall call;
     std::size_t n;
     ui::ReplaceStep step;
     const char* lib;
     const char* bak;
+    const char* fresh;
   } cases[] = {
-      {ui::DosCall::Delete, 1, ui::ReplaceStep::DeleteBackup, "old", "older"},
-      {ui::DosCall::Rename, 1, ui::ReplaceStep::RenameOld, "old", nullptr},
-      {ui::DosCall::Rename, 2, ui::ReplaceStep::RenameNew, nullptr, "old"},
+      {ui::DosCall::Open, 1, ui::ReplaceStep::RenameNew, "old", "older", "new"},
+      {ui::DosCall::Commit, 1, ui::ReplaceStep::RenameNew, "old", "older", "new"},
+      {ui::DosCall::Delete, 1, ui::ReplaceStep::DeleteBackup, "old", "older", "new"},
+      {ui::DosCall::Link, 1, ui::ReplaceStep::RenameOld, "old", nullptr, "new"},
+      {ui::DosCall::Rename, 1, ui::ReplaceStep::RenameNew, "old", "old", "new"},
+      {ui::DosCall::Commit, 2, ui::ReplaceStep::SyncFolder, "new", "old", nullptr},
   };
   for (const Case& c : cases) {
     PutFile(Root / "MENU.LIB", "old");
@@ -54,18 +63,49 @@ TEST_F(FileReplace, EachStepStopsAtItsFailureAndSaysWhich) {
     ui::DosFailCall(c.call, c.n, ui::DosError::AccessDenied);
     const ui::ReplaceResult result = ui::ReplaceFileKeepingBackup("MENU.LIB");
     ui::DosClearFaults();
+    SCOPED_TRACE(static_cast<int>(c.step));
     EXPECT_EQ(result.Failed, c.step);
     EXPECT_EQ(result.Error, ui::DosError::AccessDenied);
     EXPECT_EQ(result.Backup.View(), "MENU.BAK");
     EXPECT_EQ(result.Fresh.View(), "MENU.$$$");
-    EXPECT_EQ(FileBytes(Root / "MENU.$$$"), "new");  // the new contents are never lost
-    if (c.lib) {
-      EXPECT_EQ(FileBytes(Root / "MENU.LIB"), c.lib);
-    }
+    EXPECT_EQ(FileBytes(Root / "MENU.LIB"), c.lib);
+    EXPECT_EQ(fs::exists(Root / "MENU.BAK"), c.bak != nullptr);
     if (c.bak) {
       EXPECT_EQ(FileBytes(Root / "MENU.BAK"), c.bak);
     }
+    EXPECT_EQ(fs::exists(Root / "MENU.$$$"), c.fresh != nullptr);
+    fs::remove(Root / "MENU.BAK");
+    fs::remove(Root / "MENU.$$$");
+  }
+}
+
+TEST_F(FileReplace, ACrashAtAnyStepLeavesACompleteFileUnderTheName) {
+  // Each call the replacement makes, in order; a kill before the k-th is a crash after the
+  // one before it. The old and the new contents are each kept under some name throughout.
+  const std::pair<ui::DosCall, std::size_t> calls[] = {
+      {ui::DosCall::Open, 1},   {ui::DosCall::Commit, 1}, {ui::DosCall::Close, 1},
+      {ui::DosCall::Delete, 1}, {ui::DosCall::Link, 1},   {ui::DosCall::Rename, 1},
+      {ui::DosCall::Commit, 2},
+  };
+  for (const auto& [call, n] : calls) {
+    SCOPED_TRACE(static_cast<int>(call) * 10 + static_cast<int>(n));
+    PutFile(Root / "MENU.LIB", "old");
+    PutFile(Root / "MENU.BAK", "older");
+    PutFile(Root / "MENU.$$$", "new");
+    EXPECT_EXIT(
+        {
+          ui::DosKillAtCall(call, n, 9);
+          ui::ReplaceFileKeepingBackup("MENU.LIB");
+          _exit(0);
+        },
+        ::testing::ExitedWithCode(9), "");
+    const std::string lib = FileBytes(Root / "MENU.LIB");
+    EXPECT_TRUE(lib == "old" || lib == "new") << lib;
+    EXPECT_TRUE(lib == "new" || FileBytes(Root / "MENU.$$$") == "new");
+    EXPECT_TRUE(lib == "old" || FileBytes(Root / "MENU.BAK") == "old");
     fs::remove(Root / "MENU.LIB");
+    fs::remove(Root / "MENU.BAK");
+    fs::remove(Root / "MENU.$$$");
   }
 }
 

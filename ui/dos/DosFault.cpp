@@ -2,6 +2,8 @@
 // bytes that growing files draw from.
 #include "ui/dos/DosFault.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 
@@ -13,6 +15,8 @@ namespace {
 struct PlannedFault {
   std::size_t Countdown = 0;
   DosError Error = DosError::None;
+  std::size_t KillCountdown = 0;
+  int KillStatus = 0;
 };
 
 struct DiskLimit {
@@ -20,7 +24,7 @@ struct DiskLimit {
   std::uint64_t Free = 0;
 };
 
-constexpr std::size_t CallKinds = static_cast<std::size_t>(DosCall::Rename) + 1;
+constexpr std::size_t CallKinds = static_cast<std::size_t>(DosCall::Commit) + 1;
 std::array<PlannedFault, CallKinds> planned;
 std::array<DiskLimit, 26> limits;
 
@@ -34,7 +38,15 @@ DiskLimit* LimitOf(char drive) {
 }  // namespace
 
 void DosFailCall(DosCall call, std::size_t n, DosError error) {
-  planned[static_cast<std::size_t>(call)] = {n, error};
+  PlannedFault& fault = planned[static_cast<std::size_t>(call)];
+  fault.Countdown = n;
+  fault.Error = error;
+}
+
+void DosKillAtCall(DosCall call, std::size_t n, int status) {
+  PlannedFault& fault = planned[static_cast<std::size_t>(call)];
+  fault.KillCountdown = n;
+  fault.KillStatus = status;
 }
 
 void DosSetDiskLimit(char drive, std::uint64_t freeBytes) {
@@ -49,6 +61,8 @@ void DosClearFaults() {
 
 DosError DosTakePlannedFault(DosCall call) {
   PlannedFault& fault = planned[static_cast<std::size_t>(call)];
+  // No destructor, no buffered output: what is on the disk is what a crash would leave.
+  if (fault.KillCountdown != 0 && --fault.KillCountdown == 0) _exit(fault.KillStatus);
   if (fault.Countdown == 0 || --fault.Countdown != 0) return DosError::None;
   return fault.Error;
 }

@@ -116,6 +116,18 @@ bool HoldsCurrentDir(const DosResolvedPath& resolved) {
   return dir == "\\" || Inside(current, dir);
 }
 
+// The two ends of a rename or link, resolved and checked alike: one drive, a source that
+// exists, a target with a name.
+DosError ResolveEnds(std::string_view from, std::string_view to, DosResolvedPath& source,
+                     DosResolvedPath& target) {
+  if (DosError error = DosResolvePath(from, source); error != DosError::None) return error;
+  if (DosError error = DosResolvePath(to, target); error != DosError::None) return error;
+  if (source.Drive != target.Drive) return DosError::NotSameDevice;
+  if (source.Kind == DosEntryKind::Missing) return DosError::FileNotFound;
+  if (target.Name.Empty()) return DosError::AccessDenied;
+  return DosError::None;
+}
+
 }  // namespace
 
 void DosCloseAllFiles() {
@@ -255,6 +267,7 @@ DosError DosTruncate(DosHandle handle) {
 DosError DosCommitFile(DosHandle handle) {
   OpenFile* file = FileOf(handle);
   if (file == nullptr) return DosError::InvalidHandle;
+  if (DosError fault = DosTakePlannedFault(DosCall::Commit); fault != DosError::None) return fault;
   return fsync(file->Descriptor) == 0 ? DosError::None : DosErrorFromErrno(errno);
 }
 
@@ -266,8 +279,10 @@ DosError DosDeleteFile(std::string_view path) {
   if (resolved.Kind == DosEntryKind::Directory || ReadOnly(resolved.Host))
     return DosError::AccessDenied;
   struct stat info;
-  bool link = lstat(resolved.Host.CString(), &info) == 0 && S_ISLNK(info.st_mode);
-  std::uint64_t freed = link ? 0 : HostFileSize(resolved.Host);
+  // A file with a second name keeps its bytes under that one.
+  bool shared =
+      lstat(resolved.Host.CString(), &info) == 0 && (S_ISLNK(info.st_mode) || info.st_nlink > 1);
+  std::uint64_t freed = shared ? 0 : HostFileSize(resolved.Host);
   if (unlink(resolved.Host.CString()) != 0) return DosErrorFromErrno(errno);
   DosReleaseSpace(resolved.Drive, freed);
   return DosError::None;
@@ -277,11 +292,7 @@ DosError DosRename(std::string_view from, std::string_view to) {
   if (DosError fault = DosTakePlannedFault(DosCall::Rename); fault != DosError::None) return fault;
   DosResolvedPath source;
   DosResolvedPath target;
-  if (DosError error = DosResolvePath(from, source); error != DosError::None) return error;
-  if (DosError error = DosResolvePath(to, target); error != DosError::None) return error;
-  if (source.Drive != target.Drive) return DosError::NotSameDevice;
-  if (source.Kind == DosEntryKind::Missing) return DosError::FileNotFound;
-  if (target.Name.Empty()) return DosError::AccessDenied;
+  if (DosError error = ResolveEnds(from, to, source, target); error != DosError::None) return error;
   if (source.Kind == DosEntryKind::Directory && HoldsCurrentDir(source))
     return DosError::AccessDenied;
   if (target.Kind != DosEntryKind::Missing) {
@@ -298,6 +309,56 @@ DosError DosRename(std::string_view from, std::string_view to) {
                 RENAME_NOREPLACE) != 0)
     return errno == EEXIST ? DosError::AccessDenied : DosErrorFromErrno(errno);
   return DosError::None;
+}
+
+DosError DosRenameReplacing(std::string_view from, std::string_view to) {
+  if (DosError fault = DosTakePlannedFault(DosCall::Rename); fault != DosError::None) return fault;
+  DosResolvedPath source;
+  DosResolvedPath target;
+  if (DosError error = ResolveEnds(from, to, source, target); error != DosError::None) return error;
+  if (source.Kind != DosEntryKind::File || target.Kind == DosEntryKind::Directory)
+    return DosError::AccessDenied;
+  if (target.Kind == DosEntryKind::File && ReadOnly(target.Host)) return DosError::AccessDenied;
+  // The file replaced gives its space back, unless it was the source under another name.
+  struct stat a, b;
+  bool replaces = target.Kind == DosEntryKind::File && lstat(target.Host.CString(), &b) == 0 &&
+                  lstat(source.Host.CString(), &a) == 0 &&
+                  (a.st_dev != b.st_dev || a.st_ino != b.st_ino);
+  std::uint64_t freed = replaces && b.st_nlink == 1 && !S_ISLNK(b.st_mode)
+                            ? static_cast<std::uint64_t>(b.st_size)
+                            : 0;
+  if (rename(source.Host.CString(), target.Host.CString()) != 0) return DosErrorFromErrno(errno);
+  DosReleaseSpace(target.Drive, freed);
+  return DosError::None;
+}
+
+DosError DosLinkFile(std::string_view existing, std::string_view to) {
+  if (DosError fault = DosTakePlannedFault(DosCall::Link); fault != DosError::None) return fault;
+  DosResolvedPath source;
+  DosResolvedPath target;
+  if (DosError error = ResolveEnds(existing, to, source, target); error != DosError::None)
+    return error;
+  if (source.Kind != DosEntryKind::File || target.Kind != DosEntryKind::Missing)
+    return DosError::AccessDenied;
+  // A link inside the drive is followed to its file, so the new name is never a link to a
+  // link that might later point elsewhere.
+  if (linkat(AT_FDCWD, source.Host.CString(), AT_FDCWD, target.Host.CString(), AT_SYMLINK_FOLLOW) !=
+      0)
+    return errno == EEXIST ? DosError::AccessDenied : DosErrorFromErrno(errno);
+  return DosError::None;
+}
+
+DosError DosSyncDirectoryOf(std::string_view path) {
+  if (DosError fault = DosTakePlannedFault(DosCall::Commit); fault != DosError::None) return fault;
+  DosResolvedPath resolved;
+  if (DosError error = DosResolvePath(path, resolved); error != DosError::None) return error;
+  if (!resolved.Name.Empty()) resolved.Host.RemoveComponent();
+  int descriptor = open(resolved.Host.CString(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return DosErrorFromErrno(errno);
+  int result = fsync(descriptor);
+  int error = errno;
+  close(descriptor);
+  return result == 0 ? DosError::None : DosErrorFromErrno(error);
 }
 
 }  // namespace ui

@@ -42,7 +42,7 @@ DosError DosFileSize(DosHandle handle, std::uint32_t& size);
 // past the end changes nothing.
 DosError DosTruncate(DosHandle handle);
 // Puts the file's data on the disk before returning (DOS 3.3 commit file), so that what is
-// written next cannot reach the disk before it.
+// written next cannot reach the disk before it. A Commit call for planned faults.
 DosError DosCommitFile(DosHandle handle);
 
 // AccessDenied for a directory or a read-only file.
@@ -50,6 +50,16 @@ DosError DosDeleteFile(std::string_view path);
 // Renames or moves a file or directory within one drive (NotSameDevice across drives,
 // AccessDenied when `to` exists). A change of letter case alone renames the entry.
 DosError DosRename(std::string_view from, std::string_view to);
+// Renames the file `from` to `to` in one step, taking the place of a file already named `to`
+// (AccessDenied when `to` is a directory); a crash leaves one file or the other under `to`,
+// never none.
+DosError DosRenameReplacing(std::string_view from, std::string_view to);
+// Gives the file `existing` the second name `to` on the same drive (AccessDenied when `to`
+// exists, or when the host cannot give a file two names).
+DosError DosLinkFile(std::string_view existing, std::string_view to);
+// Puts the entries of the directory holding `path` (a file or directory name, existing or
+// not) on the disk, so that a rename or link made in it survives a power cut.
+DosError DosSyncDirectoryOf(std::string_view path);
 
 DosError DosMakeDir(std::string_view path);
 // AccessDenied when the directory is not empty, RemoveCurrentDirectory for a current one.

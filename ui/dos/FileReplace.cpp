@@ -1,11 +1,24 @@
-// The replacement steps, each on the file layer; after a failed rename of the old file it is
-// still in place, after a failed rename of the new one the old one is under the backup name.
+// The replacement steps, each on the file layer, each leaving a complete file under the name.
 #include "ui/dos/FileReplace.h"
 
 #include "ui/dos/DosFile.h"
 #include "ui/dos/DosFileName.h"
 
 namespace ui {
+namespace {
+
+// The file's data on the disk, so that a crash after the rename cannot leave its name on an
+// empty or partly written file.
+DosError CommitNamed(std::string_view path) {
+  DosHandle handle = NoDosHandle;
+  if (DosError error = DosOpenFile(path, DosAccess::Read, handle); error != DosError::None)
+    return error;
+  DosError error = DosCommitFile(handle);
+  DosError closed = DosClose(handle);
+  return error != DosError::None ? error : closed;
+}
+
+}  // namespace
 
 ReplaceResult ReplaceFileKeepingBackup(std::string_view name) {
   ReplaceResult result;
@@ -22,18 +35,24 @@ ReplaceResult ReplaceFileKeepingBackup(std::string_view name) {
     result.Error = error;
     return result;
   };
+  if (DosError error = CommitNamed(result.Fresh.View()); error != DosError::None) {
+    return fail(ReplaceStep::RenameNew, error);
+  }
   if (DosFileExists(result.Backup.View())) {
     if (DosError error = DosDeleteFile(result.Backup.View()); error != DosError::None) {
       return fail(ReplaceStep::DeleteBackup, error);
     }
   }
   if (DosFileExists(name)) {
-    if (DosError error = DosRename(name, result.Backup.View()); error != DosError::None) {
+    if (DosError error = DosLinkFile(name, result.Backup.View()); error != DosError::None) {
       return fail(ReplaceStep::RenameOld, error);
     }
   }
-  if (DosError error = DosRename(result.Fresh.View(), name); error != DosError::None) {
+  if (DosError error = DosRenameReplacing(result.Fresh.View(), name); error != DosError::None) {
     return fail(ReplaceStep::RenameNew, error);
+  }
+  if (DosError error = DosSyncDirectoryOf(name); error != DosError::None) {
+    return fail(ReplaceStep::SyncFolder, error);
   }
   return result;
 }

@@ -1,7 +1,10 @@
 // Putting a newly written file in place of an old one, keeping the old one as a backup: the
-// new contents wait under the name with the extension "$$$", the old file becomes the name
+// new contents wait under the name with the extension "$$$", the old file ends under the name
 // with the extension "BAK" (an older backup is deleted first), and the new file takes the
-// name. The steps stop at the first failure, which the result names for the caller's message.
+// name. A crash or power cut at any moment leaves a complete file under the name, the old or
+// the new: the new data is on the disk before it takes the name, the old file gets its backup
+// name as a second name, and the new one replaces it in one rename. The steps stop at the
+// first failure, which the result names for the caller's message.
 #pragma once
 
 #include <string_view>
@@ -13,10 +16,12 @@ namespace ui {
 
 enum class ReplaceStep {
   Done,
-  InvalidName,   // the name is its own backup or new file's name
+  InvalidName,   // the name is its own backup or new file's name (ignoring case)
   DeleteBackup,  // the old backup could not be deleted
-  RenameOld,     // the old file could not become the backup
-  RenameNew,     // the new file could not take the name
+  RenameOld,     // the old file could not get the backup name; it stands as it was
+  RenameNew,     // the new file could not be put on the disk or take the name; the old
+                 // contents stand under the name and the backup name
+  SyncFolder,    // the new file has the name, but the folder could not be put on the disk
 };
 
 struct ReplaceResult {
