@@ -11,9 +11,8 @@
 #include <sstream>
 
 #include "menu/MenuModel.h"
+#include "ui/UiState.h"
 #include "ui/dos/DosDrive.h"
-#include "ui/dos/DosFault.h"
-#include "ui/memory/Heap.h"
 
 namespace fuzzlib {
 namespace {
@@ -34,17 +33,10 @@ fs::path& Scratch() {
 }  // namespace
 
 void StartInput() {
-  static bool mapped = false;
-  if (!mapped) {
-    ui::DosUnmapDrives();
-    Require(ui::DosMapDrive('C', Scratch().string()) == ui::DosError::None, "map drive C:");
-    mapped = true;
-  }
-  for (const auto& entry : fs::directory_iterator(Scratch())) fs::remove(entry.path());
-  ui::DosClearFaults();
-  ui::FailAllocationAfter(0);
-  ui::SetHeapBudget(ui::DefaultHeapBudget);
+  ui::ResetUiState();
   menu::ResetMenuEngine();
+  Require(ui::DosMapDrive('C', Scratch().string()) == ui::DosError::None, "map drive C:");
+  for (const auto& entry : fs::directory_iterator(Scratch())) fs::remove(entry.path());
 }
 
 void PutFile(std::string_view name, const std::uint8_t* data, std::size_t size) {

@@ -9,7 +9,8 @@
 
 namespace fuzzlib {
 
-// Makes the scratch drive once per process and resets the engine for each input.
+// Makes the scratch directory once per process; for each input, a fresh platform layer and
+// engine, with the emptied scratch directory mapped as C:.
 void StartInput();
 void PutFile(std::string_view name, const std::uint8_t* data, std::size_t size);
 std::string FileBytes(std::string_view name);

@@ -182,7 +182,11 @@ void ClampSubmenu(Submenu& submenu);
 // Recomputes the window's four mapped attributes from Colors.
 void MapWindowAttributes(Submenu& submenu);
 
-// Back to the start-up state: error 0, no construction menu, default menu keys, mouse off.
+// The engine's one reset: every module-wide record of the engine back to its start-up state
+// (error 0, no construction menu, the default menu command keys, the mouse switch off, no
+// last command). It leaves the platform layer alone, so that a program keeps the console and
+// drives it set up below; a test makes that layer fresh first (ui::InstallHeadless). Menus
+// still held stay valid. A record the engine adds gets its reset here.
 void ResetMenuEngine();
 
 }  // namespace menu

@@ -6,7 +6,8 @@ namespace builder {
 
 // Start-up: screen, state, look, mouse, the command menu and a first empty current menu,
 // with the command menu open on Item > Add. False when there is not even the memory for the
-// command menu.
+// command menu. It is the builder's one reset too: BuilderState starts afresh (the menus it
+// held are freed), so a test calls it after ui::InstallHeadless and menu::ResetMenuEngine.
 bool StartBuilder();
 // One turn of the main loop: a choice in the command menu and its command. True when the
 // user quits.

@@ -14,11 +14,9 @@
 #include "menu/MenuModel.h"
 #include "ui/console/HeadlessConsole.h"
 #include "ui/input/KeyWord.h"
-#include "ui/memory/Heap.h"
 #include "ui/screen/Cp437.h"
 #include "ui/screen/Screen.h"
 #include "ui/screen/VideoMode.h"
-#include "ui/widgets/LineEditor.h"
 
 namespace buildertest {
 
@@ -27,13 +25,9 @@ class BuilderTest : public ::testing::Test {
   explicit BuilderTest(bool mouse = false, std::uint8_t videoMode = 3)
       : console_(ui::InstallHeadless(mouse)) {
     ui::SetVideoMode(videoMode);
-    ui::SetHeapBudget(ui::DefaultHeapBudget);
-    ui::FailAllocationAfter(0);
-    ui::SetLineEditorMouse(false);
     menu::ResetMenuEngine();
     builder::StartBuilder();
   }
-  ~BuilderTest() override { ui::FailAllocationAfter(0); }
 
   // Queues the keys, runs one turn of the main loop and checks that it read them all.
   bool Turn(std::initializer_list<ui::KeyWord> keys) {

@@ -18,6 +18,7 @@
 #include "menu/LibraryFile.h"
 #include "menu/MenuModel.h"
 #include "tests/ui/DosTestDrive.h"
+#include "ui/UiState.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosFault.h"
 
@@ -130,13 +131,10 @@ class LibraryTest : public menutest::MenuTest {
  protected:
   void SetUp() override {
     top_ = dostest::MakeTempDir();
-    ui::DosUnmapDrives();
-    ui::DosClearFaults();
     ASSERT_EQ(ui::DosMapDrive('C', top_.string()), ui::DosError::None);
   }
   void TearDown() override {
-    ui::DosUnmapDrives();
-    ui::DosClearFaults();
+    ui::ResetUiState();  // closes what a failed test left open before its files go
     std::error_code ignored;
     fs::permissions(top_, fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(top_, ignored);

@@ -247,7 +247,6 @@ TEST_F(MenuTest, EraseAfterDrawGivesTheScreenBackExactly) {
     EXPECT_TRUE(root.HelpRowSave.Empty() && root.Window.CoveredSave.Empty() &&
                 root.Window.ShadowSave.Empty());
   }
-  ui::SetNewWindowShadowStyle(1);
 }
 
 TEST_F(MenuTest, SetCurrentItemRedrawsTwoItemsAndTheHelpRowOnly) {

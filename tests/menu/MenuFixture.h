@@ -8,7 +8,6 @@
 
 #include "menu/MenuModel.h"
 #include "ui/console/HeadlessConsole.h"
-#include "ui/memory/Heap.h"
 #include "ui/screen/Frame.h"
 #include "ui/screen/Screen.h"
 
@@ -28,11 +27,8 @@ inline constexpr menu::MenuColors TestColors = {
 class MenuTest : public ::testing::Test {
  protected:
   explicit MenuTest(bool mouse = false) : console_(ui::InstallHeadless(mouse)) {
-    ui::SetHeapBudget(ui::DefaultHeapBudget);
-    ui::FailAllocationAfter(0);
     menu::ResetMenuEngine();
   }
-  ~MenuTest() override { ui::FailAllocationAfter(0); }
 
   // A screen that is not blank, so that restoring it is not trivially right.
   static void PaintBackground() {

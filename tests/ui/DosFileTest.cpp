@@ -325,7 +325,6 @@ TEST_F(DosFileFixture, ListingIsTakenFromTheHeapBudget) {
   ui::SetHeapBudget(ui::HeapInUse() + 1024);
   EXPECT_EQ(ui::DosListDir("\\", [](const ui::DosDirEntry&) { return true; }),
             DosError::InsufficientMemory);
-  ui::SetHeapBudget(ui::DefaultHeapBudget);
 }
 
 }  // namespace

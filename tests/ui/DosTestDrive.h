@@ -1,5 +1,5 @@
-// A fresh host directory per test, mapped as drive C: (and others on request), with the
-// file layer's faults cleared before and after.
+// A fresh host directory per test, mapped as drive C: (and others on request), on a platform
+// layer made fresh before and after.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "ui/UiState.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosFault.h"
 
@@ -41,13 +42,11 @@ struct DosDriveFixture : ::testing::Test {
     Top = MakeTempDir();
     Root = Top / "c";
     fs::create_directory(Root);
-    ui::DosUnmapDrives();
-    ui::DosClearFaults();
+    ui::ResetUiState();
     ASSERT_EQ(ui::DosMapDrive('C', Root.string()), ui::DosError::None);
   }
   void TearDown() override {
-    ui::DosUnmapDrives();
-    ui::DosClearFaults();
+    ui::ResetUiState();  // closes what a failed test left open before its files go
     std::error_code ignored;
     fs::permissions(Root, fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(Top, ignored);

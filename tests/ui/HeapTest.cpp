@@ -2,16 +2,14 @@
 
 #include <array>
 
+#include "ui/UiState.h"
 #include "ui/memory/Heap.h"
 
 namespace {
 
 struct HeapFixture : ::testing::Test {
-  void SetUp() override { ui::SetHeapBudget(ui::DefaultHeapBudget); }
-  void TearDown() override {
-    ui::SetHeapBudget(ui::DefaultHeapBudget);
-    ui::FailAllocationAfter(0);
-  }
+  void SetUp() override { ui::ResetUiState(); }
+  void TearDown() override { ui::ResetUiState(); }
 };
 
 TEST_F(HeapFixture, BudgetIsChargedAndGivenBack) {

@@ -16,8 +16,6 @@ namespace {
 class LineEditorTest : public ::testing::Test {
  protected:
   LineEditorTest() : console_(ui::InstallHeadless()) {
-    ui::SetTrimBlanksOnExit(true);
-    ui::SetLineEditorMouse(false);
     field_.Row = 25;
     field_.Column = 1;
     field_.Prompt = "Name: ";
@@ -26,11 +24,6 @@ class LineEditorTest : public ::testing::Test {
     field_.MaxLength = 20;
     field_.VisibleWidth = 10;
   }
-  ~LineEditorTest() override {
-    ui::SetTrimBlanksOnExit(true);
-    ui::SetLineEditorMouse(false);
-  }
-
   // Edits `initial` with the keys (Enter is added when the script does not end the edit).
   ui::LineEditResult Edit(std::string_view initial, std::initializer_list<ui::KeyWord> keys,
                           ui::KeyWord end = ui::KeyEnter) {

@@ -36,7 +36,6 @@ TEST(Screen, SaveFailsWhenMemoryIsShort) {
   ui::SaveArea area;
   EXPECT_FALSE(ui::SaveRect(1, 1, 80, 25, true, area));
   EXPECT_TRUE(area.Empty());
-  ui::SetHeapBudget(ui::DefaultHeapBudget);
 }
 
 TEST(Screen, FrameWithCentredTitleInItsOwnAttribute) {

@@ -1,10 +1,6 @@
 #include "ui/console/HeadlessConsole.h"
 
-#include "ui/screen/BoxWindow.h"
-#include "ui/screen/Frame.h"
-#include "ui/screen/Screen.h"
-#include "ui/screen/VideoMode.h"
-#include "ui/widgets/LineEditor.h"
+#include "ui/UiState.h"
 
 namespace ui {
 
@@ -61,14 +57,7 @@ HeadlessConsole& InstallHeadless(bool mouse) {
   auto console = std::make_unique<HeadlessConsole>(mouse);
   HeadlessConsole& handle = *console;
   InstallConsole(std::move(console));
-  ResetScreen();
-  SetVideoMode(3);
-  SetInColorCard(false);
-  SetColorMapping(true);
-  SetFrameChars(DoubleFrameChars);
-  SetNewWindowShadowStyle(1);
-  SetTrimBlanksOnExit(true);
-  SetLineEditorMouse(false);
+  ResetUiState();
   return handle;
 }
 

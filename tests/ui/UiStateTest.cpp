@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "tests/ui/DosTestDrive.h"
+#include "ui/UiState.h"
+#include "ui/console/HeadlessConsole.h"
+#include "ui/dos/DosDrive.h"
+#include "ui/dos/DosFault.h"
+#include "ui/dos/DosFile.h"
+#include "ui/input/Keyboard.h"
+#include "ui/input/Mouse.h"
+#include "ui/memory/Heap.h"
+#include "ui/screen/BoxWindow.h"
+#include "ui/screen/Frame.h"
+#include "ui/screen/Screen.h"
+#include "ui/screen/VideoMode.h"
+#include "ui/widgets/LineEditor.h"
+
+namespace {
+
+using ui::DosError;
+
+// Every record of the layer, changed, comes back to its start-up state in the one call; the
+// console stays, and with it the mouse it has.
+TEST(UiState, ResetPutsEveryRecordBackAndKeepsTheConsole) {
+  const dostest::fs::path dir = dostest::MakeTempDir();
+  ui::HeadlessConsole& console = ui::InstallHeadless(true);
+  ui::WriteAt("x", 1, 1, 0x1F);
+  ui::HideCursor();
+  ui::SetVideoMode(7);
+  ui::SetInColorCard(true);
+  ui::SetColorMapping(false);
+  ui::SetFrameChars(ui::NoFrameChars);
+  ui::SetNewWindowShadowStyle(0);
+  ui::SetTrimBlanksOnExit(false);
+  ui::SetLineEditorMouse(true);
+  ui::EnableMouseEvents(true);
+  ui::SetMousePosition(3, 3);
+  console.QueueKey(ui::KeyEsc);
+  ASSERT_TRUE(ui::KeyWaiting());
+  ASSERT_EQ(ui::DosMapDrive('C', dir.string()), DosError::None);
+  ASSERT_EQ(ui::DosMapDrive('D', dir.string()), DosError::None);
+  ASSERT_EQ(ui::DosSelectDrive('D'), DosError::None);
+  ui::DosHandle handle = ui::NoDosHandle;
+  ASSERT_EQ(ui::DosCreateFile("C:\\A.TXT", handle), DosError::None);
+  ui::DosFailCall(ui::DosCall::Open, 1, DosError::AccessDenied);
+  ui::DosSetDiskLimit('C', 0);
+  ui::SetHeapBudget(ui::HeapInUse() + 100);
+  ui::FailAllocationAfter(1);
+
+  ui::ResetUiState();
+
+  EXPECT_EQ(ui::ScreenCells(), std::vector<ui::Cell>(80 * 25, ui::Cell{}));
+  EXPECT_EQ(ui::GetCursor(), ui::CursorState{});
+  EXPECT_EQ(ui::VideoMode(), 3);
+  EXPECT_FALSE(ui::InColorCard());
+  EXPECT_TRUE(ui::ColorMapping());
+  EXPECT_EQ(ui::CurrentFrameChars(), ui::DoubleFrameChars);
+  EXPECT_EQ(ui::NewWindowShadowStyle(), 1);
+  EXPECT_TRUE(ui::TrimBlanksOnExit());
+  EXPECT_FALSE(ui::LineEditorMouse());
+  EXPECT_FALSE(ui::KeyWaiting());
+  EXPECT_EQ(console.EventsLeft(), 0u);
+  EXPECT_TRUE(ui::MouseInstalled());
+  EXPECT_FALSE(ui::MouseEventsEnabled());
+  EXPECT_EQ(ui::MouseColumn(), 41);
+  EXPECT_EQ(ui::HeapTotalFree(), ui::DefaultHeapBudget - ui::HeapInUse());
+  {
+    ui::HeapBuffer buffer;
+    EXPECT_TRUE(buffer.Allocate(16)) << "no failure is planned";
+  }
+  EXPECT_EQ(ui::DosDriveLetters().View(), "");
+  EXPECT_EQ(ui::DosCurrentDrive(), 'C');
+  std::size_t written = 0;
+  EXPECT_EQ(ui::DosWrite(handle, "x", 1, written), DosError::InvalidHandle) << "closed";
+  ASSERT_EQ(ui::DosMapDrive('C', dir.string()), DosError::None);
+  EXPECT_EQ(ui::DosOpenFile("A.TXT", ui::DosAccess::Write, handle), DosError::None);
+  EXPECT_EQ(ui::DosWrite(handle, "x", 1, written), DosError::None) << "no disk limit";
+  EXPECT_EQ(written, 1u);
+
+  ui::ResetUiState();
+  dostest::fs::remove_all(dir);
+}
+
+}  // namespace
