@@ -35,8 +35,8 @@ bool HostDrives::Map(std::string_view hostPath, ui::DosPathText& dosPath, std::s
       problem = "no such directory";
       return false;
     }
-    full += (full == "/" ? "" : "/") +
-            std::string(slash == std::string_view::npos ? hostPath : hostPath.substr(slash + 1));
+    if (full != "/") full += '/';
+    full.append(slash == std::string_view::npos ? hostPath : hostPath.substr(slash + 1));
   }
   const std::size_t slash = full.rfind('/');
   const std::string dir = slash == 0 ? "/" : full.substr(0, slash);

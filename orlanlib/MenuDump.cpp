@@ -23,7 +23,7 @@ void DumpSubmenu(std::FILE* out, const menu::Submenu& s, int version, int depth)
            ", bottom " + Number(s.Bottom) + ", help row " + Number(s.HelpRow) +
            (s.Orientation == menu::Orientation::Horizontal ? ", horizontal" : ", vertical"));
   std::string frame = "frame:";
-  for (std::uint8_t ch : s.Frame) frame += " " + Hex(ch);
+  for (std::uint8_t ch : s.Frame) frame.append(" ").append(Hex(ch));
   Line(out, depth + 1, frame + (s.NoFrame ? " (none)" : ""));
   const menu::MenuColors& c = s.Colors;
   std::string colors = "colours: frame " + Hex(c.FrameColor) + ", header " + Hex(c.HeaderColor) +
@@ -53,7 +53,7 @@ void DumpMenu(std::FILE* out, const menu::Menu& menu, std::string_view name, int
   Line(out, 0, "menu " + Quoted(name));
   std::string keys = "return keys:";
   for (int code = 0; code < 256; ++code) {
-    if (menu.ReturnKeys.Has(static_cast<std::uint8_t>(code))) keys += " " + Hex(code);
+    if (menu.ReturnKeys.Has(static_cast<std::uint8_t>(code))) keys.append(" ").append(Hex(code));
   }
   Line(out, 0, keys == "return keys:" ? keys + " none" : keys);
   if (menu.Root) DumpSubmenu(out, *menu.Root, version, 0);

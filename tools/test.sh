@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the unit and end-to-end tests, then the unit tests
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, then a short fuzz run;
+# Sets up, builds and runs every test: the unit and end-to-end tests, the unit tests of a
+# clang++ Release build, the unit tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then a short fuzz run;
 # the sources must be clang-format clean.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,6 +13,11 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 fi
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+# A second compiler and an optimised build type: every build type must build with both.
+tools/setup.sh build-clang -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_COMPILER=clang++ -DORLAN_BENCHMARKS=OFF
+ctest --test-dir build-clang --output-on-failure -j "$jobs" -LE e2e
 
 tools/setup.sh build-sanitize -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DORLAN_SANITIZE=ON -DORLAN_BENCHMARKS=OFF
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e

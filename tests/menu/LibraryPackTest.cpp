@@ -86,7 +86,12 @@ TEST_F(LibraryTest, ADamagedDirectoryIsNeitherPackedNorWrittenInto) {
       {"a negative offset", Library({{"\xFF", -100}, {"B", second}}, a + b), 8},
       {"a menu after a free entry", Library({{"\xFF", 183}, {"", 0}, {"B", second}}, a + b), 8},
       {"a name longer than its slot",
-       Library({{"\xFF", 183}, {"B", second}}, a + b).replace(30, 1, "\x0D"), 8},
+       [&] {
+         std::string library = Library({{"\xFF", 183}, {"B", second}}, a + b);
+         library[30] = '\x0D';
+         return library;
+       }(),
+       8},
   };
   menu::MenuHandle m = SmallMenu();
   for (const Case& c : cases) {

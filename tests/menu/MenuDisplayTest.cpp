@@ -38,7 +38,7 @@ class DisplayTest : public MenuTest {
 TEST_F(DisplayTest, VerticalItemIsABlankTheNameAndPaddingWithItsPickCharacter) {
   Box().CurrentItem = &Item(3);
   menu::DrawMenuItem(Box(), Item(1), nullptr);
-  EXPECT_EQ(ui::RowText(9, 8, 13), " " + std::string(" Open file ") + " ");
+  EXPECT_EQ(ui::RowText(9, 8, 13), "  Open file  ");
   std::vector<std::uint8_t> attrs(11, TestColors.BodyColor);
   attrs[1] = TestColors.HiliteColor;
   EXPECT_EQ(Attrs(9, 9, 11), attrs);
@@ -152,7 +152,7 @@ TEST_F(DisplayTest, DrawnBoxHasItsFrameTitleBodyAndItems) {
   EXPECT_EQ(ui::CellAt(12, 8).Attr, TestColors.HeaderColor);
   EXPECT_EQ(ui::CellAt(8, 8).Attr, TestColors.FrameColor);
   EXPECT_EQ(ui::RowText(9, 8, 13), "\xBA Open file \xBA");
-  EXPECT_EQ(ui::RowText(12, 8, 13), "\xC8" + std::string(11, '\xCD') + "\xBC");
+  EXPECT_EQ(ui::RowText(12, 8, 13), std::string("\xC8").append(11, '\xCD').append("\xBC"));
   EXPECT_EQ(ui::RowText(25), "Opens" + std::string(75, ' '));
 }
 

@@ -321,7 +321,7 @@ TEST_F(DosFileFixture, ListsWhatADosProgramCanReachInNameOrder) {
 }
 
 TEST_F(DosFileFixture, ListingIsTakenFromTheHeapBudget) {
-  for (int i = 0; i < 40; ++i) PutFile(Root / ("F" + std::to_string(i)), "");
+  for (int i = 0; i < 40; ++i) PutFile(Root / std::string("F").append(std::to_string(i)), "");
   ui::SetHeapBudget(ui::HeapInUse() + 1024);
   EXPECT_EQ(ui::DosListDir("\\", [](const ui::DosDirEntry&) { return true; }),
             DosError::InsufficientMemory);

@@ -82,9 +82,7 @@ DosError DosErrorFromErrno(int error) {
     case EDQUOT:
     case EFBIG:
       return DosError::DiskFull;
-    case EIO:
-      return DosError::GeneralFailure;
-    default:
+    default:  // EIO and whatever else the host reports
       return DosError::GeneralFailure;
   }
 }

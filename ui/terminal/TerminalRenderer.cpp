@@ -103,7 +103,8 @@ void TerminalRenderer::Present() {
   bool all = !valid_;
   for (int row = 1; row <= ScreenHeight(); ++row) {
     for (int column = 1; column <= width; ++column) {
-      std::size_t at = static_cast<std::size_t>((row - 1) * width + (column - 1));
+      const auto at = static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(column - 1);
       Cell cell = cells[at];
       if (pointer.Shown && pointer.Column == column && pointer.Row == row) {
         cell = PointerCell(cell, pointer.ScreenMask, pointer.CursorMask);
