@@ -53,7 +53,7 @@ TEST_F(FileReplace, EachStepStopsAtItsFailureAndSaysWhich) {
       {ui::DosCall::Commit, 1, ui::ReplaceStep::RenameNew, "old", "older", "new"},
       {ui::DosCall::Delete, 1, ui::ReplaceStep::DeleteBackup, "old", "older", "new"},
       {ui::DosCall::Link, 1, ui::ReplaceStep::RenameOld, "old", nullptr, "new"},
-      {ui::DosCall::Rename, 1, ui::ReplaceStep::RenameNew, "old", "old", "new"},
+      {ui::DosCall::Rename, 1, ui::ReplaceStep::RenameNew, "old", nullptr, "new"},
       {ui::DosCall::Commit, 2, ui::ReplaceStep::SyncFolder, "new", "old", nullptr},
   };
   for (const Case& c : cases) {

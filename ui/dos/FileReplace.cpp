@@ -43,12 +43,15 @@ ReplaceResult ReplaceFileKeepingBackup(std::string_view name) {
       return fail(ReplaceStep::DeleteBackup, error);
     }
   }
-  if (DosFileExists(name)) {
+  const bool linked = DosFileExists(name);
+  if (linked) {
     if (DosError error = DosLinkFile(name, result.Backup.View()); error != DosError::None) {
       return fail(ReplaceStep::RenameOld, error);
     }
   }
   if (DosError error = DosRenameReplacing(result.Fresh.View(), name); error != DosError::None) {
+    // Two names on one file would make the backup follow every later change in place.
+    if (linked) DosDeleteFile(result.Backup.View());
     return fail(ReplaceStep::RenameNew, error);
   }
   if (DosError error = DosSyncDirectoryOf(name); error != DosError::None) {

@@ -20,7 +20,7 @@ enum class ReplaceStep {
   DeleteBackup,  // the old backup could not be deleted
   RenameOld,     // the old file could not get the backup name; it stands as it was
   RenameNew,     // the new file could not be put on the disk or take the name; the old
-                 // contents stand under the name and the backup name
+                 // file stands under the name, without a backup
   SyncFolder,    // the new file has the name, but the folder could not be put on the disk
 };
 
