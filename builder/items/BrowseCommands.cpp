@@ -4,7 +4,6 @@
 
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandStates.h"
-#include "builder/shell/Guards.h"
 #include "builder/shell/KeySets.h"
 #include "builder/shell/MenuVisibility.h"
 #include "builder/shell/PromptRow.h"
@@ -22,7 +21,6 @@ bool EndsBrowsing(std::uint8_t lastKey) {
 }  // namespace
 
 void ChooseCurrentItem() {
-  if (!RequireSubmenu()) return;
   BuilderState& state = Builder();
   menu::Menu& current = *state.CurrentMenu;
   state.CommandPath = menu::EraseMenuOntoStack(*state.CommandMenu);

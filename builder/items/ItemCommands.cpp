@@ -6,7 +6,6 @@
 #include "builder/items/ItemPlacement.h"
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandStates.h"
-#include "builder/shell/Guards.h"
 #include "builder/shell/MenuVisibility.h"
 #include "builder/shell/PromptRow.h"
 
@@ -42,14 +41,9 @@ std::uint8_t MakeRoomAfter(menu::Submenu& submenu, menu::MenuItem* current,
   return ToByte(position);
 }
 
-bool RequireCurrentItem() {
-  return RequireSubmenu() && RequireItem();
-}
-
 }  // namespace
 
 void AddItem() {
-  if (!RequireSubmenu()) return;
   menu::Submenu& submenu = *CurrentSubmenu();
   ui::LineEditResult name = PromptText(ItemNamePrompt, "");
   if (name.Escaped || name.Text.Empty()) return;
@@ -78,7 +72,6 @@ void AddItem() {
 }
 
 void EditItemName() {
-  if (!RequireCurrentItem()) return;
   menu::Submenu& submenu = *CurrentSubmenu();
   menu::MenuItem& item = *submenu.CurrentItem;
   ui::LineEditResult name = PromptText(ItemNamePrompt, item.Name.View());
@@ -99,7 +92,6 @@ void EditItemName() {
 }
 
 void SetItemKey() {
-  if (!RequireCurrentItem()) return;
   menu::MenuItem& item = *CurrentItem();
   item.Key = PromptNumber("Key number to return: ", 0, 0, item.Key);
   HideMenus();
@@ -108,7 +100,6 @@ void SetItemKey() {
 }
 
 void EditItemHelp() {
-  if (!RequireCurrentItem()) return;
   menu::MenuItem& item = *CurrentItem();
   ui::LineEditResult help = PromptText(HelpPrompt, item.Help.View());
   if (help.Escaped || help.Text.View() == item.Help.View()) return;
@@ -119,7 +110,6 @@ void EditItemHelp() {
 }
 
 void RemoveItem() {
-  if (!RequireCurrentItem()) return;
   menu::Submenu& submenu = *CurrentSubmenu();
   menu::MenuItem& item = *submenu.CurrentItem;
   if (item.Child) {

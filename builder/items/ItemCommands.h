@@ -1,4 +1,5 @@
-// The Item pull-down's commands on the current item of the current submenu.
+// The Item pull-down's commands on the current item of the current submenu. They run after the
+// command table's guard: a current submenu, and but for Add a current item too.
 #pragma once
 
 namespace builder {

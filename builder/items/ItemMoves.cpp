@@ -6,7 +6,6 @@
 #include "builder/items/ItemSteps.h"
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandStates.h"
-#include "builder/shell/Guards.h"
 #include "builder/shell/KeySets.h"
 #include "builder/shell/MoveKeys.h"
 #include "builder/shell/PromptRow.h"
@@ -55,7 +54,6 @@ int PickStep(const menu::MenuItem& item, int dx) {
 }
 
 void MoveItem() {
-  if (!RequireSubmenu() || !RequireItem()) return;
   MarkChanged();
   menu::Submenu& submenu = *CurrentSubmenu();
   menu::MenuItem& item = *submenu.CurrentItem;
@@ -75,7 +73,6 @@ void MoveItem() {
 }
 
 void OrderItem() {
-  if (!RequireSubmenu() || !RequireItem()) return;
   menu::Submenu& submenu = *CurrentSubmenu();
   if (submenu.FirstItem.get() == submenu.LastItem) return;
   MarkChanged();
@@ -95,7 +92,6 @@ void OrderItem() {
 }
 
 void SelectPickChar() {
-  if (!RequireSubmenu() || !RequireItem()) return;
   MarkChanged();
   ui::CursorState cursor = ui::GetCursor();
   BuilderState& state = Builder();

@@ -1,5 +1,5 @@
 // The builder's own command menu: a bar with the pull-downs Global, Submenu, Item and File,
-// every item carrying its command code as its key.
+// built from the command table, every item carrying its command code as its key.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,6 @@
 #include "menu/MenuModel.h"
 
 namespace builder {
-
-// Command codes the shell itself refers to.
-inline constexpr menu::ItemKey AddItemCode = 66;
 
 // Builds the command menu in the look's colours, with every help line on `helpRow`, and sets
 // its effects: no explode, block shadow, 5 ms delay.

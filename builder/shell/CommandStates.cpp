@@ -1,49 +1,56 @@
-// Each state change enables or disables command menu items by their codes and takes
-// shortcut keys out of the return keys or puts them back; nothing is redrawn here, but the
-// remembered command path loses the pull-downs that a disabled item no longer opens.
+// Each state change enables or disables the command menu items that the rules of the command
+// table name and takes their shortcut keys out of the return keys or puts them back; nothing is
+// redrawn here, but the remembered command path loses the pull-downs that a disabled item no
+// longer opens.
 #include "builder/shell/CommandStates.h"
 
-#include <array>
-
 #include "builder/shell/BuilderState.h"
-#include "builder/shell/KeySets.h"
+#include "builder/shell/CommandTable.h"
 #include "builder/shell/PromptRow.h"
 #include "menu/MenuModel.h"
 
 namespace builder {
 namespace {
 
-// The items the empty state disables: Choose, New, Keys, the Submenu bar item, the item
-// commands but Add, Write lib and Generate source.
-constexpr std::array<menu::ItemKey, 14> EmptyStateItems = {2,  3,  33, 34, 67, 68, 69,
-                                                           70, 71, 72, 73, 74, 77, 78};
-
-constexpr menu::ItemKey NewCode = 3;
-
 menu::Menu& Commands() {
   return *Builder().CommandMenu;
 }
 
-void ChangeReturnKeys(std::span<const std::uint8_t> codes, bool add) {
-  menu::KeySet keys = Commands().ReturnKeys;
-  for (std::uint8_t code : codes) {
-    if (add) {
-      keys.Add(code);
+// Puts the row's shortcut among the keys or takes it out, and with `item` enables or disables
+// its item too.
+void Offer(const CommandRow& row, bool item, bool offer, menu::KeySet& keys) {
+  if (item) {
+    if (offer) {
+      menu::EnableItemByKey(Commands(), ItemKeyOf(row.Code));
     } else {
-      keys.Remove(code);
+      menu::DisableItemByKey(Commands(), ItemKeyOf(row.Code));
     }
+  }
+  if (row.Shortcut != 0) {
+    if (offer) {
+      keys.Add(row.Shortcut);
+    } else {
+      keys.Remove(row.Shortcut);
+    }
+  }
+}
+
+void OfferWrittenStateCommands(bool offer) {
+  menu::KeySet keys = Commands().ReturnKeys;
+  for (const CommandRow& row : CommandTable()) {
+    if (row.OffWhenWritten) Offer(row, true, offer, keys);
   }
   menu::SetMenuReturnKeys(Commands(), keys);
 }
 
-void ChangeWriteLib(bool enable) {
-  constexpr std::array<std::uint8_t, 1> WriteShortcut = {WrittenStateCode};
-  if (enable) {
-    menu::EnableItemByKey(Commands(), WriteLibCode);
-  } else {
-    menu::DisableItemByKey(Commands(), WriteLibCode);
+void OfferEmptyStateCommands(bool offer) {
+  menu::KeySet keys = Commands().ReturnKeys;
+  for (const CommandRow& row : CommandTable()) {
+    if (row.WhenEmpty != EmptyRule::Kept) {
+      Offer(row, row.WhenEmpty == EmptyRule::Off, offer, keys);
+    }
   }
-  ChangeReturnKeys(WriteShortcut, enable);
+  menu::SetMenuReturnKeys(Commands(), keys);
 }
 
 // The item of `parent` that opens `child`.
@@ -70,34 +77,32 @@ void CloseDisabledPullDowns(menu::Path& path) {
 }  // namespace
 
 void MarkWritten() {
-  ChangeWriteLib(false);
+  OfferWrittenStateCommands(false);
   Builder().Written = true;
 }
 
 void MarkChanged() {
-  if (Builder().Written) ChangeWriteLib(true);
+  if (Builder().Written) OfferWrittenStateCommands(true);
   Builder().Written = false;
 }
 
 void MarkEmpty() {
-  for (menu::ItemKey code : EmptyStateItems) menu::DisableItemByKey(Commands(), code);
-  ChangeReturnKeys(EmptyStateCodes, false);
+  OfferEmptyStateCommands(false);
   CloseDisabledPullDowns(Builder().CommandPath);
   Builder().Empty = true;
 }
 
 void MarkNotEmpty() {
   if (Builder().Empty) {
-    for (menu::ItemKey code : EmptyStateItems) menu::EnableItemByKey(Commands(), code);
-    ChangeReturnKeys(EmptyStateCodes, true);
+    OfferEmptyStateCommands(true);
   }
   Builder().Empty = false;
 }
 
 void MarkMenuMissing() {
-  constexpr std::array<std::uint8_t, 1> NewShortcut = {CtrlCode('N')};
-  menu::EnableItemByKey(Commands(), NewCode);
-  ChangeReturnKeys(NewShortcut, true);
+  menu::KeySet keys = Commands().ReturnKeys;
+  Offer(*FindCommand(CommandCode::New), true, true, keys);
+  menu::SetMenuReturnKeys(Commands(), keys);
 }
 
 bool ConfirmAbandon() {

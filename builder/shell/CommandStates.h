@@ -2,11 +2,7 @@
 // shortcuts are among its return keys.
 #pragma once
 
-#include <cstdint>
-
 namespace builder {
-
-inline constexpr std::uint8_t WriteLibCode = 77;
 
 // Nothing unwritten: Write lib and ^W are out of reach.
 void MarkWritten();

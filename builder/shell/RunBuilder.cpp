@@ -3,6 +3,7 @@
 #include "builder/shell/RunBuilder.h"
 
 #include "builder/shell/BuilderState.h"
+#include "builder/shell/CommandCode.h"
 #include "builder/shell/CommandLabelHook.h"
 #include "builder/shell/CommandMenu.h"
 #include "builder/shell/CommandStates.h"
@@ -73,7 +74,7 @@ bool StartBuilder() {
   MarkWritten();
   bool created = CreateFreshMenu();
   if (!created) MarkMenuMissing();
-  menu::MakeItemCurrent(*state.CommandMenu, AddItemCode);
+  menu::MakeItemCurrent(*state.CommandMenu, ItemKeyOf(CommandCode::AddItem));
   if (mouse) {
     ui::SetMouseTextCursor(state.MouseScreenMask, state.MouseCursorMask);
     ui::ConfineMouse(1, 1, ui::ScreenWidth(), ui::ScreenHeight());
@@ -89,7 +90,7 @@ bool StartBuilder() {
 bool RunCommandTurn() {
   BuilderState& state = Builder();
   menu::Menu& commands = *state.CommandMenu;
-  std::uint8_t lastKey = 0;
+  MenuKeyCode lastKey = 0;
   menu::ItemKey chosen = menu::ChooseFromMenu(commands, lastKey);
   if (menu::MenuErrorPending()) {
     ReportEngineFailure();
@@ -98,11 +99,15 @@ bool RunCommandTurn() {
   if (commands.Active != nullptr && commands.Active->CurrentItem != nullptr) {
     menu::DrawMenuItem(*commands.Active, *commands.Active->CurrentItem, CommandLabelHook);
   }
-  std::uint8_t code = CommandForKey(lastKey, chosen);
-  if (code == 0) return false;
+  CommandCode code = CommandForKey(lastKey, chosen);
+  if (code == CommandCode::None) return false;
   bool quit = DispatchCommand(code);
   ReportEngineFailure();
   return quit;
+}
+
+void QuitBuilder() {
+  Builder().Quit = ConfirmAbandon();
 }
 
 void LeaveBuilder() {

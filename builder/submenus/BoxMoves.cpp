@@ -3,7 +3,6 @@
 #include "builder/items/ItemPlacement.h"
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandStates.h"
-#include "builder/shell/Guards.h"
 #include "builder/shell/KeySets.h"
 #include "builder/shell/MoveKeys.h"
 #include "builder/submenus/BoxLoop.h"
@@ -31,7 +30,6 @@ Step ReadBoxStep(int column, int row, MoveKey& key) {
 }
 
 void DragBox(bool withDescendants) {
-  if (!RequireSubmenu()) return;
   MarkChanged();
   menu::Submenu& submenu = *CurrentSubmenu();
   std::uint16_t delay = BeginSubmenuLoop(submenu, MovePrompt);
@@ -59,7 +57,6 @@ void MoveSubmenu() {
 }
 
 void ResizeSubmenu() {
-  if (!RequireSubmenu()) return;
   MarkChanged();
   menu::Submenu& submenu = *CurrentSubmenu();
   std::uint16_t delay = BeginSubmenuLoop(submenu, ResizePrompt);

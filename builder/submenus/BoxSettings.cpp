@@ -5,7 +5,6 @@
 #include "builder/items/ItemPlacement.h"
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandStates.h"
-#include "builder/shell/Guards.h"
 #include "builder/shell/MenuDefaults.h"
 #include "builder/shell/MenuVisibility.h"
 #include "builder/shell/PromptRow.h"
@@ -48,7 +47,6 @@ void SetSubmenuFrame(menu::Submenu& submenu, const menu::FrameChars& frame) {
 }
 
 void SetSubmenuOrientation(menu::Orientation orientation) {
-  if (!RequireSubmenu()) return;
   menu::Submenu& submenu = *CurrentSubmenu();
   HideMenus();
   submenu.Orientation = orientation;
@@ -58,7 +56,6 @@ void SetSubmenuOrientation(menu::Orientation orientation) {
 }
 
 void ChangeSubmenuColor(int index) {
-  if (!RequireSubmenu()) return;
   menu::Submenu& submenu = *CurrentSubmenu();
   std::uint8_t& color = menu::ColorSlot(submenu.Colors, index);
   std::uint8_t old = color;
@@ -71,13 +68,11 @@ void ChangeSubmenuColor(int index) {
 }
 
 void ChangeSubmenuFrameStyle(int style) {
-  if (!RequireSubmenu()) return;
   MarkChanged();
   SetSubmenuFrame(*CurrentSubmenu(), FrameStyle(style));
 }
 
 void ChangeSubmenuHelpRow() {
-  if (!RequireSubmenu()) return;
   menu::Submenu& submenu = *CurrentSubmenu();
   std::int32_t row = PromptNumber("Row number for help: ", 0, HighestHelpRow, submenu.HelpRow);
   HideMenus();
@@ -87,7 +82,6 @@ void ChangeSubmenuHelpRow() {
 }
 
 void ToggleSubmenuExplode() {
-  if (!RequireSubmenu()) return;
   BuilderState& state = Builder();
   menu::Submenu& submenu = *CurrentSubmenu();
   HideMenus();
@@ -103,7 +97,6 @@ void ToggleSubmenuExplode() {
 }
 
 void ToggleSubmenuShadow() {
-  if (!RequireSubmenu()) return;
   menu::Submenu& submenu = *CurrentSubmenu();
   HideMenus();
   submenu.Window.Shadow = !submenu.Window.Shadow;

@@ -20,8 +20,8 @@ void ChangeSubmenuFrame(menu::Submenu& submenu, const menu::FrameChars& frame);
 void SetSubmenuFrame(menu::Submenu& submenu, const menu::FrameChars& frame);
 
 // The current submenu in the orientation, its items packed again and its box recomputed
-// (also when it had that orientation already); the guards of RequireSubmenu apply and the
-// menu is marked changed.
+// (also when it had that orientation already), and the menu marked changed; there must be a
+// current submenu.
 void SetSubmenuOrientation(menu::Orientation orientation);
 
 }  // namespace builder

@@ -1,4 +1,4 @@
-// Add, Title and Kill, and the table from the Submenu pull-down's codes to its commands.
+// Add, Title and Kill.
 #include "builder/submenus/SubmenuCommands.h"
 
 #include "builder/shell/BuilderState.h"
@@ -10,37 +10,6 @@
 #include "builder/submenus/ChildSubmenu.h"
 
 namespace builder {
-
-void RunSubmenuCommand(std::uint8_t code) {
-  if (code >= 40 && code <= 47) return ChangeSubmenuColor(code - 40);
-  if (code >= 49 && code <= 55) return ChangeSubmenuFrameStyle(code - 48);
-  switch (code) {
-    case 35:
-      return AddSubmenuToItem();
-    case 36:
-      return DragSubmenu();
-    case 37:
-      return MoveSubmenu();
-    case 56:
-      return ChangeSubmenuHelpRow();
-    case 58:
-      return SetSubmenuOrientation(menu::Orientation::Horizontal);
-    case 59:
-      return SetSubmenuOrientation(menu::Orientation::Vertical);
-    case 60:
-      return ToggleSubmenuExplode();
-    case 61:
-      return ToggleSubmenuShadow();
-    case 62:
-      return EditSubmenuTitle();
-    case 63:
-      return ResizeSubmenu();
-    case 64:
-      return KillChildSubmenus();
-    default:
-      return;
-  }
-}
 
 void AddSubmenuToItem() {
   if (!Builder().CurrentMenu) {
@@ -67,7 +36,6 @@ void AddSubmenuToItem() {
 }
 
 void EditSubmenuTitle() {
-  if (!RequireSubmenu()) return;
   menu::Submenu& submenu = *CurrentSubmenu();
   ui::LineEditResult title = PromptText("Title: ", submenu.Header.View());
   HideMenus();
@@ -81,7 +49,6 @@ void EditSubmenuTitle() {
 }
 
 void KillChildSubmenus() {
-  if (!RequireSubmenu() || !RequireItem()) return;
   menu::MenuItem& item = *CurrentItem();
   if (!item.Child) {
     ShowMessage("No submenu attached to current item.");

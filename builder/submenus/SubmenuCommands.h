@@ -1,15 +1,10 @@
-// The Submenu pull-down's commands on the current submenu, and their entry for the dispatcher.
+// The Submenu pull-down's commands on the current submenu. All but Add run after the command
+// table's guard: a current submenu, and for Kill a current item too.
 #pragma once
-
-#include <cstdint>
 
 namespace builder {
 
-// Runs the command of a code of the Submenu pull-down and its Settings (35..64); the codes
-// that only open pull-downs do nothing.
-void RunSubmenuCommand(std::uint8_t code);
-
-void AddSubmenuToItem();   // Add (35): a child submenu for the current item
+void AddSubmenuToItem();   // Add (35): a child submenu for the current item; its own guard
 void DragSubmenu();        // Drag (36): the box with all its descendants
 void MoveSubmenu();        // Move (37): the box alone
 void ResizeSubmenu();      // Resize (63): the lower-right corner

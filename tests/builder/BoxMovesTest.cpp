@@ -15,7 +15,7 @@ class BoxMovesTest : public SubmenuCommandTest {
   explicit BoxMovesTest(bool mouse = false) : SubmenuCommandTest(mouse) {
     // Below the command bar and left of the open Item pull-down, so that every box shows.
     builder::Builder().Defaults.FirstTopRow = 10;
-    builder::DispatchCommand(3);
+    builder::DispatchCommand(C::New);
     AddItem("One");  // root (1, 10) to (7, 12)
     Turn({ui::CtrlKey('S')});
     child = &Current();
@@ -54,33 +54,34 @@ TEST_F(BoxMovesTest, DragTakesTheDescendantsAlongAndRedrawsOnlyTheCurrentBox) {
 }
 
 TEST_F(BoxMovesTest, MoveTakesTheBoxAloneAndEscKeepsTheSteps) {
-  RunCommand(37, {ui::KeyPgDn, ui::KeyPgDn, ui::KeyEsc});
+  RunCommand(C::MoveSubmenu, {ui::KeyPgDn, ui::KeyPgDn, ui::KeyEsc});
   EXPECT_EQ(Corners(*child), "6,14-14,16");
   EXPECT_EQ(Corners(*grandchild), "8,14-12,16");
 }
 
 TEST_F(BoxMovesTest, DragStopsAtTheScreenEdgeInOneDirectionAndGoesOnInTheOther) {
-  RunCommand(36, {ui::KeyLeft, ui::KeyLeft, ui::KeyLeft, ui::KeyLeft, ui::KeyEnd, ui::KeyEnter});
+  RunCommand(C::DragSubmenu,
+             {ui::KeyLeft, ui::KeyLeft, ui::KeyLeft, ui::KeyLeft, ui::KeyEnd, ui::KeyEnter});
   EXPECT_EQ(Corners(*child), "1,13-9,15") << "three columns left, then End only goes down";
   EXPECT_EQ(Corners(*grandchild), "5,15-9,17");
 }
 
 TEST_F(BoxMovesTest, DragWithoutAnyStepStillMarksTheMenuChanged) {
   builder::MarkWritten();
-  RunCommand(36, {ui::KeyForChar(' ')});
+  RunCommand(C::DragSubmenu, {ui::KeyForChar(' ')});
   EXPECT_EQ(Corners(*child), "4,12-12,14");
   EXPECT_FALSE(builder::Builder().Written);
 }
 
 TEST_F(BoxMovesTest, ResizeGrowsTheLowerRightCornerAndShrinksOnlyToWhatTheItemsNeed) {
   builder::MarkWritten();
-  RunCommand(63, {ui::KeyLeft, ui::KeyUp, ui::KeyPgDn, ui::KeyRight, ui::KeyEnter});
+  RunCommand(C::Resize, {ui::KeyLeft, ui::KeyUp, ui::KeyPgDn, ui::KeyRight, ui::KeyEnter});
   EXPECT_EQ(Corners(*child), "4,12-14,15");
   EXPECT_EQ(child->Window.Right, 14);
   EXPECT_EQ(CharAt(14, 15), 0xBC);
   EXPECT_FALSE(builder::Builder().Written);
   // One blank and the frame beyond the longest name is the least: column 12, row 14.
-  RunCommand(63, {ui::KeyHome, ui::KeyHome, ui::KeyHome, ui::KeyHome, ui::KeyEnter});
+  RunCommand(C::Resize, {ui::KeyHome, ui::KeyHome, ui::KeyHome, ui::KeyHome, ui::KeyEnter});
   EXPECT_EQ(Corners(*child), "4,12-12,14");
   EXPECT_EQ(builder::NeededExtent(*child), (builder::Extent{12, 14}));
   EXPECT_EQ(Corners(*grandchild), "8,14-12,16") << "only the current box changes";
@@ -91,23 +92,23 @@ TEST_F(BoxMovesTest, ResizeStopsAtTheEdgeLessTheShadow) {
   // 68 steps right would reach column 80; with the shadow the corner stops at 78.
   for (int i = 0; i < 70; ++i) console_.QueueKey(ui::KeyRight);
   for (int i = 0; i < 12; ++i) console_.QueueKey(ui::KeyDown);
-  RunCommand(63, {ui::KeyEnter});
+  RunCommand(C::Resize, {ui::KeyEnter});
   EXPECT_EQ(child->Right, 78);
   EXPECT_EQ(child->Bottom, 24);
 }
 
 TEST_F(BoxMovesTest, ABoxCutByItsShadowAtTheEdgeCanBeWidenedBackAfterADrag) {
   for (int i = 0; i < 68; ++i) console_.QueueKey(ui::KeyRight);
-  RunCommand(36, {ui::KeyEnter});
+  RunCommand(C::DragSubmenu, {ui::KeyEnter});
   ASSERT_EQ(Corners(*child), "72,12-80,14");
-  RunCommand(61);  // the shadow's two columns cut the box at 78
+  RunCommand(C::SubmenuShadow);  // the shadow's two columns cut the box at 78
   ASSERT_EQ(Corners(*child), "72,12-78,14");
   for (int i = 0; i < 10; ++i) console_.QueueKey(ui::KeyLeft);
-  RunCommand(36, {ui::KeyEnter});
+  RunCommand(C::DragSubmenu, {ui::KeyEnter});
   ASSERT_EQ(Corners(*child), "62,12-68,14");
   ASSERT_EQ(builder::NeededExtent(*child).Right, 70);
   // Each step towards what the items need is taken, though the first still falls short.
-  RunCommand(63, {ui::KeyRight, ui::KeyRight, ui::KeyLeft, ui::KeyEnter});
+  RunCommand(C::Resize, {ui::KeyRight, ui::KeyRight, ui::KeyLeft, ui::KeyEnter});
   EXPECT_EQ(Corners(*child), "62,12-70,14");
 }
 
@@ -120,7 +121,7 @@ TEST_F(BoxMovesTest, TheLoopsShowTheirPromptsAndTheCurrentItem) {
 }
 
 TEST_F(BoxMovesTest, ResizeShowsItsOwnPrompt) {
-  EXPECT_THROW(builder::DispatchCommand(63), ui::ScriptEnded);
+  EXPECT_THROW(builder::DispatchCommand(C::Resize), ui::ScriptEnded);
   EXPECT_EQ(Row(25, 1, 61), "Use cursor keys to resize. Press <Enter> or <Space> to accept");
 }
 
@@ -136,7 +137,7 @@ TEST_F(SubmenuMouseMovesTest, EachCellOfMouseMovementIsOneStepAndTheMouseGoesBac
   console_.QueueMouse(41, 20, 0);  // one right
   console_.QueueMouse(42, 21, 0);  // one right and down
   console_.QueueClick(42, 21, ui::ButtonLeft);
-  EXPECT_FALSE(builder::DispatchCommand(36));
+  EXPECT_FALSE(builder::DispatchCommand(C::DragSubmenu));
   EXPECT_EQ(Corners(*child), "6,13-14,15");
   EXPECT_EQ(ui::MouseColumn(), 40);
   EXPECT_EQ(ui::MouseRow(), 20);
@@ -146,7 +147,7 @@ TEST_F(SubmenuMouseMovesTest, ResizeFollowsTheMouseAndTheRightButtonEndsIt) {
   ui::TakeMouseEvent(40, 20, 0);
   console_.QueueMouse(41, 20, 0);
   console_.QueueClick(41, 20, ui::ButtonRight);
-  EXPECT_FALSE(builder::DispatchCommand(63));
+  EXPECT_FALSE(builder::DispatchCommand(C::Resize));
   EXPECT_EQ(Corners(*child), "4,12-13,14");
 }
 

@@ -16,7 +16,7 @@ class BoxSettingsTest : public SubmenuCommandTest {
   BoxSettingsTest() {
     // Below the command bar, so that the whole box shows.
     builder::Builder().Defaults.FirstTopRow = 10;
-    builder::DispatchCommand(3);
+    builder::DispatchCommand(C::New);
     AddItem("One");
     AddItem("Two");  // the root is (1, 10) to (7, 13)
     builder::MarkWritten();
@@ -26,48 +26,48 @@ class BoxSettingsTest : public SubmenuCommandTest {
 };
 
 TEST_F(BoxSettingsTest, AnotherFramedStyleKeepsPositionsAndSize) {
-  RunCommand(63, {ui::KeyPgDn, ui::KeyPgDn, ui::KeyEnter});  // now (1, 10) to (9, 15)
-  RunCommand(50);
+  RunCommand(C::Resize, {ui::KeyPgDn, ui::KeyPgDn, ui::KeyEnter});  // now (1, 10) to (9, 15)
+  RunCommand(C::SubmenuFrameStyle2);
   EXPECT_EQ(Corners(Current()), "1,10-9,15");
   EXPECT_EQ(Items(), "One@1 Two@2");
   EXPECT_EQ(Current().Frame, builder::FrameStyle(2));
   EXPECT_EQ(Row(10, 1, 9), "┌───────┐");
   EXPECT_EQ(Row(12, 1, 9), "│ Two   │");
-  RunCommand(54);
+  RunCommand(C::SubmenuFrameStyle6);
   EXPECT_EQ(Row(10, 1, 9), "╒═══════╕");
   EXPECT_FALSE(Written());
 }
 
 TEST_F(BoxSettingsTest, FramelessAndBackPacksTheItemsAndFitsTheBoxToThem) {
-  RunCommand(63, {ui::KeyPgDn, ui::KeyPgDn, ui::KeyEnter});
-  RunCommand(51);
+  RunCommand(C::Resize, {ui::KeyPgDn, ui::KeyPgDn, ui::KeyEnter});
+  RunCommand(C::SubmenuFrameStyle3);
   EXPECT_TRUE(Current().NoFrame);
   EXPECT_EQ(Corners(Current()), "1,10-3,11");
   EXPECT_EQ(Current().Window.Right, 3);
   EXPECT_EQ(Row(10, 1, 4), "One ");
   EXPECT_EQ(Row(11, 1, 4), "Two ");
-  RunCommand(49);
+  RunCommand(C::SubmenuFrameStyle1);
   EXPECT_FALSE(Current().NoFrame);
   EXPECT_EQ(Corners(Current()), "1,10-7,13");
   EXPECT_EQ(Row(10, 1, 7), "╔═════╗");
 }
 
 TEST_F(BoxSettingsTest, ABarPacksItsItemsFromTheSecondColumnInsideAFrameAndTheFirstWithout) {
-  RunCommand(58);
+  RunCommand(C::SubmenuHorizontal);
   EXPECT_EQ(Current().Orientation, menu::Orientation::Horizontal);
   EXPECT_EQ(Items(), "One@2 Two@7");
   EXPECT_EQ(Corners(Current()), "1,10-12,12");
   EXPECT_EQ(Row(11, 1, 12), "║ One  Two ║");
-  RunCommand(51);
+  RunCommand(C::SubmenuFrameStyle3);
   EXPECT_EQ(Items(), "One@1 Two@6");
   EXPECT_EQ(Corners(Current()), "1,10-8,10");
   EXPECT_FALSE(Written());
 }
 
 TEST_F(BoxSettingsTest, OrientationPacksAgainEvenWhenItStaysTheSame) {
-  RunCommand(63, {ui::KeyPgDn, ui::KeyPgDn, ui::KeyEnter});
+  RunCommand(C::Resize, {ui::KeyPgDn, ui::KeyPgDn, ui::KeyEnter});
   Current().FirstItem->Position = 4;  // as Move item leaves it
-  RunCommand(59);
+  RunCommand(C::SubmenuVertical);
   EXPECT_EQ(Items(), "One@1 Two@2");
   EXPECT_EQ(Corners(Current()), "1,10-7,13");
   EXPECT_FALSE(Written());
@@ -78,48 +78,48 @@ TEST_F(BoxSettingsTest, ExplodeOnGivesEverySubmenuTheDefaultDelay) {
   AddItem("Alpha");
   menu::SetExplodeDelay(*builder::Builder().CurrentMenu, 15);
   builder::MarkWritten();
-  RunCommand(60);
+  RunCommand(C::SubmenuExplode);
   EXPECT_TRUE(Current().Window.Explode);
   EXPECT_EQ(Current().Window.Delay, 10);
   EXPECT_EQ(builder::Builder().CurrentMenu->Root->Window.Delay, 10);
   EXPECT_FALSE(Written()) << "the effect is part of the menu";
   // Off again: the delays stay as they were before the command.
-  RunCommand(60);
+  RunCommand(C::SubmenuExplode);
   EXPECT_FALSE(Current().Window.Explode);
   EXPECT_EQ(builder::Builder().CurrentMenu->Root->Window.Delay, 10);
 }
 
 TEST_F(BoxSettingsTest, ShadowTogglesAndIsDrawnAtOnce) {
-  RunCommand(61);
+  RunCommand(C::SubmenuShadow);
   EXPECT_TRUE(Current().Window.Shadow);
   EXPECT_EQ(AttrAt(8, 11), 0x78) << "two columns right of the box, recoloured";
   EXPECT_EQ(AttrAt(3, 14), 0x78) << "and the row below it";
   EXPECT_FALSE(Written());
-  RunCommand(61);
+  RunCommand(C::SubmenuShadow);
   EXPECT_FALSE(Current().Window.Shadow);
   EXPECT_EQ(AttrAt(8, 11), 0x07);
 }
 
 TEST_F(BoxSettingsTest, HelpRowMovesTheHelpLineAndEscKeepsItButCountsAsAChange) {
-  RunCommand(56, {ui::CtrlKey('Y'), ui::KeyForChar('5'), ui::KeyEnter});
+  RunCommand(C::SubmenuHelpRow, {ui::CtrlKey('Y'), ui::KeyForChar('5'), ui::KeyEnter});
   EXPECT_EQ(Current().HelpRow, 5);
   EXPECT_EQ(AttrAt(1, 5), 0x0E) << "the current item's help line is on row 5";
   EXPECT_FALSE(Written());
   builder::MarkWritten();
-  RunCommand(56, {ui::KeyForChar('9'), ui::KeyEsc});
+  RunCommand(C::SubmenuHelpRow, {ui::KeyForChar('9'), ui::KeyEsc});
   EXPECT_EQ(Current().HelpRow, 5);
   EXPECT_FALSE(Written());
 }
 
 TEST_F(BoxSettingsTest, HelpRowRefusesRowsPastSixty) {
-  RunCommand(56, {ui::CtrlKey('Y'), ui::KeyForChar('6'), ui::KeyForChar('1'), ui::KeyEnter,
-                  ui::KeyEnter, ui::KeyBackspace, ui::KeyEnter});
+  RunCommand(C::SubmenuHelpRow, {ui::CtrlKey('Y'), ui::KeyForChar('6'), ui::KeyForChar('1'),
+                                 ui::KeyEnter, ui::KeyEnter, ui::KeyBackspace, ui::KeyEnter});
   EXPECT_EQ(Current().HelpRow, 6);
 }
 
 TEST_F(BoxSettingsTest, TitleIsStoredAndDrawnCentredOnTheTopLine) {
   console_.QueueText("Main");
-  RunCommand(62, {ui::KeyEnter});
+  RunCommand(C::Title, {ui::KeyEnter});
   EXPECT_EQ(Current().Header.View(), "Main");
   EXPECT_EQ(Row(10, 1, 7), "╔Main═╗");
   EXPECT_EQ(AttrAt(2, 10), 0x2E);
@@ -128,12 +128,12 @@ TEST_F(BoxSettingsTest, TitleIsStoredAndDrawnCentredOnTheTopLine) {
 
 TEST_F(BoxSettingsTest, TitleEscKeepsTheTitleAndAnEmptyOneRemovesIt) {
   console_.QueueText("Main");
-  RunCommand(62, {ui::KeyEnter});
+  RunCommand(C::Title, {ui::KeyEnter});
   builder::MarkWritten();
-  RunCommand(62, {ui::KeyBackspace, ui::KeyEsc});
+  RunCommand(C::Title, {ui::KeyBackspace, ui::KeyEsc});
   EXPECT_EQ(Current().Header.View(), "Main");
   EXPECT_FALSE(Written()) << "Esc still counts as a change";
-  RunCommand(62, {ui::CtrlKey('Y'), ui::KeyEnter});
+  RunCommand(C::Title, {ui::CtrlKey('Y'), ui::KeyEnter});
   EXPECT_TRUE(Current().Header.Empty());
   EXPECT_EQ(Row(10, 1, 7), "╔═════╗");
 }
@@ -142,14 +142,14 @@ TEST_F(BoxSettingsTest, ATitleWithoutMemoryLeavesNone) {
   console_.QueueText("Main");
   console_.QueueKey(ui::KeyEnter);
   ui::FailAllocationAfter(1);
-  EXPECT_EQ(MessageOf(62), Message("Unable to store header string."));
+  EXPECT_EQ(MessageOf(C::Title), Message("Unable to store header string."));
   ui::FailAllocationAfter(0);
   // The menus are off the screen while the message waits.
   EXPECT_TRUE(builder::Builder().CurrentMenu->Root->Header.Empty());
 }
 
 TEST_F(BoxSettingsTest, AColourChosenInTheCommandMenuIsDrawnAndShownInItsLabel) {
-  menu::MakeItemCurrent(Commands(), 42);  // Settings > Colors > Body
+  menu::MakeItemCurrent(Commands(), ItemKeyOf(C::SubmenuBodyColor));  // Settings > Colors > Body
   EXPECT_FALSE(Turn({ui::KeyEnter, ui::KeyRight, ui::KeyEnter}));
   EXPECT_EQ(Current().Colors.BodyColor, 0x04);
   EXPECT_EQ(Current().Window.BodyAttr, 0x04);
@@ -159,10 +159,10 @@ TEST_F(BoxSettingsTest, AColourChosenInTheCommandMenuIsDrawnAndShownInItsLabel) 
 }
 
 TEST_F(BoxSettingsTest, TheSameColourAgainChangesNothing) {
-  RunCommand(47, {ui::KeyEnter});
+  RunCommand(C::SubmenuShadowColor, {ui::KeyEnter});
   EXPECT_EQ(Current().Colors.ShadowColor, 0x78);
   EXPECT_TRUE(Written());
-  RunCommand(47, {ui::KeyDown, ui::KeyEsc});
+  RunCommand(C::SubmenuShadowColor, {ui::KeyDown, ui::KeyEsc});
   EXPECT_EQ(Current().Colors.ShadowColor, 0x78);
   EXPECT_TRUE(Written());
 }
@@ -183,7 +183,7 @@ TEST_F(BoxSettingsTest, KillRemovesTheWholeChildTreeAndFreesItsKeys) {
   ASSERT_EQ(two.Name.View(), "Two");
   builder::MarkWritten();
 
-  EXPECT_EQ(MessageOf(64, {ui::KeyForChar('y')}), Message("Child submenu(s) removed."));
+  EXPECT_EQ(MessageOf(C::Kill, {ui::KeyForChar('y')}), Message("Child submenu(s) removed."));
   EXPECT_EQ(two.Child, nullptr);
   EXPECT_EQ(builder::LowestFreeKey(*builder::Builder().CurrentMenu), 3);
   EXPECT_EQ(ui::HeapInUse(), inUse) << "all three levels are freed";
@@ -194,19 +194,21 @@ TEST_F(BoxSettingsTest, KillAsksFirstAndNeedsAChild) {
   Turn({ui::CtrlKey('S')});
   BackToParent();
   builder::MarkWritten();
-  RunCommand(64, {ui::KeyEnter});  // the default answer N
-  RunCommand(64, {ui::KeyForChar('n')});
+  RunCommand(C::Kill, {ui::KeyEnter});  // the default answer N
+  RunCommand(C::Kill, {ui::KeyForChar('n')});
   EXPECT_NE(Current().CurrentItem->Child, nullptr);
   EXPECT_TRUE(Written());
   Current().CurrentItem = Current().FirstItem.get();
-  EXPECT_EQ(MessageOf(64), Message("No submenu attached to current item."));
+  EXPECT_EQ(MessageOf(C::Kill), Message("No submenu attached to current item."));
 }
 
 TEST_F(BoxSettingsTest, TheSettingsNeedASubmenu) {
   builder::Builder().CurrentMenu.reset();
   builder::Builder().CurrentPath.Clear();
-  for (std::uint8_t code : {36, 37, 40, 49, 56, 58, 60, 61, 62, 63, 64}) {
-    EXPECT_EQ(MessageOf(code), Message("Create new menu first.")) << int{code};
+  for (C code : {C::DragSubmenu, C::MoveSubmenu, C::SubmenuFrameColor, C::SubmenuFrameStyle1,
+                 C::SubmenuHelpRow, C::SubmenuHorizontal, C::SubmenuExplode, C::SubmenuShadow,
+                 C::Title, C::Resize, C::Kill}) {
+    EXPECT_EQ(MessageOf(code), Message("Create new menu first.")) << ItemKeyOf(code);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "builder/shell/BuilderState.h"
+#include "builder/shell/CommandCode.h"
 #include "builder/shell/RunBuilder.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
@@ -19,6 +20,9 @@
 #include "ui/screen/VideoMode.h"
 
 namespace buildertest {
+
+using C = builder::CommandCode;
+using builder::ItemKeyOf;
 
 class BuilderTest : public ::testing::Test {
  protected:
@@ -39,12 +43,12 @@ class BuilderTest : public ::testing::Test {
 
   // Chooses the command in the command menu (the highlight put on it, then Enter) and runs it
   // with the keys; checks that it read them all.
-  void ChooseCommand(menu::ItemKey code, std::initializer_list<ui::KeyWord> keys) {
-    menu::MakeItemCurrent(Commands(), code);
+  void ChooseCommand(C code, std::initializer_list<ui::KeyWord> keys) {
+    menu::MakeItemCurrent(Commands(), ItemKeyOf(code));
     console_.QueueKey(ui::KeyEnter);
     console_.QueueKeys(keys);
     builder::RunCommandTurn();
-    EXPECT_EQ(console_.EventsLeft(), 0u) << "keys left unread by command " << code;
+    EXPECT_EQ(console_.EventsLeft(), 0u) << "keys left unread by command " << ItemKeyOf(code);
   }
 
   // Adds an item with Tab, its name and, when the submenu asks for it, its help line.

@@ -101,7 +101,7 @@ TEST_F(AddSubmenuTest, AChildOfABoxItemOpensCurrentBelowItWithTheDefaults) {
 
 TEST_F(AddSubmenuTest, AChildOfABarItemHangsFromTheBarsBottomLine) {
   builder::Builder().Defaults.Orientation = menu::Orientation::Horizontal;
-  builder::DispatchCommand(3);
+  builder::DispatchCommand(C::New);
   AddItem("File");
   AddItem("Edit");  // at position 7 of the bar (1, 2) to (12, 4)
   builder::Builder().Defaults.Orientation = menu::Orientation::Vertical;
@@ -146,19 +146,19 @@ TEST_F(AddSubmenuTest, AnItemWithAChildGetsNoSecondButTheMenuCountsAsChanged) {
   BackToParent();
   ASSERT_EQ(Current().CurrentItem->Child.get(), child);
   builder::MarkWritten();
-  EXPECT_EQ(MessageOf(35), Message("Submenu already attached."));
+  EXPECT_EQ(MessageOf(C::AddSubmenu), Message("Submenu already attached."));
 
   console_.QueueKey(ui::KeyEsc);
-  builder::DispatchCommand(35);
+  builder::DispatchCommand(C::AddSubmenu);
   EXPECT_EQ(Current().CurrentItem->Child.get(), child);
   EXPECT_EQ(builder::Builder().CurrentMenu->Active, &Current()) << "the parent stays current";
   EXPECT_FALSE(builder::Builder().Written);
 }
 
 TEST_F(AddSubmenuTest, ASubmenuWithoutItemsHasNoItemToHangAChildFrom) {
-  EXPECT_EQ(MessageOf(35), Message("No items on current submenu."));
+  EXPECT_EQ(MessageOf(C::AddSubmenu), Message("No items on current submenu."));
   console_.QueueKey(ui::KeyEsc);
-  builder::DispatchCommand(35);
+  builder::DispatchCommand(C::AddSubmenu);
   EXPECT_EQ(&Current(), builder::Builder().CurrentMenu->Root.get());
   EXPECT_EQ(Current().FirstItem, nullptr);
   EXPECT_TRUE(builder::Builder().Written) << "nothing changed";
@@ -167,13 +167,13 @@ TEST_F(AddSubmenuTest, ASubmenuWithoutItemsHasNoItemToHangAChildFrom) {
 TEST_F(AddSubmenuTest, WithoutACurrentMenuItAsksForOne) {
   builder::Builder().CurrentMenu.reset();
   builder::Builder().CurrentPath.Clear();
-  EXPECT_EQ(MessageOf(35), Message("Create new menu first."));
+  EXPECT_EQ(MessageOf(C::AddSubmenu), Message("Create new menu first."));
 }
 
 TEST_F(AddSubmenuTest, WhenMemoryRunsOutNothingIsAttached) {
   AddItem("One");
   ui::FailAllocationAfter(1);
-  EXPECT_EQ(MessageOf(35), Message("Unable to add submenu."));
+  EXPECT_EQ(MessageOf(C::AddSubmenu), Message("Unable to add submenu."));
   ui::FailAllocationAfter(0);
   menu::Submenu& root = *builder::Builder().CurrentMenu->Root;
   EXPECT_EQ(root.FirstItem->Child, nullptr);
@@ -193,7 +193,7 @@ TEST_F(AddSubmenuTest, ANewMenusRootIsAddedTheSameWay) {
   builder::MenuDefaults& defaults = builder::Builder().Defaults;
   defaults.FirstTopRow = 22;
   defaults.Orientation = menu::Orientation::Horizontal;
-  builder::DispatchCommand(3);
+  builder::DispatchCommand(C::New);
   EXPECT_EQ(Current().Left, 1);
   EXPECT_EQ(Current().Top, 19);
   EXPECT_EQ(Current().Orientation, menu::Orientation::Horizontal);

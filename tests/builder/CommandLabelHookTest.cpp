@@ -10,9 +10,9 @@ namespace {
 
 using CommandLabelHookTest = BuilderTest;
 
-std::string Hook(std::string_view text, menu::ItemKey code) {
+std::string Hook(std::string_view text, C code) {
   menu::ItemText label(text);
-  builder::CommandLabelHook(label, code);
+  builder::CommandLabelHook(label, ItemKeyOf(code));
   return std::string(label.View());
 }
 
@@ -24,17 +24,31 @@ TEST_F(CommandLabelHookTest, WritesEachValueOneColumnBeforeTheEnd) {
   defaults.Explode = true;
   defaults.Delay = 250;
   struct Case {
-    menu::ItemKey Code;
+    C Code;
     const char* Expected;
   };
   const Case cases[] = {
-      {6, " Frame    0E "},  {7, " Frame    2E "},  {9, " Frame    AB "},  {13, " Frame    78 "},
-      {22, " Frame    25 "}, {23, " Frame     H "}, {26, " Frame    On "}, {27, " Frame   Off "},
-      {28, " Frame   250 "}, {30, " Frame   Off "}, {40, " Frame    0E "}, {47, " Frame    78 "},
-      {60, " Frame   Off "}, {61, " Frame   Off "}, {5, " Frame       "},  {66, " Frame       "},
-      {69, " Frame       "},
+      {C::DefaultFrameColor, " Frame    0E "},
+      {C::DefaultHeaderColor, " Frame    2E "},
+      {C::DefaultSelectColor, " Frame    AB "},
+      {C::DefaultShadowColor, " Frame    78 "},
+      {C::DefaultHelpRow, " Frame    25 "},
+      {C::DefaultOrientation, " Frame     H "},
+      {C::DefaultExplode, " Frame    On "},
+      {C::DefaultShadow, " Frame   Off "},
+      {C::DefaultDelay, " Frame   250 "},
+      {C::Map, " Frame   Off "},
+      {C::SubmenuFrameColor, " Frame    0E "},
+      {C::SubmenuShadowColor, " Frame    78 "},
+      {C::SubmenuExplode, " Frame   Off "},
+      {C::SubmenuShadow, " Frame   Off "},
+      {C::DefaultColors, " Frame       "},
+      {C::AddItem, " Frame       "},
+      {C::Key, " Frame       "},
   };
-  for (const Case& c : cases) EXPECT_EQ(Hook(" Frame       ", c.Code), c.Expected) << c.Code;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Hook(" Frame       ", c.Code), c.Expected) << ItemKeyOf(c.Code);
+  }
 }
 
 TEST_F(CommandLabelHookTest, CurrentSubmenuAndItemValues) {
@@ -42,19 +56,20 @@ TEST_F(CommandLabelHookTest, CurrentSubmenuAndItemValues) {
   Current().Colors.HelpColor = 0x5C;
   Current().Window.Shadow = true;
   Current().CurrentItem->Key = -12;
-  EXPECT_EQ(Hook(" Help       ", 45), " Help    5C ");
-  EXPECT_EQ(Hook(" Shadow      ", 61), " Shadow   On ");
-  EXPECT_EQ(Hook(" Key          ", 69), " Key      -12 ");
+  EXPECT_EQ(Hook(" Help       ", C::SubmenuHelpColor), " Help    5C ");
+  EXPECT_EQ(Hook(" Shadow      ", C::SubmenuShadow), " Shadow   On ");
+  EXPECT_EQ(Hook(" Key          ", C::Key), " Key      -12 ");
   builder::Builder().CurrentMenu.reset();
-  EXPECT_EQ(Hook(" Help       ", 45), " Help       ") << "no current submenu, no value";
-  EXPECT_EQ(Hook(" Key          ", 69), " Key          ");
+  EXPECT_EQ(Hook(" Help       ", C::SubmenuHelpColor), " Help       ")
+      << "no current submenu, no value";
+  EXPECT_EQ(Hook(" Key          ", C::Key), " Key          ");
 }
 
 TEST_F(CommandLabelHookTest, KeepsTheTextLength) {
-  EXPECT_EQ(Hook("", 28), "");
-  EXPECT_EQ(Hook("x", 28), "x");
-  EXPECT_EQ(Hook("abc", 28), "10c");
-  EXPECT_EQ(Hook("ab", 28), "0b");
+  EXPECT_EQ(Hook("", C::DefaultDelay), "");
+  EXPECT_EQ(Hook("x", C::DefaultDelay), "x");
+  EXPECT_EQ(Hook("abc", C::DefaultDelay), "10c");
+  EXPECT_EQ(Hook("ab", C::DefaultDelay), "0b");
 }
 
 TEST_F(CommandLabelHookTest, TheDelayItemShowsItsValueBeforeTheFrame) {

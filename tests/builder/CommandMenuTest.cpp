@@ -2,6 +2,8 @@
 // labels (and the values the label hook writes into them), and the start-up screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -192,6 +194,22 @@ TEST_F(CommandMenuTest, HelpLinesAndCodesFollowTheTables) {
     EXPECT_EQ(item->Help.View(), c.Help) << c.Code;
     EXPECT_EQ(item->SelectPos, c.Code == 1 || c.Code == 34 || c.Code == 65 || c.Code == 75 ? 2 : 1);
   }
+}
+
+void CollectKeys(const menu::Submenu& submenu, std::vector<menu::ItemKey>& keys) {
+  for (const menu::MenuItem* x = submenu.FirstItem.get(); x != nullptr; x = x->Next.get()) {
+    keys.push_back(x->Key);
+    if (x->Child) CollectKeys(*x->Child, keys);
+  }
+}
+
+TEST_F(CommandMenuTest, EveryCodeFromOneToEightyIsOneItem) {
+  std::vector<menu::ItemKey> keys;
+  CollectKeys(*Commands().Root, keys);
+  std::sort(keys.begin(), keys.end());
+  std::vector<menu::ItemKey> codes(80);
+  std::iota(codes.begin(), codes.end(), 1);
+  EXPECT_EQ(keys, codes);
 }
 
 TEST_F(CommandMenuTest, StartUpWithoutMemoryForTheCommandMenuFails) {

@@ -15,15 +15,21 @@ using builder::CtrlCode;
 
 class CommandStatesTest : public BuilderTest {
  protected:
-  static bool Enabled(menu::ItemKey code) { return menu::FindItemByKey(Commands(), code)->Enabled; }
+  static bool Enabled(C code) { return menu::FindItemByKey(Commands(), ItemKeyOf(code))->Enabled; }
   static bool Shortcut(char letter) { return Commands().ReturnKeys.Has(CtrlCode(letter)); }
 };
 
-constexpr menu::ItemKey EmptyStateItems[] = {2, 3, 33, 34, 67, 68, 69, 70, 71, 72, 73, 74, 77, 78};
+constexpr C EmptyStateItems[] = {C::Choose,   C::New,           C::Keys,       C::Submenu,
+                                 C::EditItem, C::DosCommands,   C::Key,        C::MoveItem,
+                                 C::Order,    C::ItemHelp,      C::SelectChar, C::RemoveItem,
+                                 C::WriteLib, C::GenerateSource};
 
 TEST_F(CommandStatesTest, FreshMenuOffersOnlyWhatNeedsNoItems) {
-  for (menu::ItemKey code : EmptyStateItems) EXPECT_FALSE(Enabled(code)) << code;
-  for (menu::ItemKey code : {4, 31, 32, 35, 36, 66, 76, 79, 80}) EXPECT_TRUE(Enabled(code)) << code;
+  for (C code : EmptyStateItems) EXPECT_FALSE(Enabled(code)) << ItemKeyOf(code);
+  for (C code : {C::Defaults, C::Redraw, C::Info, C::AddSubmenu, C::DragSubmenu, C::AddItem,
+                 C::ReadLib, C::PackLib, C::Quit}) {
+    EXPECT_TRUE(Enabled(code)) << ItemKeyOf(code);
+  }
   for (char letter : {'A', 'C', 'D', 'E', 'G', 'N', 'O', 'S', 'W'}) {
     EXPECT_FALSE(Shortcut(letter)) << letter;
   }
@@ -34,7 +40,7 @@ TEST_F(CommandStatesTest, FreshMenuOffersOnlyWhatNeedsNoItems) {
 
 TEST_F(CommandStatesTest, FirstItemLeavesTheEmptyStateAndMarksTheMenuChanged) {
   AddItem("One");
-  for (menu::ItemKey code : EmptyStateItems) EXPECT_TRUE(Enabled(code)) << code;
+  for (C code : EmptyStateItems) EXPECT_TRUE(Enabled(code)) << ItemKeyOf(code);
   for (char letter : {'A', 'C', 'D', 'E', 'G', 'N', 'O', 'S', 'W'}) {
     EXPECT_TRUE(Shortcut(letter)) << letter;
   }
@@ -45,21 +51,21 @@ TEST_F(CommandStatesTest, FirstItemLeavesTheEmptyStateAndMarksTheMenuChanged) {
 TEST_F(CommandStatesTest, WrittenStateTakesOnlyWriteLibAway) {
   builder::MarkNotEmpty();
   builder::MarkWritten();
-  EXPECT_FALSE(Enabled(77));
+  EXPECT_FALSE(Enabled(C::WriteLib));
   EXPECT_FALSE(Shortcut('W'));
-  EXPECT_TRUE(Enabled(67));
+  EXPECT_TRUE(Enabled(C::EditItem));
   builder::MarkChanged();
-  EXPECT_TRUE(Enabled(77));
+  EXPECT_TRUE(Enabled(C::WriteLib));
   EXPECT_TRUE(Shortcut('W'));
   // A second change changes nothing more.
   builder::MarkChanged();
-  EXPECT_TRUE(Enabled(77));
+  EXPECT_TRUE(Enabled(C::WriteLib));
 }
 
 TEST_F(CommandStatesTest, LeavingTheEmptyStateBringsWriteLibBackEvenWhenWritten) {
   builder::MarkNotEmpty();
   EXPECT_TRUE(builder::Builder().Written);
-  EXPECT_TRUE(Enabled(77));
+  EXPECT_TRUE(Enabled(C::WriteLib));
   EXPECT_TRUE(Shortcut('W'));
 }
 
@@ -72,6 +78,15 @@ TEST_F(CommandStatesTest, RemovedShortcutsDoNothingAtAll) {
   }
   console_.QueueKey(ui::CtrlKey('Q'));
   EXPECT_TRUE(builder::RunCommandTurn());  // the Esc at the top level ended the first choice
+}
+
+TEST_F(CommandStatesTest, CodesWithoutACommandDoNothing) {
+  // The codes of pull-downs never reach the dispatcher from the menu; nor do codes past it.
+  std::string before = ui::ScreenText();
+  for (C code : {C::None, C::Global, C::Defaults, C::Settings, C::File, static_cast<C>(81)}) {
+    EXPECT_FALSE(builder::DispatchCommand(code)) << ItemKeyOf(code);
+    EXPECT_EQ(ui::ScreenText(), before) << ItemKeyOf(code);
+  }
 }
 
 TEST_F(CommandStatesTest, EscAtTheTopLevelStartsANewChoice) {
@@ -136,7 +151,7 @@ TEST_F(CommandStatesTest, ShortcutWorksWithAnotherPullDownOpen) {
 TEST_F(CommandStatesTest, NewClosesTheSubmenuPullDownsItTakesOutOfReach) {
   AddItem("One");
   // Open Submenu > Settings and start a new menu from there.
-  menu::MakeItemCurrent(Commands(), 39);
+  menu::MakeItemCurrent(Commands(), ItemKeyOf(C::SubmenuColors));
   EXPECT_FALSE(Turn({ui::CtrlKey('N'), ui::KeyForChar('y')}));
   EXPECT_TRUE(builder::Builder().Empty);
   EXPECT_EQ(Commands().Active, Commands().Root.get()) << "the next choice starts at the bar";
@@ -168,32 +183,32 @@ TEST_F(MouseCommandTest, AClickChoosesACommandAndTheRightButtonLeaves) {
 
 TEST(CommandForKeyTest, EndingKeysGiveTheirCommands) {
   struct Case {
-    std::uint8_t Key;
+    builder::MenuKeyCode Key;
     menu::ItemKey Chosen;
-    std::uint8_t Code;
+    C Code;
   };
   const Case cases[] = {
-      {13, 66, 66},
-      {13, 0x150, 0x50},
-      {CtrlCode('A'), 66, 70},
-      {CtrlCode('C'), 0, 2},
-      {CtrlCode('D'), 0, 36},
-      {CtrlCode('E'), 0, 67},
-      {CtrlCode('G'), 0, 78},
-      {9, 0, 66},
-      {CtrlCode('N'), 0, 3},
-      {CtrlCode('O'), 0, 71},
-      {CtrlCode('P'), 0, 79},
-      {CtrlCode('Q'), 0, 80},
-      {CtrlCode('R'), 0, 76},
-      {CtrlCode('S'), 0, 35},
-      {CtrlCode('W'), 0, 77},
-      {27, 66, 0},
-      {0xED, 66, 0},
-      {CtrlCode('B'), 66, 0},
+      {13, 66, C::AddItem},
+      {13, 0x150, C::Quit},
+      {CtrlCode('A'), 66, C::MoveItem},
+      {CtrlCode('C'), 0, C::Choose},
+      {CtrlCode('D'), 0, C::DragSubmenu},
+      {CtrlCode('E'), 0, C::EditItem},
+      {CtrlCode('G'), 0, C::GenerateSource},
+      {9, 0, C::AddItem},
+      {CtrlCode('N'), 0, C::New},
+      {CtrlCode('O'), 0, C::Order},
+      {CtrlCode('P'), 0, C::PackLib},
+      {CtrlCode('Q'), 0, C::Quit},
+      {CtrlCode('R'), 0, C::ReadLib},
+      {CtrlCode('S'), 0, C::AddSubmenu},
+      {CtrlCode('W'), 0, C::WriteLib},
+      {27, 66, C::None},
+      {0xED, 66, C::None},
+      {CtrlCode('B'), 66, C::None},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(builder::CommandForKey(c.Key, c.Chosen), c.Code) << int(c.Key);
+    EXPECT_EQ(ItemKeyOf(builder::CommandForKey(c.Key, c.Chosen)), ItemKeyOf(c.Code)) << int(c.Key);
   }
 }
 

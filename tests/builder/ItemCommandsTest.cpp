@@ -21,7 +21,7 @@ class ItemCommandsTest : public BuilderTest {
   // A new horizontal menu from the defaults.
   void StartHorizontalMenu() {
     builder::Builder().Defaults.Orientation = menu::Orientation::Horizontal;
-    builder::DispatchCommand(3);
+    builder::DispatchCommand(C::New);
   }
   // The message on the prompt row of a command that stops at its guard (read past the
   // script while it waits for Esc).
@@ -84,7 +84,7 @@ TEST_F(ItemCommandsTest, NoHelpQuestionWithoutAHelpRowButHelpStillEditsIt) {
   Current().HelpRow = 0;
   AddItem("One");
   EXPECT_EQ(Item(0).Help.View(), "");
-  ChooseCommand(72, {ui::KeyForChar('H'), ui::KeyForChar('i'), ui::KeyEnter});
+  ChooseCommand(C::ItemHelp, {ui::KeyForChar('H'), ui::KeyForChar('i'), ui::KeyEnter});
   EXPECT_EQ(Item(0).Help.View(), "Hi");
 }
 
@@ -119,7 +119,7 @@ TEST_F(ItemCommandsTest, EditCanEmptyTheName) {
 TEST_F(ItemCommandsTest, KeyTakesAnyNumberAndEscKeepsTheOldOne) {
   AddItem("One");
   auto runKey = [this](std::string_view typed, ui::KeyWord end) {
-    menu::MakeItemCurrent(Commands(), 69);
+    menu::MakeItemCurrent(Commands(), ItemKeyOf(C::Key));
     console_.QueueKeys({ui::KeyEnter, ui::CtrlKey('Y')});
     console_.QueueText(typed);
     console_.QueueKey(end);
@@ -141,7 +141,7 @@ TEST_F(ItemCommandsTest, KeyTakesAnyNumberAndEscKeepsTheOldOne) {
 TEST_F(ItemCommandsTest, RemoveAsksFirstAndRenumbersTheRest) {
   for (const char* name : {"A", "B", "C"}) AddItem(name);
   Current().CurrentItem = &Item(1);
-  auto remove = [this](ui::KeyWord answer) { ChooseCommand(74, {answer}); };
+  auto remove = [this](ui::KeyWord answer) { ChooseCommand(C::RemoveItem, {answer}); };
   remove(ui::KeyEnter);
   EXPECT_EQ(Items(), "A@1 B@2 C@3");
   remove(ui::KeyForChar('Y'));
@@ -156,7 +156,7 @@ TEST_F(ItemCommandsTest, RemoveAsksFirstAndRenumbersTheRest) {
 
 TEST_F(ItemCommandsTest, RemovingTheLastItemLeavesAnEmptySubmenu) {
   AddItem("Only");
-  ChooseCommand(74, {ui::KeyForChar('y')});
+  ChooseCommand(C::RemoveItem, {ui::KeyForChar('y')});
   EXPECT_EQ(Current().FirstItem, nullptr);
   EXPECT_EQ(Current().CurrentItem, nullptr);
   EXPECT_EQ(Current().Right, 8);
@@ -164,11 +164,12 @@ TEST_F(ItemCommandsTest, RemovingTheLastItemLeavesAnEmptySubmenu) {
   EXPECT_EQ(MessageOf(ui::CtrlKey('E')).substr(0, 53),
             "No items on current submenu. Press <Esc> to continue ");
   // Edit, Key, Move, Order, Help, Select char and Remove all stop at the guard.
-  for (menu::ItemKey code : {67, 69, 70, 71, 72, 73, 74}) {
-    menu::MakeItemCurrent(Commands(), code);
+  for (C code :
+       {C::EditItem, C::Key, C::MoveItem, C::Order, C::ItemHelp, C::SelectChar, C::RemoveItem}) {
+    menu::MakeItemCurrent(Commands(), ItemKeyOf(code));
     console_.QueueKey(ui::KeyEnter);
-    EXPECT_THROW(builder::RunCommandTurn(), ui::ScriptEnded) << code;
-    EXPECT_EQ(Row(25, 1, 28), "No items on current submenu.") << code;
+    EXPECT_THROW(builder::RunCommandTurn(), ui::ScriptEnded) << ItemKeyOf(code);
+    EXPECT_EQ(Row(25, 1, 28), "No items on current submenu.") << ItemKeyOf(code);
   }
 }
 
@@ -206,7 +207,7 @@ TEST_F(ItemCommandsTest, FailedNewLeavesNoMenuButNewStaysInReach) {
   ui::FailAllocationAfter(1);
   builder::RunCommandTurn();
   EXPECT_EQ(builder::Builder().CurrentMenu, nullptr);
-  EXPECT_TRUE(menu::FindItemByKey(Commands(), 3)->Enabled);
+  EXPECT_TRUE(menu::FindItemByKey(Commands(), ItemKeyOf(C::New))->Enabled);
   EXPECT_TRUE(Commands().ReturnKeys.Has(builder::CtrlCode('N')));
   EXPECT_FALSE(Turn({ui::CtrlKey('N')}));
   EXPECT_NE(builder::Builder().CurrentMenu, nullptr);

@@ -133,7 +133,7 @@ TEST_F(ItemMovesTest, OrderMovesTheItemThroughTheList) {
 
 TEST_F(ItemMovesTest, OrderInAHorizontalSubmenuGoesByLeftAndRight) {
   builder::Builder().Defaults.Orientation = menu::Orientation::Horizontal;
-  builder::DispatchCommand(3);
+  builder::DispatchCommand(C::New);
   for (const char* name : {"A", "BB", "CCC"}) AddItem(name);
   EXPECT_EQ(Items(), "A@1 BB@4 CCC@8");
   Current().CurrentItem = Current().FirstItem.get();
@@ -155,11 +155,11 @@ TEST_F(ItemMovesTest, OrderWithASingleItemDoesNothing) {
 
 TEST_F(ItemMovesTest, SelectCharMovesThePickCharacterDownToNone) {
   AddItem("Alpha");
-  ChooseCommand(73, {ui::KeyRight, ui::KeyRight, ui::KeyEnter});
+  ChooseCommand(C::SelectChar, {ui::KeyRight, ui::KeyRight, ui::KeyEnter});
   EXPECT_EQ(Current().CurrentItem->SelectPos, 3);
-  ChooseCommand(73, {ui::KeyLeft, ui::KeyLeft, ui::KeyLeft, ui::KeyLeft, ui::KeyEnter});
+  ChooseCommand(C::SelectChar, {ui::KeyLeft, ui::KeyLeft, ui::KeyLeft, ui::KeyLeft, ui::KeyEnter});
   EXPECT_EQ(Current().CurrentItem->SelectPos, 0);
-  ChooseCommand(73, {ui::KeyEnd, ui::KeyDown, ui::KeyEnter});
+  ChooseCommand(C::SelectChar, {ui::KeyEnd, ui::KeyDown, ui::KeyEnter});
   EXPECT_EQ(Current().CurrentItem->SelectPos, 0) << "End counts as Left, Down as nothing";
   EXPECT_EQ(AttrAt(3, 3), 0x1E) << "drawn current again";
 }
@@ -167,7 +167,7 @@ TEST_F(ItemMovesTest, SelectCharMovesThePickCharacterDownToNone) {
 TEST_F(ItemMovesTest, SelectCharShowsThePickCharacterUnderTheCursor) {
   AddItem("Alpha");
   AddItem("Beta");
-  menu::MakeItemCurrent(Commands(), 73);
+  menu::MakeItemCurrent(Commands(), ItemKeyOf(C::SelectChar));
   console_.QueueKeys({ui::KeyEnter, ui::KeyRight});
   EXPECT_THROW(builder::RunCommandTurn(), ui::ScriptEnded);
   // Beta on row 4: a blank at column 2, the name from column 3; pick is the 'e'.

@@ -24,13 +24,13 @@ class SubmenuCommandTest : public BuilderTest {
   explicit SubmenuCommandTest(bool mouse = false) : BuilderTest(mouse) {}
 
   // Runs the command with the keys and checks that it read them all.
-  void RunCommand(std::uint8_t code, std::initializer_list<ui::KeyWord> keys = {}) {
+  void RunCommand(C code, std::initializer_list<ui::KeyWord> keys = {}) {
     console_.QueueKeys(keys);
     EXPECT_FALSE(builder::DispatchCommand(code));
     EXPECT_EQ(console_.EventsLeft(), 0u) << "keys left unread";
   }
   // The message a command shows and waits on (read past the script while it waits for Esc).
-  std::string MessageOf(std::uint8_t code, std::initializer_list<ui::KeyWord> keys = {}) {
+  std::string MessageOf(C code, std::initializer_list<ui::KeyWord> keys = {}) {
     console_.QueueKeys(keys);
     EXPECT_THROW(builder::DispatchCommand(code), ui::ScriptEnded);
     return Row(25);

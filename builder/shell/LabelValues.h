@@ -1,0 +1,23 @@
+// The values the command menu's labels show, read when the label is drawn: the defaults, the
+// colour-mapping switch, and the current submenu and item. Each takes its row's argument;
+// an empty value means there is nothing to show.
+#pragma once
+
+#include "builder/shell/CommandTable.h"
+
+namespace builder {
+
+LabelValue DefaultColorValue(int slot);  // two upper-case hexadecimal digits
+LabelValue DefaultHelpRowValue(int);
+LabelValue DefaultOrientationValue(int);  // "V" or "H"
+LabelValue DefaultExplodeValue(int);      // "Off" or " On"
+LabelValue DefaultShadowValue(int);
+LabelValue DefaultDelayValue(int);
+LabelValue ColorMappingValue(int);
+// Of the current submenu and item: empty when there is none.
+LabelValue SubmenuColorValue(int slot);
+LabelValue SubmenuExplodeValue(int);
+LabelValue SubmenuShadowValue(int);
+LabelValue ItemKeyValue(int);
+
+}  // namespace builder
