@@ -11,11 +11,13 @@ namespace menu {
 namespace {
 
 // Where the stream stands: how many submenus are open, whether each open one has an item
-// yet (a child block may only follow an item), and whether the top submenu has ended.
+// yet (a child block may only follow an item), and whether the top submenu has ended. The
+// shadow of each open one waits here until its end (see ReadSubmenuEnd).
 struct ReadState {
   int Depth = 0;
   bool RootEnded = false;
   std::array<bool, MaxSubmenuDepth> LevelHasItem{};
+  std::array<bool, MaxSubmenuDepth> LevelShadow{};
 };
 
 bool ReadMenuStart(LibraryReader& in, ItemTextHook hook, MenuHandle& menu) {
@@ -55,17 +57,18 @@ std::uint8_t ReadSubmenuStart(LibraryReader& in, std::size_t recordSize, Menu& m
   Submenu& submenu = *menu.Active;
   submenu.Right = submenu.Window.Right = record[2];
   submenu.Bottom = submenu.Window.Bottom = record[3];
-  state.LevelHasItem[state.Depth++] = false;
+  state.LevelHasItem[state.Depth] = false;
+  state.LevelShadow[state.Depth++] = false;
   return ErrorNone;
 }
 
-std::uint8_t ReadSubmenuMode(LibraryReader& in, Menu& menu, const ReadState& state) {
+std::uint8_t ReadSubmenuMode(LibraryReader& in, Menu& menu, ReadState& state) {
   if (state.Depth == 0) return ErrorBadRecord;
   std::array<std::uint8_t, SubmenuModeSize> mode{};
   if (!in.ReadBytes(mode.data(), mode.size())) return ErrorRead;
   SubmenuWindow& window = menu.Active->Window;
   window.Explode = mode[1] != 0;
-  window.Shadow = mode[2] != 0;
+  state.LevelShadow[state.Depth - 1] = mode[2] != 0;
   window.Noise = mode[3] != 0;
   window.Delay = static_cast<std::uint16_t>(mode[4] | mode[5] << 8);
   return ErrorNone;
@@ -88,11 +91,14 @@ std::uint8_t ReadItem(LibraryReader& in, ReadState& state) {
   return ErrorNone;
 }
 
-// The stored corners stand as they are, but a shadow set by a mode record after the items
-// would leave a box over the shadow's room: the finished submenu is clamped as every sized
-// one is, so that what is read is written back the same.
+// The items grow the box from the stored corners, and only the shadow the submenu ends
+// with may then take room from it. Were each item clamped by the shadow in force when it
+// came, a shadow that a later mode record takes away again would leave the box a row or
+// column short, which the next read of the written copy grows back: reading what was
+// written must give the same box.
 std::uint8_t ReadSubmenuEnd(Menu& menu, ReadState& state) {
   if (state.Depth == 0) return ErrorBadRecord;
+  menu.Active->Window.Shadow = state.LevelShadow[state.Depth - 1];
   ClampSubmenu(*menu.Active);
   EndSubmenu();
   if (--state.Depth == 0) state.RootEnded = true;

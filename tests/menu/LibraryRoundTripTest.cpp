@@ -109,4 +109,35 @@ TEST_F(LibraryTest, ALargeRandomTreeComesBackTheSame) {
   }
 }
 
+// A library read, written and read again is written to the same bytes, however its mode
+// records stand: a shadow that a second mode record takes away again, or one that only a
+// late one gives, leaves the box as the first read left it.
+TEST_F(LibraryTest, AReadWrittenAndReadAgainIsTheSame) {
+  using namespace librarytest;
+  const std::string noShadow = Bytes().U8(5).U8(1).U8(0).U8(0).U8(0).U16(15);
+  const std::string shadow = Bytes().U8(5).U8(1).U8(0).U8(1).U8(0).U16(15);
+  struct Case {
+    const char* what;
+    int shadow;
+    std::string late;
+  } cases[] = {
+      {"shadow taken away after the items", 1, noShadow},
+      {"shadow given after the items", 0, shadow},
+      {"shadow kept", 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Box box{.Left = 255, .Top = 3, .Right = 80, .Bottom = 24, .Shadow = c.shadow};
+    Put("IN.LIB", LibraryOf({{"MAIN", MenuStart() + SubmenuStart(box) + Item(21, 0, 1, "x") +
+                                          Item(3, 0, 2, std::string(90, 'y')) + c.late +
+                                          SubmenuEnd + MenuEnd}}));
+    ASSERT_EQ(Read("IN.LIB", "MAIN"), 0);
+    ASSERT_EQ(Write(*read_, "A.LIB", "MAIN"), 0);
+    ASSERT_EQ(Read("A.LIB", "MAIN"), 0);
+    ASSERT_EQ(Write(*read_, "B.LIB", "MAIN"), 0);
+    EXPECT_EQ(Get("A.LIB"), Get("B.LIB"));
+    for (const char* name : {"A.LIB", "B.LIB"}) fs::remove(Host(name));
+  }
+}
+
 }  // namespace
