@@ -153,6 +153,8 @@ TEST(TerminalScreen, MouseReportsArriveAtTheirCellAndMoveThePointer) {
   ASSERT_TRUE(probe.WaitUntilReady()) << probe.Text();
   EXPECT_NE(probe.Row(1).find("MOUSE 1"), std::string::npos) << probe.Row(1);
   EXPECT_EQ(probe.Format("#{mouse_any_flag} #{mouse_sgr_flag}"), "1 1");
+  // No soft pointer in the middle of the screen before the mouse has been used.
+  ExpectCell(probe, 41, 13, " ", Colours(0x07));
   EXPECT_EQ(probe.AfterOneEvent(3, [&] { probe.SendBytes("\x1b[<0;10;5M"); }), "MOUSE 10 5 1");
   // The soft pointer shows over the cell (attribute 0x4F), the character stays.
   ExpectCell(probe, 10, 5, "─", Colours(0x4F));

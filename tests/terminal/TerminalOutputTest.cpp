@@ -89,7 +89,7 @@ TEST_F(TerminalOutput, ThePointerIsLaidOverTheScreenWithoutChangingIt) {
   ui::WriteAt("pointer", 5, 5, 0x17);
   terminal.Present();
   ui::SetMouseTextCursor(0x00FF, 0x4F00);
-  ui::SetMousePosition(6, 5);
+  ui::TakeMouseEvent(6, 5, 0);
   ui::ShowMousePointer();
   std::uint64_t generation = ui::ScreenGeneration();
   EXPECT_GT(Sent(terminal), 0u);
@@ -98,6 +98,21 @@ TEST_F(TerminalOutput, ThePointerIsLaidOverTheScreenWithoutChangingIt) {
   EXPECT_EQ(Sent(terminal), 0u);
   ui::HideMousePointer();
   EXPECT_GT(Sent(terminal), 0u);
+}
+
+TEST_F(TerminalOutput, ThePointerShowsFromTheFirstMouseReportOn) {
+  FileTerminal terminal;
+  ASSERT_TRUE(terminal.Ready());
+  terminal.Present();
+  // Shown in the middle of the screen before the mouse has moved: the terminal's own
+  // pointer is all there is to see.
+  ui::SetMouseTextCursor(0x00FF, 0x4F00);
+  ui::ShowMousePointer();
+  EXPECT_EQ(Sent(terminal), 0u);
+  ui::TakeMouseEvent(41, 12, 0);
+  std::size_t before = terminal.BytesWritten();
+  terminal.Present();
+  EXPECT_NE(terminal.Written().substr(before).find("\x1b[41m"), std::string::npos);
 }
 
 TEST_F(TerminalOutput, ACursorMoveAloneIsSent) {

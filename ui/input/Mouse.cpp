@@ -182,6 +182,10 @@ void TakeMouseEvent(int column, int row, std::uint8_t buttons) {
   }
 }
 
+bool MouseReported() {
+  return State().knowsReal;
+}
+
 void ResetMouse(bool installed) {
   State() = MouseState{};
   State().installed = installed;

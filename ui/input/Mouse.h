@@ -49,6 +49,9 @@ std::uint16_t MouseCursorMask();
 
 // Taken by the key readers from each mouse event of the console.
 void TakeMouseEvent(int column, int row, std::uint8_t buttons);
+// True once a mouse event has come: until then a terminal shows its own pointer, and a soft
+// one would be a stray cell to someone at the keyboard.
+bool MouseReported();
 // Forgets all mouse state (start-up, tests); `installed` says whether there is a mouse.
 void ResetMouse(bool installed);
 

@@ -91,7 +91,7 @@ void TerminalRenderer::PlaceCursor(const CursorState& cursor) {
 
 void TerminalRenderer::Present() {
   Pointer pointer;
-  if (MousePointerShown()) {
+  if (MousePointerShown() && MouseReported()) {
     pointer = {true, MouseColumn(), MouseRow(), MouseScreenMask(), MouseCursorMask()};
   }
   CursorState cursor = GetCursor();

@@ -1,7 +1,7 @@
 // The one place that sends the text screen to a curses terminal. It keeps a copy of what the
 // terminal shows, touches only the cells that differ and sends them with one doupdate(); an
 // unchanged screen sends nothing. The soft mouse pointer is laid over the cells here, on the
-// way out, and never written into the screen.
+// way out, and never written into the screen; it shows from the first mouse report on.
 #pragma once
 
 #include <array>
