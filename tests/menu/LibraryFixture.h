@@ -7,8 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,7 +16,6 @@
 #include "menu/LibraryFile.h"
 #include "menu/MenuModel.h"
 #include "tests/ui/DosTestDrive.h"
-#include "ui/UiState.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosFault.h"
 
@@ -129,27 +126,16 @@ inline fs::path FixturePath(std::string_view name) {
 
 class LibraryTest : public menutest::MenuTest {
  protected:
-  void SetUp() override {
-    top_ = dostest::MakeTempDir();
-    ASSERT_EQ(ui::DosMapDrive('C', top_.string()), ui::DosError::None);
-  }
-  void TearDown() override {
-    ui::ResetUiState();  // closes what a failed test left open before its files go
-    std::error_code ignored;
-    fs::permissions(top_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(top_, ignored);
-  }
+  void SetUp() override { drives_.Start(); }
+  void TearDown() override { drives_.Stop(); }
 
-  fs::path Host(std::string_view name) const { return top_ / name; }
+  fs::path Host(std::string_view name) const { return drives_.Root / name; }
   void Put(std::string_view name, const std::string& bytes) const {
-    std::ofstream(Host(name), std::ios::binary) << bytes;
+    dostest::ScratchDrives::PutFile(Host(name), bytes);
   }
   void PutFixture(std::string_view name) const { fs::copy_file(FixturePath(name), Host(name)); }
   std::string Get(std::string_view name) const {
-    std::ifstream in(Host(name), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return dostest::ScratchDrives::FileBytes(Host(name));
   }
   bool Exists(std::string_view name) const { return fs::exists(Host(name)); }
 
@@ -194,7 +180,7 @@ class LibraryTest : public menutest::MenuTest {
   }
 
   menu::MenuHandle read_;
-  fs::path top_;
+  dostest::ScratchDrives drives_;
 };
 
 }  // namespace librarytest

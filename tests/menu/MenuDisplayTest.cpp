@@ -170,7 +170,7 @@ TEST_F(DisplayTest, TitleIsCutToTheBoxWidthAndNotShownWithoutAFrame) {
 }
 
 TEST_F(DisplayTest, HelpRowIsBlankedEvenForEmptyHelp) {
-  PaintBackground();
+  screentest::PaintBackground();
   Box().CurrentItem = &Item(2);
   menu::DrawSubmenu(Box(), nullptr);
   EXPECT_EQ(ui::RowText(25), std::string(80, ' '));
@@ -223,7 +223,7 @@ TEST_F(MenuTest, EraseAfterDrawGivesTheScreenBackExactly) {
   for (std::uint8_t style : {0, 1}) {
     SCOPED_TRACE(static_cast<int>(style));
     ui::InstallHeadless();
-    PaintBackground();
+    screentest::PaintBackground();
     const std::vector<ui::Cell> original = ui::ScreenCells();
     ui::SetNewWindowShadowStyle(style);
     menu::MenuHandle bar = BuildBar();
@@ -267,7 +267,7 @@ TEST_F(MenuTest, SetCurrentItemRedrawsTwoItemsAndTheHelpRowOnly) {
 }
 
 TEST_F(MenuTest, ClearAreaFillsEachRowWithBlanks) {
-  PaintBackground();
+  screentest::PaintBackground();
   menu::ClearArea(3, 2, 6, 4, 0x4E);
   for (int row = 2; row <= 4; ++row) {
     EXPECT_EQ(ui::RowText(row, 3, 4), "    ");
@@ -282,7 +282,7 @@ TEST_F(MenuTest, OutOfMemoryInTheMiddleOfDrawSubmenu) {
   for (std::size_t failing = 1; failing <= 3; ++failing) {
     SCOPED_TRACE(failing);
     ui::InstallHeadless();
-    PaintBackground();
+    screentest::PaintBackground();
     const std::vector<ui::Cell> original = ui::ScreenCells();
     menu::MenuHandle bar = BuildBar();
     menu::SetMenuEffects(*bar, true, true, false);

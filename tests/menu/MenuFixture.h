@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "menu/MenuModel.h"
+#include "tests/ui/TestScreen.h"
 #include "ui/console/HeadlessConsole.h"
 #include "ui/screen/Frame.h"
 #include "ui/screen/Screen.h"
@@ -28,17 +29,6 @@ class MenuTest : public ::testing::Test {
  protected:
   explicit MenuTest(bool mouse = false) : console_(ui::InstallHeadless(mouse)) {
     menu::ResetMenuEngine();
-  }
-
-  // A screen that is not blank, so that restoring it is not trivially right.
-  static void PaintBackground() {
-    for (int row = 1; row <= ui::ScreenHeight(); ++row) {
-      for (int column = 1; column <= ui::ScreenWidth(); ++column) {
-        ui::PutCell(column, row,
-                    ui::Cell{static_cast<std::uint8_t>('a' + (column + row) % 26),
-                             static_cast<std::uint8_t>((column * 7 + row) & 0x7F)});
-      }
-    }
   }
 
   static void AddVertical(std::uint8_t left, std::uint8_t top, std::uint8_t helpRow = 0,

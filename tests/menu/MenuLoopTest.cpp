@@ -39,7 +39,7 @@ menu::KeySet TabReturns() {
 class LoopTest : public MenuTest {
  protected:
   explicit LoopTest(bool mouse = false) : MenuTest(mouse) {
-    PaintBackground();
+    screentest::PaintBackground();
     original_ = ui::ScreenCells();
     bar_ = BuildBar(TabReturns());
   }

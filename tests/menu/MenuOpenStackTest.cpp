@@ -14,7 +14,7 @@ using menutest::MenuTest;
 class OpenStackTest : public MenuTest {
  protected:
   OpenStackTest() {
-    PaintBackground();
+    screentest::PaintBackground();
     original_ = ui::ScreenCells();
     bar_ = BuildBar();
     menu::SetMenuEffects(*bar_, false, true, false);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "tests/ui/TestScreen.h"
 #include "ui/console/HeadlessConsole.h"
 #include "ui/memory/Heap.h"
 #include "ui/screen/BoxWindow.h"
@@ -20,16 +21,6 @@ ui::BoxWindow Box(int left, int top, int right, int bottom) {
   window.HeaderAttr = 0x1E;
   window.ShadowAttr = 0x08;
   return window;
-}
-
-void PaintBackground() {
-  for (int row = 1; row <= ui::ScreenHeight(); ++row) {
-    for (int column = 1; column <= ui::ScreenWidth(); ++column) {
-      ui::PutCell(column, row,
-                  ui::Cell{static_cast<std::uint8_t>('A' + (column * 3 + row) % 26),
-                           static_cast<std::uint8_t>(column + row)});
-    }
-  }
 }
 
 TEST(BoxWindow, TwentyByTenExplodesInNineStages) {
@@ -110,7 +101,7 @@ TEST(BoxWindow, MoreThanTenStagesSkipEveryOtherOne) {
 
 TEST(BoxWindow, ImplodeUncoversTheScreenStageByStage) {
   ui::HeadlessConsole& console = ui::InstallHeadless();
-  PaintBackground();
+  screentest::PaintBackground();
   const std::vector<ui::Cell> original = ui::ScreenCells();
   ui::BoxWindow window = Box(11, 5, 30, 14);
   ASSERT_TRUE(ui::SaveRect(11, 5, 30, 14, true, window.CoveredSave));
@@ -135,7 +126,7 @@ TEST(BoxWindow, ImplodeUncoversTheScreenStageByStage) {
 
 TEST(BoxWindow, ShadowInBothStylesComesOffExactly) {
   ui::InstallHeadless();
-  PaintBackground();
+  screentest::PaintBackground();
   const std::vector<ui::Cell> original = ui::ScreenCells();
   for (std::uint8_t style : {0, 1}) {
     SCOPED_TRACE(static_cast<int>(style));
@@ -171,7 +162,7 @@ TEST(BoxWindow, ShadowInBothStylesComesOffExactly) {
 
 TEST(BoxWindow, OpenAndCloseGiveTheScreenBack) {
   ui::HeadlessConsole& console = ui::InstallHeadless();
-  PaintBackground();
+  screentest::PaintBackground();
   const std::vector<ui::Cell> original = ui::ScreenCells();
   ui::BoxWindow window = Box(5, 3, 24, 12);
   window.Explode = true;
@@ -191,7 +182,7 @@ TEST(BoxWindow, OpenAndCloseGiveTheScreenBack) {
 TEST(BoxWindow, OpenWithoutMemoryLeavesTheScreenAlone) {
   for (std::size_t failing : {1u, 2u}) {
     ui::InstallHeadless();
-    PaintBackground();
+    screentest::PaintBackground();
     const std::vector<ui::Cell> original = ui::ScreenCells();
     const std::size_t heap = ui::HeapInUse();
     ui::BoxWindow window = Box(5, 3, 24, 12);

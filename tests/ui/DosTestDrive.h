@@ -1,5 +1,5 @@
 // A fresh host directory per test, mapped as drive C: (and others on request), on a platform
-// layer made fresh before and after.
+// layer made fresh before and after; host files read and written by their bytes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -34,18 +34,21 @@ inline fs::path MakeTempDir() {
   return fs::canonical(pattern);
 }
 
-struct DosDriveFixture : ::testing::Test {
+// A fresh platform layer with a fresh host directory mapped as drive C: (and others on
+// request): the fixtures of the file layer and of the menu library hold one.
+class ScratchDrives {
+ public:
   fs::path Top;   // holds the drives, so that "outside a drive" exists to be reached for
   fs::path Root;  // drive C:
 
-  void SetUp() override {
+  void Start() {
     Top = MakeTempDir();
     Root = Top / "c";
     fs::create_directory(Root);
     ui::ResetUiState();
     ASSERT_EQ(ui::DosMapDrive('C', Root.string()), ui::DosError::None);
   }
-  void TearDown() override {
+  void Stop() {
     ui::ResetUiState();  // closes what a failed test left open before its files go
     std::error_code ignored;
     fs::permissions(Root, fs::perms::owner_all, fs::perm_options::add, ignored);
@@ -58,16 +61,21 @@ struct DosDriveFixture : ::testing::Test {
     EXPECT_EQ(ui::DosMapDrive(letter, dir.string()), ui::DosError::None);
     return dir;
   }
-  void PutFile(const fs::path& path, const std::string& bytes) {
+  static void PutFile(const fs::path& path, const std::string& bytes) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
   }
-  std::string FileBytes(const fs::path& path) {
+  static std::string FileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
   }
+};
+
+struct DosDriveFixture : ::testing::Test, ScratchDrives {
+  void SetUp() override { Start(); }
+  void TearDown() override { Stop(); }
 };
 
 }  // namespace dostest
