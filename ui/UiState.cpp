@@ -10,7 +10,9 @@
 #include "ui/screen/Frame.h"
 #include "ui/screen/Screen.h"
 #include "ui/screen/VideoMode.h"
+#include "ui/widgets/ColorSet.h"
 #include "ui/widgets/LineEditor.h"
+#include "ui/widgets/WindowOptions.h"
 
 namespace ui {
 
@@ -23,6 +25,8 @@ void ResetUiState() {
   SetNewWindowShadowStyle(1);
   SetTrimBlanksOnExit(true);
   SetLineEditorMouse(false);
+  SetDefaultColorSet(ToolkitColorSet());
+  SetDefaultWindowOptions(ToolkitWindowOptions);
   FlushInput();
   ResetMouse(TheConsole().MouseInstalled());
   SetHeapBudget(DefaultHeapBudget);

@@ -1,16 +1,18 @@
 // The platform layer's module-wide records, made fresh in one call. Each room keeps its own
 // records (the screen and its cursor, the display's mode and colour mapping, the frame
 // characters, the shadow style for new windows, the key queue, the mouse, the heap budget
-// and its planned failure, the line editor's switches, the drive table with its open files,
-// and the file layer's planned faults); this is the one place that knows them all, so that a
-// test, or a program that starts afresh, cannot forget one.
+// and its planned failure, the line editor's switches, the toolkit windows' default colour
+// set and options, the drive table with its open files, and the file layer's planned
+// faults); this is the one place that knows them all, so that a test, or a program that
+// starts afresh, cannot forget one.
 #pragma once
 
 namespace ui {
 
 // Puts every record of the layer back to the toolkit's start-up state: a blank 80 x 25
 // screen with a normal cursor, video mode 3 on a colour card with mapping on, double frame
-// characters, recoloured shadows, blanks trimmed and the mouse off in the line editor, no
+// characters, recoloured shadows, blanks trimmed and the mouse off in the line editor, the
+// toolkit's own colour set and window options as the defaults for new windows, no
 // keys waiting, the mouse forgotten (present when the installed console has one), the full
 // heap budget with no failure planned, no drive mapped and no file open (C: current), no
 // fault planned and no disk limit. The console stays the one installed; the heap keeps what

@@ -47,4 +47,18 @@ TEST(Cp437, UpperCasingRule) {
   EXPECT_FALSE(ui::SameIgnoringCase("\x9A", "\x81x"));
 }
 
+// Lower-casing undoes upper-casing for every capital that has a small letter, and only there.
+TEST(Cp437, LowerCasingIsTheInverseOfUpperCasing) {
+  int lowered = 0;
+  for (int code = 0; code < 256; ++code) {
+    const std::uint8_t ch = static_cast<std::uint8_t>(code);
+    const std::uint8_t lower = ui::LowerCp437(ch);
+    if (lower == ch) continue;
+    ++lowered;
+    EXPECT_EQ(ui::UpperCp437(lower), ch) << code;
+    EXPECT_EQ(ui::UpperCp437(ch), ch) << code;
+  }
+  EXPECT_EQ(lowered, 26 + 8);
+}
+
 }  // namespace

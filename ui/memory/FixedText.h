@@ -19,6 +19,16 @@ class FixedText {
     for (std::size_t i = 0; i < length_; ++i) chars_[i] = text[i];
   }
   void Clear() { length_ = 0; }
+  // Adds what there is room for.
+  void Append(std::string_view text) {
+    for (std::size_t i = 0; i < text.size() && length_ < Capacity; ++i) chars_[length_++] = text[i];
+  }
+  void Append(std::size_t count, char ch) {
+    for (std::size_t i = 0; i < count && length_ < Capacity; ++i) chars_[length_++] = ch;
+  }
+  void Resize(std::size_t length) {
+    if (length < length_) length_ = length;
+  }
 
   std::string_view View() const { return {chars_.data(), length_}; }
   std::size_t Size() const { return length_; }

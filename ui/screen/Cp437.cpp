@@ -67,6 +67,30 @@ std::uint8_t UpperCp437(std::uint8_t code) {
   return code;
 }
 
+std::uint8_t LowerCp437(std::uint8_t code) {
+  if (code >= 'A' && code <= 'Z') return static_cast<std::uint8_t>(code + 0x20);
+  switch (code) {
+    case 0x80:
+      return 0x87;  // C cedilla
+    case 0x8E:
+      return 0x84;  // A diaeresis
+    case 0x8F:
+      return 0x86;  // A ring
+    case 0x90:
+      return 0x82;  // E acute
+    case 0x92:
+      return 0x91;  // AE
+    case 0x99:
+      return 0x94;  // O diaeresis
+    case 0x9A:
+      return 0x81;  // U diaeresis
+    case 0xA5:
+      return 0xA4;  // N tilde
+    default:
+      return code;
+  }
+}
+
 std::string UpperCp437(std::string_view text) {
   std::string result(text);
   for (char& ch : result) ch = static_cast<char>(UpperCp437(static_cast<std::uint8_t>(ch)));

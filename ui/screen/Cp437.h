@@ -18,6 +18,8 @@ std::uint8_t UnicodeToCp437(char32_t ch, std::uint8_t fallback = '?');
 // CP437 (others to their plain capital); every other byte unchanged.
 std::uint8_t UpperCp437(std::uint8_t code);
 std::string UpperCp437(std::string_view text);
+// The other way: A-Z and the accented capitals of CP437 to their small letters.
+std::uint8_t LowerCp437(std::uint8_t code);
 // True when the texts are equal once both are upper-cased by that rule.
 bool SameIgnoringCase(std::string_view a, std::string_view b);
 

@@ -26,6 +26,9 @@ bool InColorCard() {
 void SetInColorCard(bool present) {
   inColor = present;
 }
+bool MonochromeScreen() {
+  return !inColor && (videoMode == 0 || videoMode == 2 || videoMode == 7);
+}
 bool ColorMapping() {
   return colorMapping;
 }
@@ -38,8 +41,7 @@ std::uint8_t MapAttribute(std::uint8_t attr) {
   std::uint8_t fore = attr & 0x0F;
   std::uint8_t back = (attr >> 4) & 0x07;
   bool blink = (attr & 0x80) != 0;
-  bool monochrome = !inColor && (videoMode == 0 || videoMode == 2 || videoMode == 7);
-  if (monochrome) {
+  if (MonochromeScreen()) {
     fore = GreyShade[fore];
     back = GreyShade[back];
   }

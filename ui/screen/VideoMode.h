@@ -12,6 +12,9 @@ void SetVideoMode(std::uint8_t mode);
 // A Hercules InColor card reports mode 7 yet shows colour.
 bool InColorCard();
 void SetInColorCard(bool present);
+// True on the black-and-white and monochrome modes (0, 2, 7) unless an InColor card shows
+// colour: the screens on which the toolkit draws its monochrome colours.
+bool MonochromeScreen();
 
 bool ColorMapping();
 void SetColorMapping(bool on);
