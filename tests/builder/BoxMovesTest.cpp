@@ -113,8 +113,7 @@ TEST_F(BoxMovesTest, ABoxCutByItsShadowAtTheEdgeCanBeWidenedBackAfterADrag) {
 }
 
 TEST_F(BoxMovesTest, TheLoopsShowTheirPromptsAndTheCurrentItem) {
-  console_.QueueKey(ui::CtrlKey('D'));
-  EXPECT_THROW(builder::RunCommandTurn(), ui::ScriptEnded);
+  TurnUntilWaiting({ui::CtrlKey('D')});
   EXPECT_EQ(Row(25, 1, 59), "Use cursor keys to move. Press <Enter> or <Space> to accept");
   EXPECT_EQ(Row(7, 7, 3), "   ") << "the command menu is off the screen";
   EXPECT_EQ(AttrAt(5, 13), 0x1E);

@@ -31,8 +31,7 @@ TEST_F(BrowseTest, FunctionKeysEndBrowsingToo) {
 
 TEST_F(BrowseTest, ShowsTheBrowsePromptWithoutTheCommandMenu) {
   AddItem("A");
-  console_.QueueKey(ui::CtrlKey('C'));
-  EXPECT_THROW(builder::RunCommandTurn(), ui::ScriptEnded);
+  TurnUntilWaiting({ui::CtrlKey('C')});
   EXPECT_EQ(Row(25, 1, 76),
             "Use cursors, <Enter>, <Esc> to browse. Press <Space> to select item to edit ");
   EXPECT_EQ(Row(7, 7, 3), "   ") << "the bar is off the screen";

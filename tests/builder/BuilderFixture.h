@@ -41,6 +41,13 @@ class BuilderTest : public ::testing::Test {
     return quit;
   }
 
+  // Queues the keys and runs a turn that still waits when they run out (on a message, a
+  // question, an input or a cursor-key loop), so that the screen can be read as it waits.
+  void TurnUntilWaiting(std::initializer_list<ui::KeyWord> keys) {
+    console_.QueueKeys(keys);
+    EXPECT_THROW(builder::RunCommandTurn(), ui::ScriptEnded);
+  }
+
   // Chooses the command in the command menu (the highlight put on it, then Enter) and runs it
   // with the keys; checks that it read them all.
   void ChooseCommand(C code, std::initializer_list<ui::KeyWord> keys) {
@@ -68,6 +75,11 @@ class BuilderTest : public ::testing::Test {
   static menu::Submenu& Current() { return *builder::CurrentSubmenu(); }
   static std::string Row(int row, int column = 1, int count = ui::StandardWidth) {
     return ui::Cp437ToUtf8(ui::RowText(row, column, count));
+  }
+  // A message on the prompt row as the builder shows it, blank to the end of the row.
+  static std::string Message(std::string_view text) {
+    std::string row = std::string(text) + " Press <Esc> to continue";
+    return row + std::string(ui::StandardWidth - row.size(), ' ');
   }
   static std::uint8_t AttrAt(int column, int row) { return ui::CellAt(column, row).Attr; }
   static std::uint8_t CharAt(int column, int row) { return ui::CellAt(column, row).Char; }

@@ -74,9 +74,8 @@ TEST_F(CommandLabelHookTest, KeepsTheTextLength) {
 
 TEST_F(CommandLabelHookTest, TheDelayItemShowsItsValueBeforeTheFrame) {
   // Open Global > Defaults and look at the Delay row.
-  console_.QueueKeys({ui::KeyLeft, ui::KeyEnter, ui::KeyDown, ui::KeyDown, ui::KeyDown, ui::KeyDown,
-                      ui::KeyDown, ui::KeyDown});
-  EXPECT_THROW(builder::RunCommandTurn(), ui::ScriptEnded);
+  TurnUntilWaiting({ui::KeyLeft, ui::KeyEnter, ui::KeyDown, ui::KeyDown, ui::KeyDown, ui::KeyDown,
+                    ui::KeyDown, ui::KeyDown});
   EXPECT_EQ(Row(19, 14, 17), "║ Delay      10 ║");
 }
 

@@ -115,9 +115,7 @@ TEST_F(CommandStatesTest, QuitWithChangesAsksAndEnterKeepsTheBuilder) {
 
 TEST_F(CommandStatesTest, QuitWithChangesShowsTheQuestionOnThePromptRow) {
   AddItem("One");
-  console_.QueueKey(ui::CtrlKey('Q'));
-  // Reading past the script stops the turn while the question waits for its answer.
-  EXPECT_THROW(builder::RunCommandTurn(), ui::ScriptEnded);
+  TurnUntilWaiting({ui::CtrlKey('Q')});
   EXPECT_EQ(Row(25),
             "Current menu not written to library. Abandon changes? [N] " + std::string(22, ' '));
 }

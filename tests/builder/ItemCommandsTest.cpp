@@ -26,8 +26,7 @@ class ItemCommandsTest : public BuilderTest {
   // The message on the prompt row of a command that stops at its guard (read past the
   // script while it waits for Esc).
   std::string MessageOf(ui::KeyWord shortcut) {
-    console_.QueueKey(shortcut);
-    EXPECT_THROW(builder::RunCommandTurn(), ui::ScriptEnded);
+    TurnUntilWaiting({shortcut});
     return Row(25);
   }
 };
@@ -161,8 +160,7 @@ TEST_F(ItemCommandsTest, RemovingTheLastItemLeavesAnEmptySubmenu) {
   EXPECT_EQ(Current().CurrentItem, nullptr);
   EXPECT_EQ(Current().Right, 8);
   EXPECT_FALSE(builder::Builder().Empty) << "the empty state does not come back";
-  EXPECT_EQ(MessageOf(ui::CtrlKey('E')).substr(0, 53),
-            "No items on current submenu. Press <Esc> to continue ");
+  EXPECT_EQ(MessageOf(ui::CtrlKey('E')), Message("No items on current submenu."));
   // Edit, Key, Move, Order, Help, Select char and Remove all stop at the guard.
   for (C code :
        {C::EditItem, C::Key, C::MoveItem, C::Order, C::ItemHelp, C::SelectChar, C::RemoveItem}) {
@@ -176,8 +174,7 @@ TEST_F(ItemCommandsTest, RemovingTheLastItemLeavesAnEmptySubmenu) {
 TEST_F(ItemCommandsTest, AnItemWithASubmenuCannotBeRemoved) {
   AddItem("Parent");
   Item(0).Child = ui::HeapNew<menu::Submenu>();
-  console_.QueueKeys({ui::KeyUp, ui::KeyEnter});
-  EXPECT_THROW(builder::RunCommandTurn(), ui::ScriptEnded);
+  TurnUntilWaiting({ui::KeyUp, ui::KeyEnter});
   EXPECT_EQ(Row(25).substr(0, 51), "Cannot remove an item with submenus still attached.");
   EXPECT_NE(Current().FirstItem, nullptr);
 }

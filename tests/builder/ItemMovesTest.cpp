@@ -112,8 +112,7 @@ TEST_F(ItemMovesTest, MoveItemWithoutMovingStillMarksTheMenuChanged) {
 
 TEST_F(ItemMovesTest, MovePromptStandsOnThePromptRowDuringTheLoop) {
   AddItem("One");
-  console_.QueueKey(ui::CtrlKey('A'));
-  EXPECT_THROW(builder::RunCommandTurn(), ui::ScriptEnded);
+  TurnUntilWaiting({ui::CtrlKey('A')});
   EXPECT_EQ(Row(25, 1, 59), "Use cursor keys to move. Press <Enter> or <Space> to accept");
 }
 
@@ -168,8 +167,7 @@ TEST_F(ItemMovesTest, SelectCharShowsThePickCharacterUnderTheCursor) {
   AddItem("Alpha");
   AddItem("Beta");
   menu::MakeItemCurrent(Commands(), ItemKeyOf(C::SelectChar));
-  console_.QueueKeys({ui::KeyEnter, ui::KeyRight});
-  EXPECT_THROW(builder::RunCommandTurn(), ui::ScriptEnded);
+  TurnUntilWaiting({ui::KeyEnter, ui::KeyRight});
   // Beta on row 4: a blank at column 2, the name from column 3; pick is the 'e'.
   EXPECT_EQ(AttrAt(4, 4), 0x0B);
   EXPECT_EQ(AttrAt(3, 4), 0x03);

@@ -35,10 +35,6 @@ class SubmenuCommandTest : public BuilderTest {
     EXPECT_THROW(builder::DispatchCommand(code), ui::ScriptEnded);
     return Row(25);
   }
-  static std::string Message(std::string_view text) {
-    std::string row = std::string(text) + " Press <Esc> to continue";
-    return row + std::string(ui::StandardWidth - row.size(), ' ');
-  }
   // Ends browsing in the parent of the current submenu: Esc closes the innermost one.
   void BackToParent() { Turn({ui::CtrlKey('C'), ui::KeyEsc, ui::KeySpace}); }
 };
