@@ -53,10 +53,7 @@ void PaintBackground() {
 class PickListTest : public ::testing::Test {
  protected:
   PickListTest() : console_(ui::InstallHeadless()) {}
-  ~PickListTest() override {
-    ui::DisposePickList(list_);
-    ui::FailAllocationAfter(0);
-  }
+  ~PickListTest() override { ui::DisposePickList(list_); }
 
   // Entries "one" .. "ten" (and more, numbered) in a framed window at 10,5 - 30,10: four
   // rows of 19 columns inside.

@@ -13,7 +13,9 @@
 #include "ui/screen/Frame.h"
 #include "ui/screen/Screen.h"
 #include "ui/screen/VideoMode.h"
+#include "ui/widgets/ColorSet.h"
 #include "ui/widgets/LineEditor.h"
+#include "ui/widgets/WindowOptions.h"
 
 namespace {
 
@@ -33,6 +35,10 @@ TEST(UiState, ResetPutsEveryRecordBackAndKeepsTheConsole) {
   ui::SetNewWindowShadowStyle(0);
   ui::SetTrimBlanksOnExit(false);
   ui::SetLineEditorMouse(true);
+  ui::ColorSet colors = ui::ToolkitColorSet();
+  colors.Pairs[0].Color = 0x5E;
+  ui::SetDefaultColorSet(colors);
+  ui::SetDefaultWindowOptions(ui::WindowFramed | ui::WindowShadow);
   ui::EnableMouseEvents(true);
   ui::SetMousePosition(3, 3);
   console.QueueKey(ui::KeyEsc);
@@ -58,6 +64,8 @@ TEST(UiState, ResetPutsEveryRecordBackAndKeepsTheConsole) {
   EXPECT_EQ(ui::NewWindowShadowStyle(), 1);
   EXPECT_TRUE(ui::TrimBlanksOnExit());
   EXPECT_FALSE(ui::LineEditorMouse());
+  EXPECT_EQ(ui::DefaultColorSet(), ui::ToolkitColorSet());
+  EXPECT_EQ(ui::DefaultWindowOptions(), ui::ToolkitWindowOptions);
   EXPECT_FALSE(ui::KeyWaiting());
   EXPECT_EQ(console.EventsLeft(), 0u);
   EXPECT_TRUE(ui::MouseInstalled());
