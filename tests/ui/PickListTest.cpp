@@ -253,7 +253,6 @@ TEST_F(PickListTest, TheMouseChoosesScrollsAndLeaves) {
   console.QueueClick(15, 20, ui::ButtonLeft);  // outside: nothing
   console.QueueClick(15, 8, ui::ButtonRight);
   EXPECT_EQ(ui::RunPickList(list_), ui::PickCommand::Quit);
-  ui::EnableMouseEvents(false);
 }
 
 TEST_F(PickListTest, CreationFailsWithAStatusNumber) {
