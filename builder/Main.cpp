@@ -2,10 +2,12 @@
 #include <cstdio>
 
 #include "builder/shell/RunBuilder.h"
+#include "ui/dos/DosFile.h"
 #include "ui/terminal/LastScreen.h"
 #include "ui/terminal/StartTerminal.h"
 
 int main() {
+  ui::DosKeepFileSizeLimitFromEndingWrites();
   ui::TerminalGuard terminal = ui::StartTerminal();
   // Without a terminal there is nothing to build on; StartTerminal has said why.
   if (!terminal) return 1;

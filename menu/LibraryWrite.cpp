@@ -1,13 +1,15 @@
 // Writing a menu into its library. The new copy's records are appended and put on the disk
 // first, and only then is the directory rewritten to name them, so a library is never left
 // with an entry that points at missing data: on any failure the old directory and the old
-// length are put back and the file is byte for byte as it was.
+// length are put back and the file is byte for byte as it was. A new library takes its name
+// only once it is whole.
 #include <array>
 #include <limits>
 
 #include "menu/LibraryFile.h"
 #include "menu/LibraryOpen.h"
 #include "menu/LibraryStream.h"
+#include "ui/dos/DosFileName.h"
 
 namespace menu {
 namespace {
@@ -162,25 +164,39 @@ std::uint8_t StoreInLibrary(std::string_view path, const Menu& menu, std::string
   return code;
 }
 
-// A new library is written as an empty one first, so that the directory naming the menu
-// again comes last; a failure removes the file, which did not exist before.
+// A new library is made under a name of its own beside the final one, with the extension
+// "$$$" ("$$L" for a library that has that one itself), put on the disk and only then
+// renamed into place: a kill or a full disk at any moment leaves either no library or a
+// whole one, never one cut short that every later write refuses. A file left under the
+// passing name by a kill is a leftover and is written over.
 std::uint8_t StoreInNewLibrary(std::string_view path, const Menu& menu, std::string_view name,
                                LibraryWriter& out) {
+  ui::DosPathText passing;
+  if (!ui::DosWithForcedExtension(path, "$$$", passing)) return ErrorCreate;
+  if (ui::DosSameFile(passing.View(), path) && !ui::DosWithForcedExtension(path, "$$L", passing)) {
+    return ErrorCreate;
+  }
   LibraryFileHandle file;
-  if (ui::DosCreateNewFile(path, file.Receive()) != ui::DosError::None) {
+  if (ui::DosCreateFile(passing.View(), file.Receive()) != ui::DosError::None) {
     return ErrorCreate;
   }
   LibraryHeader header = NewLibraryHeader();
+  SetEntryName(header, 1, name);
+  SetEntryOffset(header, 1, static_cast<std::int32_t>(FirstMenuOffset));
   std::uint8_t code = WriteHeader(file.Get(), header) ? ErrorNone : ErrorWrite;
   if (code == ErrorNone) {
     code = AppendMenu(file.Get(), menu, FirstMenuOffset, header.SubmenuRecordSize, out);
   }
-  SetEntryName(header, 1, name);
-  SetEntryOffset(header, 1, static_cast<std::int32_t>(FirstMenuOffset));
-  if (code == ErrorNone && !WriteHeader(file.Get(), header)) code = ErrorWrite;
-  file.Close();
-  if (code != ErrorNone) ui::DosDeleteFile(path);
-  return code;
+  if (!file.Close() && code == ErrorNone) code = ErrorWrite;
+  if (code == ErrorNone && ui::DosRename(passing.View(), path) != ui::DosError::None) {
+    code = ErrorCreate;
+  }
+  if (code != ErrorNone) {
+    ui::DosDeleteFile(passing.View());
+    return code;
+  }
+  // The library is whole under its name; only a power cut could still take the name away.
+  return ui::DosSyncDirectoryOf(path) == ui::DosError::None ? ErrorNone : ErrorWrite;
 }
 
 std::uint8_t StoreMenu(const Menu& menu, std::string_view libraryFile, std::string_view menuName) {

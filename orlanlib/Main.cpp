@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Commands.h"
+#include "ui/dos/DosFile.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ int Finish(int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ui::DosKeepFileSizeLimitFromEndingWrites();
   try {
     return Finish(Run(argc, argv));
   } catch (const std::bad_alloc&) {

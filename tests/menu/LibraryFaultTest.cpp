@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -10,6 +12,7 @@
 
 namespace {
 
+namespace fs = std::filesystem;
 using librarytest::LibraryTest;
 
 // Writing the menu data before the directory that names them, and putting the old bytes back
@@ -74,6 +77,41 @@ TEST_F(LibraryTest, AFailedFirstWriteLeavesNoLibrary) {
   EXPECT_FALSE(Exists("MENU.LIB"));
   ui::DosFailCall(ui::DosCall::Create, 1, ui::DosError::AccessDenied);
   EXPECT_EQ(Write(*large, "MENU.LIB", "MAIN"), 7);
+}
+
+// A new library takes its name only when it is whole: a kill before any call of the write
+// leaves no library (a leftover under the passing name at most, which the next write takes
+// over) or the whole one.
+TEST_F(LibraryTest, AKillAtAnyMomentOfAFirstWriteLeavesNoLibraryOrAWholeOne) {
+  menu::MenuHandle large = LargeMenu(300);
+  ASSERT_EQ(Write(*large, "MENU.LIB", "MAIN"), 0);
+  const std::string whole = Get("MENU.LIB");
+  fs::remove(Host("MENU.LIB"));
+  for (const ui::DosCall call : {ui::DosCall::Create, ui::DosCall::Write, ui::DosCall::Seek,
+                                 ui::DosCall::Commit, ui::DosCall::Close, ui::DosCall::Rename}) {
+    for (std::size_t n = 1;; ++n) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(call)) + " " + std::to_string(n));
+      EXPECT_EXIT(
+          {
+            ui::DosKillAtCall(call, n, 9);
+            menu::WriteMenu(*large, "MENU.LIB", "MAIN");
+            _exit(menu::MenuError() == 0 ? 0 : 1);
+          },
+          [](int status) {
+            return WIFEXITED(status) && (WEXITSTATUS(status) == 9 || WEXITSTATUS(status) == 0);
+          },
+          "");
+      if (Exists("MENU.LIB")) {
+        ASSERT_TRUE(Get("MENU.LIB") == whole) << Get("MENU.LIB").size() << " of " << whole.size();
+        break;
+      }
+      ASSERT_EQ(Write(*large, "MENU.LIB", "MAIN"), 0);
+      ASSERT_TRUE(Get("MENU.LIB") == whole);
+      fs::remove(Host("MENU.LIB"));
+    }
+    fs::remove(Host("MENU.LIB"));
+    EXPECT_FALSE(Exists("MENU.$$$"));
+  }
 }
 
 // The buffers come from the heap budget; when it is short nothing is touched.

@@ -31,9 +31,14 @@ class Orlanlib : public ::testing::Test {
 
   // The program in the temporary directory, the arguments as the shell splits them;
   // standard output goes to `out` (read back when it is out.txt).
-  Outcome Orlan(const std::string& arguments, const std::string& out = "out.txt") const {
-    const std::string command = "cd '" + dir_.string() + "' && '" ORLANLIB_PROGRAM "' " +
-                                arguments + " >" + out + " 2>err.txt";
+  // `limit`: a file-size limit in 512-byte blocks (ulimit -f), none when negative. A run
+  // ended by a signal has the status -1.
+  Outcome Orlan(const std::string& arguments, const std::string& out = "out.txt",
+                int limit = -1) const {
+    const std::string command =
+        "cd '" + dir_.string() + "' && " +
+        (limit >= 0 ? "ulimit -f " + std::to_string(limit) + " && " : std::string()) +
+        "'" ORLANLIB_PROGRAM "' " + arguments + " >" + out + " 2>err.txt";
     Outcome run;
     const int status = std::system(command.c_str());
     run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -169,6 +174,26 @@ TEST_F(Orlanlib, FailuresNameTheFileAndLeaveItAlone) {
   EXPECT_EQ(Bytes("BAD.LIB"), damaged);
   EXPECT_EQ(Bytes("V2.LIB"), library);
   EXPECT_EQ(Entries(), files);
+}
+
+// Past a file-size limit a write fails as on a full disk: no new library is left behind cut
+// short, and an existing one is left as it was.
+TEST_F(Orlanlib, AFileSizeLimitFailsTheWriteAndLeavesNoDamage) {
+  const std::string files = Entries();
+  const Outcome fresh = Orlan("copy V2.LIB MAIN new.lib", "out.txt", 0);
+  EXPECT_EQ(fresh.Status, 1);
+  EXPECT_EQ(Entries(), files);
+
+  ASSERT_EQ(Orlan("copy V2.LIB MAIN menu.lib").Status, 0);
+  const std::string before = Bytes("menu.lib");
+  ASSERT_LT(before.size(), 512u);
+  const Outcome again = Orlan("copy V2.LIB MAIN menu.lib", "out.txt", 1);
+  EXPECT_EQ(again.Status, 1);
+  EXPECT_EQ(again.Err, "orlanlib: menu.lib: write error, the library is as it was\n");
+  EXPECT_EQ(Bytes("menu.lib"), before);
+  // With room again, the same copies go through.
+  EXPECT_EQ(Orlan("copy V2.LIB MAIN new.lib").Status, 0);
+  EXPECT_EQ(Orlan("copy V2.LIB TOOLS menu.lib").Status, 0);
 }
 
 TEST_F(Orlanlib, CommandLinesItCannotUseExitWithTwo) {

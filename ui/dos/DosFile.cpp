@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -359,6 +360,10 @@ DosError DosSyncDirectoryOf(std::string_view path) {
   int error = errno;
   close(descriptor);
   return result == 0 ? DosError::None : DosErrorFromErrno(error);
+}
+
+void DosKeepFileSizeLimitFromEndingWrites() {
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace ui

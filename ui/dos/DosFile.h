@@ -61,6 +61,11 @@ DosError DosLinkFile(std::string_view existing, std::string_view to);
 // not) on the disk, so that a rename or link made in it survives a power cut.
 DosError DosSyncDirectoryOf(std::string_view path);
 
+// For every program that writes files, before its first write: past a file-size limit
+// (ulimit -f) a write then comes up short as on a full disk, and the caller rolls back,
+// instead of the program being ended half way through it.
+void DosKeepFileSizeLimitFromEndingWrites();
+
 DosError DosMakeDir(std::string_view path);
 // AccessDenied when the directory is not empty, RemoveCurrentDirectory for a current one.
 DosError DosRemoveDir(std::string_view path);
