@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "menu/SubmenuGeometry.h"
+
 namespace menu {
 namespace {
 
@@ -27,24 +29,15 @@ void FillText(ItemLayout& layout, int prefix, std::string_view name, int width) 
 
 ItemLayout LayOutItem(const Submenu& submenu, const MenuItem& item) {
   ItemLayout layout;
-  const int fw = FrameWidth(submenu);
-  const std::string_view name = item.Name.View();
-  if (submenu.Orientation == Orientation::Horizontal) {
-    FillText(layout, 0, name, 0);
-    layout.Row = submenu.Top + fw;
-    layout.Column = submenu.Left + fw + item.Position - 1;
-    layout.Pick = item.SelectPos;
-  } else if (!submenu.NoFrame) {
-    FillText(layout, 1, name, submenu.Right - submenu.Left - 1);
-    layout.Row = submenu.Top + fw + item.Position - 1;
-    layout.Column = submenu.Left + 1;
-    layout.Pick = item.SelectPos == 0 ? 0 : item.SelectPos + 1;
-  } else {
-    FillText(layout, 0, name, submenu.Right - submenu.Left + 1);
-    layout.Row = submenu.Top + item.Position - 1;
-    layout.Column = submenu.Left;
-    layout.Pick = item.SelectPos;
-  }
+  const int indent = NameIndent(submenu);
+  // Down a box every item is padded to the inside of the frame; along a bar it is its name.
+  const int width =
+      IsHorizontal(submenu) ? 0 : submenu.Right - submenu.Left + 1 - 2 * FrameWidth(submenu);
+  FillText(layout, indent, item.Name.View(), width);
+  const CellPosition first = ItemFirstCell(submenu, item);
+  layout.Row = first.Row;
+  layout.Column = first.Column;
+  layout.Pick = item.SelectPos == 0 ? 0 : item.SelectPos + indent;
   return layout;
 }
 

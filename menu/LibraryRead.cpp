@@ -6,6 +6,7 @@
 #include "menu/LibraryFile.h"
 #include "menu/LibraryOpen.h"
 #include "menu/LibraryStream.h"
+#include "menu/SubmenuGeometry.h"
 
 namespace menu {
 namespace {
@@ -54,9 +55,7 @@ std::uint8_t ReadSubmenuStart(LibraryReader& in, std::size_t recordSize, Menu& m
              header.View());
   if (MenuErrorPending()) return ErrorNone;  // the memory error stands
 
-  Submenu& submenu = *menu.Active;
-  submenu.Right = submenu.Window.Right = record[2];
-  submenu.Bottom = submenu.Window.Bottom = record[3];
+  SetLowerRight(*menu.Active, record[2], record[3]);
   state.LevelHasItem[state.Depth] = false;
   state.LevelShadow[state.Depth++] = false;
   return ErrorNone;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "menu/ItemLayout.h"
+#include "menu/SubmenuGeometry.h"
 #include "ui/screen/BoxWindow.h"
 #include "ui/screen/Frame.h"
 #include "ui/screen/Screen.h"
@@ -82,8 +83,6 @@ void DrawSubmenu(Submenu& submenu, ItemTextHook hook) {
   if (MenuErrorPending()) return;
   Submenu& s = submenu;
   ClampSubmenu(s);
-  s.Window.Left = s.Left;
-  s.Window.Top = s.Top;
   const int width = s.Right - s.Left + 1;
 
   if (s.HelpRow != 0) {

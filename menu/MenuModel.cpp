@@ -1,12 +1,11 @@
 // The menu records and the construction of a tree: the sticky error code, the construction
-// menu, the open stack, and the growth and clamp of a box as items arrive.
+// menu and the open stack. The box sizes are the geometry's.
 #include "menu/MenuModel.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "menu/MenuLoop.h"
-#include "ui/screen/Screen.h"
+#include "menu/SubmenuGeometry.h"
 #include "ui/screen/VideoMode.h"
 
 namespace menu {
@@ -18,20 +17,6 @@ Menu* constructionMenu = nullptr;
 // The submenu new items go to, or none when the construction menu has no open level.
 Submenu* ConstructionLevel() {
   return constructionMenu == nullptr ? nullptr : constructionMenu->Active;
-}
-
-void GrowForItem(Submenu& submenu, const MenuItem& added) {
-  const int fw = FrameWidth(submenu);
-  if (submenu.Orientation == Orientation::Horizontal) {
-    const MenuItem& last = *submenu.LastItem;
-    int right = submenu.Left + last.Position + static_cast<int>(last.Name.Size()) + 3 * fw - 2;
-    submenu.Right = static_cast<std::uint8_t>(std::clamp<int>(right, submenu.Right, 255));
-  } else {
-    int bottom = submenu.Top + added.Position - 1 + 2 * fw;
-    int right = submenu.Left - 1 + static_cast<int>(added.Name.Size()) + 4 * fw;
-    submenu.Bottom = static_cast<std::uint8_t>(std::clamp<int>(bottom, submenu.Bottom, 255));
-    submenu.Right = static_cast<std::uint8_t>(std::clamp<int>(right, submenu.Right, 255));
-  }
 }
 
 }  // namespace
@@ -127,23 +112,16 @@ void AddSubmenu(std::uint8_t left, std::uint8_t top, std::uint8_t helpRow, Orien
     return;
   }
   Submenu& s = *submenu;
-  s.Left = left;
-  s.Top = top;
   s.HelpRow = helpRow;
   s.Orientation = orientation;
   s.Frame = frame;
   s.Colors = colors;
   s.NoFrame = ui::IsNoFrame(frame);
   s.Window.Framed = !s.NoFrame;
-  s.Window.Left = left;
-  s.Window.Top = top;
   MapWindowAttributes(s);
-
-  const int fw = FrameWidth(s);
-  int right = left + 4 * fw - 1;
-  int bottom = top + 2 * fw - (orientation == Orientation::Vertical ? 1 : 0);
-  s.Right = static_cast<std::uint8_t>(std::clamp(right, 0, 255));
-  s.Bottom = static_cast<std::uint8_t>(std::clamp(bottom, 0, 255));
+  SetSubmenuCorners(s, left, top, left, top);
+  const Extent empty = EmptyExtent(s);
+  SetLowerRight(s, empty.Right, empty.Bottom);
   ClampSubmenu(s);
 
   // The stack node is the last thing that can fail, so a failure attaches nothing.
@@ -200,16 +178,6 @@ void ResetMenuEngine() {
 void EndSubmenu() {
   if (MenuErrorPending() || constructionMenu == nullptr) return;
   PopOpenSubmenu(*constructionMenu);
-}
-
-void ClampSubmenu(Submenu& submenu) {
-  const int shadow = ShadowWidth(submenu);
-  submenu.Right =
-      static_cast<std::uint8_t>(std::min<int>(submenu.Right, ui::ScreenWidth() - 2 * shadow));
-  submenu.Bottom =
-      static_cast<std::uint8_t>(std::min<int>(submenu.Bottom, ui::ScreenHeight() - shadow));
-  submenu.Window.Right = submenu.Right;
-  submenu.Window.Bottom = submenu.Bottom;
 }
 
 void MapWindowAttributes(Submenu& submenu) {

@@ -176,9 +176,6 @@ void PopOpenSubmenu(Menu& menu);
 // touching the screen.
 void DropOpenStack(Menu& menu);
 
-// Moves the lower-right corner inside the screen (leaving room for the shadow) and copies
-// Right and Bottom into the window.
-void ClampSubmenu(Submenu& submenu);
 // Recomputes the window's four mapped attributes from Colors.
 void MapWindowAttributes(Submenu& submenu);
 

@@ -8,6 +8,7 @@
 #include "builder/shell/CommandStates.h"
 #include "builder/shell/MenuVisibility.h"
 #include "builder/shell/PromptRow.h"
+#include "menu/SubmenuGeometry.h"
 
 namespace builder {
 namespace {
@@ -19,26 +20,6 @@ constexpr std::string_view HelpPrompt = "Help string: ";
 void ReplaceText(ui::HeapString& text, std::string_view value) {
   text.Clear();
   text.Assign(value);
-}
-
-// The position of an item added after `current` (none: the submenu is empty), moving the
-// items after it to make room.
-std::uint8_t MakeRoomAfter(menu::Submenu& submenu, menu::MenuItem* current,
-                           std::size_t nameLength) {
-  if (current == nullptr) return 1;
-  if (submenu.Orientation == menu::Orientation::Vertical) {
-    for (menu::MenuItem* x = current->Next.get(); x != nullptr; x = x->Next.get()) {
-      x->Position = ToByte(x->Position + 1);
-    }
-    return ToByte(current->Position + 1);
-  }
-  int position = current->Position + NameLength(*current) + 2;
-  int limit = position + static_cast<int>(nameLength) + 4;
-  for (menu::MenuItem* x = current->Next.get(); x != nullptr; x = x->Next.get()) {
-    if (x->Position < limit) x->Position = ToByte(limit);
-    limit = x->Position + NameLength(*x) + 2;
-  }
-  return ToByte(position);
 }
 
 }  // namespace
@@ -65,7 +46,7 @@ void AddItem() {
   if (menu::MenuError() != menu::ErrorNone) {
     ShowMessage("Unable to add new item.");
   } else {
-    RelayoutSubmenu(submenu, false);
+    menu::RelayoutSubmenu(submenu, false);
     MarkChanged();
   }
   ShowMenus();
@@ -78,14 +59,12 @@ void EditItemName() {
   if (name.Escaped || name.Text.View() == item.Name.View()) return;
   HideMenus();
   ReplaceText(item.Name, name.Text.View());
-  int fw = menu::FrameWidth(submenu);
+  // Edit widens the box for the new name alone (the neighbours stay), and gives an unframed
+  // bar two columns more than the name needs.
   int length = static_cast<int>(name.Text.Size());
-  int needed = IsHorizontal(submenu) ? submenu.Left + fw + item.Position + length
-                                     : submenu.Left + 4 * fw + length - 1;
-  if (submenu.Right < needed) {
-    submenu.Right = ToByte(needed);
-    submenu.Window.Right = submenu.Right;
-  }
+  int needed = menu::ItemExtent(submenu, item.Position, length).Right;
+  if (menu::IsHorizontal(submenu) && submenu.NoFrame) needed += 2;
+  if (submenu.Right < needed) menu::SetLowerRight(submenu, needed, submenu.Bottom);
   item.SelectPos = FirstPickPosition(name.Text.View());
   MarkChanged();
   ShowMenus();
@@ -121,7 +100,7 @@ void RemoveItem() {
   HideMenus();
   submenu.CurrentItem = item.Next ? item.Next.get() : item.Prev;
   UnlinkItem(submenu, item);  // the handle it gives back frees the item
-  RelayoutSubmenu(submenu, true);
+  menu::RelayoutSubmenu(submenu, true);
   ShowMenus();
 }
 

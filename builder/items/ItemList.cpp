@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "builder/items/ItemPlacement.h"
 #include "menu/MenuDisplay.h"
+#include "menu/SubmenuGeometry.h"
 
 namespace builder {
 namespace {
@@ -32,7 +32,7 @@ void SwapItems(menu::Submenu& submenu, menu::MenuItem& a, menu::MenuItem& b) {
   b.Next = std::move(ownA);
   slot = std::move(ownB);
   std::swap(a.Position, b.Position);
-  RelayoutSubmenu(submenu, false);
+  menu::RelayoutSubmenu(submenu, false);
   menu::DrawSubmenu(submenu, nullptr);
 }
 

@@ -2,7 +2,6 @@
 // the current menu stays, and only the current submenu (or item) is redrawn after each step.
 #include "builder/items/ItemCommands.h"
 #include "builder/items/ItemList.h"
-#include "builder/items/ItemPlacement.h"
 #include "builder/items/ItemSteps.h"
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandStates.h"
@@ -11,6 +10,7 @@
 #include "builder/shell/PromptRow.h"
 #include "builder/submenus/BoxLoop.h"
 #include "menu/MenuDisplay.h"
+#include "menu/SubmenuGeometry.h"
 #include "ui/screen/Screen.h"
 
 namespace builder {
@@ -18,7 +18,7 @@ namespace {
 
 // Reads the next key with the mouse on the item's first cell.
 MoveKey ReadKeyAtItem(const menu::Submenu& submenu, const menu::MenuItem& item) {
-  CellPosition cell = ItemFirstCell(submenu, item);
+  menu::CellPosition cell = menu::ItemFirstCell(submenu, item);
   PutMouseOn(cell.Column, cell.Row);
   return ReadMoveKey();
 }
@@ -26,18 +26,17 @@ MoveKey ReadKeyAtItem(const menu::Submenu& submenu, const menu::MenuItem& item) 
 }  // namespace
 
 int ItemMoveStep(const menu::Submenu& submenu, const menu::MenuItem& item, Step step) {
-  int fw = menu::FrameWidth(submenu);
+  const int length = menu::NameLength(item);
   int d;
-  if (IsHorizontal(submenu)) {
+  if (menu::IsHorizontal(submenu)) {
     d = step.Dx;
-    if (d > 0 &&
-        submenu.Left + 3 * fw + item.Position + d + NameLength(item) - 2 > ui::ScreenWidth()) {
+    if (d > 0 && menu::ItemExtent(submenu, item.Position + d, length).Right > ui::ScreenWidth()) {
       d = 0;
     }
   } else {
     d = step.Dy;
-    if (d > 0 && submenu.Top + 2 * fw + item.Position + d - 1 >
-                     ui::ScreenHeight() - menu::ShadowWidth(submenu)) {
+    if (d > 0 &&
+        menu::ItemExtent(submenu, item.Position + d, length).Bottom > menu::BottomLimit(submenu)) {
       d = 0;
     }
   }
@@ -45,12 +44,12 @@ int ItemMoveStep(const menu::Submenu& submenu, const menu::MenuItem& item, Step 
 }
 
 int OrderStep(const menu::Submenu& submenu, Step step) {
-  return IsHorizontal(submenu) ? step.Dx : step.Dy;
+  return menu::IsHorizontal(submenu) ? step.Dx : step.Dy;
 }
 
 int PickStep(const menu::MenuItem& item, int dx) {
   int next = item.SelectPos + dx;
-  return next < 0 || next > NameLength(item) ? 0 : dx;
+  return next < 0 || next > menu::NameLength(item) ? 0 : dx;
 }
 
 void MoveItem() {
@@ -64,8 +63,8 @@ void MoveItem() {
     int d = ItemMoveStep(submenu, item, KeyToStep(key.Scan));
     if (d != 0) {
       menu::EraseSubmenu(submenu);
-      item.Position = ToByte(item.Position + d);
-      RelayoutSubmenu(submenu, false);
+      item.Position = menu::ToByte(item.Position + d);
+      menu::RelayoutSubmenu(submenu, false);
       menu::DrawSubmenu(submenu, nullptr);
     }
   } while (!IsLoopEndKey(key.Ch));
@@ -99,10 +98,9 @@ void SelectPickChar() {
   menu::Submenu& submenu = *CurrentSubmenu();
   menu::MenuItem& item = *submenu.CurrentItem;
   menu::DrawMenuItem(submenu, item, nullptr);
-  // The name starts one column after the item's first cell when that cell is the blank of a
-  // framed vertical item.
-  CellPosition first = ItemFirstCell(submenu, item);
-  int c0 = first.Column - 1 + (!IsHorizontal(submenu) && !submenu.NoFrame ? 1 : 0);
+  // c0 is the column before the name's first character.
+  menu::CellPosition first = menu::ItemFirstCell(submenu, item);
+  int c0 = first.Column - 1 + menu::NameIndent(submenu);
   int row = first.Row;
   // Drawn as not current, the item shows its pick character in the pick colour.
   submenu.CurrentItem = nullptr;

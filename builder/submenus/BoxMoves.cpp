@@ -1,6 +1,5 @@
 // Drag, Move and Resize are cursor-key loops over the current submenu: the command menu is
 // off the screen and only the current submenu is redrawn after each step.
-#include "builder/items/ItemPlacement.h"
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandStates.h"
 #include "builder/shell/KeySets.h"
@@ -9,6 +8,7 @@
 #include "builder/submenus/BoxSteps.h"
 #include "builder/submenus/SubmenuCommands.h"
 #include "menu/MenuDisplay.h"
+#include "menu/SubmenuGeometry.h"
 
 namespace builder {
 namespace {
@@ -60,17 +60,14 @@ void ResizeSubmenu() {
   MarkChanged();
   menu::Submenu& submenu = *CurrentSubmenu();
   std::uint16_t delay = BeginSubmenuLoop(submenu, ResizePrompt);
-  Extent least = NeededExtent(submenu);
+  menu::Extent least = menu::NeededExtent(submenu);
   ShowCurrentItem(submenu);
   MoveKey key;
   do {
     Step step = ResizeStep(submenu, ReadBoxStep(submenu.Right, submenu.Bottom, key), least);
     if (step.Dx != 0 || step.Dy != 0) {
       menu::EraseSubmenu(submenu);
-      submenu.Right = ToByte(submenu.Right + step.Dx);
-      submenu.Bottom = ToByte(submenu.Bottom + step.Dy);
-      submenu.Window.Right = submenu.Right;
-      submenu.Window.Bottom = submenu.Bottom;
+      menu::SetLowerRight(submenu, submenu.Right + step.Dx, submenu.Bottom + step.Dy);
       menu::DrawSubmenu(submenu, nullptr);
     }
   } while (!IsLoopEndKey(key.Ch));

@@ -2,7 +2,6 @@
 // screen, so that every box is erased with the size and help row it was drawn with.
 #include "builder/submenus/BoxSettings.h"
 
-#include "builder/items/ItemPlacement.h"
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandStates.h"
 #include "builder/shell/MenuDefaults.h"
@@ -10,6 +9,7 @@
 #include "builder/shell/PromptRow.h"
 #include "builder/submenus/ColorChooser.h"
 #include "builder/submenus/SubmenuCommands.h"
+#include "menu/SubmenuGeometry.h"
 #include "ui/screen/Frame.h"
 
 namespace builder {
@@ -22,9 +22,8 @@ constexpr std::int32_t HighestHelpRow = 60;
 
 // Packs the items from the box's corner again and lets the box grow back around them.
 void ShrinkToItems(menu::Submenu& submenu) {
-  submenu.Right = submenu.Left;
-  submenu.Bottom = submenu.Top;
-  RelayoutSubmenu(submenu, true);
+  menu::SetLowerRight(submenu, submenu.Left, submenu.Top);
+  menu::RelayoutSubmenu(submenu, true);
 }
 
 }  // namespace
@@ -36,7 +35,7 @@ void ChangeSubmenuFrame(menu::Submenu& submenu, const menu::FrameChars& frame) {
   if (submenu.NoFrame != wasNoFrame) {
     ShrinkToItems(submenu);
   } else {
-    RelayoutSubmenu(submenu, false);
+    menu::RelayoutSubmenu(submenu, false);
   }
 }
 

@@ -2,9 +2,9 @@
 // its shadow included, and a resized box keeps room for its items.
 #pragma once
 
-#include "builder/items/ItemPlacement.h"
 #include "builder/shell/MoveKeys.h"
 #include "menu/MenuModel.h"
+#include "menu/SubmenuGeometry.h"
 
 namespace builder {
 
@@ -13,7 +13,7 @@ namespace builder {
 Step DragStep(const menu::Submenu& submenu, Step step);
 // Resize: each component of the step for the lower-right corner, or 0 where it would shrink the
 // box below `least` or grow it past the right and bottom edges less the shadow.
-Step ResizeStep(const menu::Submenu& submenu, Step step, Extent least);
+Step ResizeStep(const menu::Submenu& submenu, Step step, menu::Extent least);
 
 // Moves the box (and the window's copy of it) by (dx, dy), each direction only when the box
 // stays on the screen. With descendants, every child tree follows; each box checks its own

@@ -13,10 +13,8 @@ namespace {
 
 // The effects the engine leaves at its own values, and a box at least one cell large.
 void SetUpFromDefaults(menu::Submenu& submenu, const MenuDefaults& defaults) {
-  submenu.Right = std::max(submenu.Right, submenu.Left);
-  submenu.Bottom = std::max(submenu.Bottom, submenu.Top);
-  submenu.Window.Right = submenu.Right;
-  submenu.Window.Bottom = submenu.Bottom;
+  menu::SetLowerRight(submenu, std::max(submenu.Right, submenu.Left),
+                      std::max(submenu.Bottom, submenu.Top));
   submenu.Window.Explode = defaults.Explode;
   submenu.Window.Shadow = defaults.Shadow;
   submenu.Window.ShadowStyle = defaults.ShadowStyle;
@@ -26,8 +24,8 @@ void SetUpFromDefaults(menu::Submenu& submenu, const MenuDefaults& defaults) {
 
 }  // namespace
 
-CellPosition NewSubmenuCorner(const menu::Submenu* parent, const MenuDefaults& defaults) {
-  CellPosition corner{1, defaults.FirstTopRow};
+menu::CellPosition NewSubmenuCorner(const menu::Submenu* parent, const MenuDefaults& defaults) {
+  menu::CellPosition corner{1, defaults.FirstTopRow};
   if (parent != nullptr && parent->CurrentItem != nullptr) {
     const menu::MenuItem& item = *parent->CurrentItem;
     if (ui::IsNoFrame(defaults.Frame)) {
@@ -53,9 +51,9 @@ AddChildResult AddChildSubmenu() {
     if (parent->CurrentItem->Child) return AddChildResult::AlreadyAttached;
   }
   const MenuDefaults& defaults = state.Defaults;
-  CellPosition corner = NewSubmenuCorner(parent, defaults);
+  menu::CellPosition corner = NewSubmenuCorner(parent, defaults);
   menu::SetConstructionMenu(current);
-  menu::AddSubmenu(ToByte(corner.Column), ToByte(corner.Row), defaults.HelpRow,
+  menu::AddSubmenu(menu::ToByte(corner.Column), menu::ToByte(corner.Row), defaults.HelpRow,
                    defaults.Orientation, defaults.Frame, defaults.Colors, "");
   // The engine makes nothing, without an error, for a root that exists already.
   if (menu::MenuErrorPending() || current.Active == parent || current.Active == nullptr) {

@@ -2,9 +2,9 @@
 // submenu, or as the root of a menu that has none, always with the defaults.
 #pragma once
 
-#include "builder/items/ItemPlacement.h"
 #include "builder/shell/MenuDefaults.h"
 #include "menu/MenuModel.h"
+#include "menu/SubmenuGeometry.h"
 
 namespace builder {
 
@@ -12,7 +12,7 @@ namespace builder {
 // item of `parent` otherwise (under a bar item on the bar's bottom line, from the middle of
 // a box on the row below the item, on the parent's own corner when new submenus have no
 // frame); kept left of ScreenWidth - 5 and above ScreenHeight - 6.
-CellPosition NewSubmenuCorner(const menu::Submenu* parent, const MenuDefaults& defaults);
+menu::CellPosition NewSubmenuCorner(const menu::Submenu* parent, const MenuDefaults& defaults);
 
 enum class AddChildResult {
   Added,            // the new submenu is the current submenu

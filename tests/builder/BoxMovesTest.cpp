@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "SubmenuFixture.h"
-#include "builder/items/ItemPlacement.h"
 #include "builder/shell/CommandStates.h"
+#include "menu/SubmenuGeometry.h"
 #include "ui/input/Mouse.h"
 
 namespace buildertest {
@@ -83,7 +83,7 @@ TEST_F(BoxMovesTest, ResizeGrowsTheLowerRightCornerAndShrinksOnlyToWhatTheItemsN
   // One blank and the frame beyond the longest name is the least: column 12, row 14.
   RunCommand(C::Resize, {ui::KeyHome, ui::KeyHome, ui::KeyHome, ui::KeyHome, ui::KeyEnter});
   EXPECT_EQ(Corners(*child), "4,12-12,14");
-  EXPECT_EQ(builder::NeededExtent(*child), (builder::Extent{12, 14}));
+  EXPECT_EQ(menu::NeededExtent(*child), (menu::Extent{12, 14}));
   EXPECT_EQ(Corners(*grandchild), "8,14-12,16") << "only the current box changes";
 }
 
@@ -106,7 +106,7 @@ TEST_F(BoxMovesTest, ABoxCutByItsShadowAtTheEdgeCanBeWidenedBackAfterADrag) {
   for (int i = 0; i < 10; ++i) console_.QueueKey(ui::KeyLeft);
   RunCommand(C::DragSubmenu, {ui::KeyEnter});
   ASSERT_EQ(Corners(*child), "62,12-68,14");
-  ASSERT_EQ(builder::NeededExtent(*child).Right, 70);
+  ASSERT_EQ(menu::NeededExtent(*child).Right, 70);
   // Each step towards what the items need is taken, though the first still falls short.
   RunCommand(C::Resize, {ui::KeyRight, ui::KeyRight, ui::KeyLeft, ui::KeyEnter});
   EXPECT_EQ(Corners(*child), "62,12-70,14");

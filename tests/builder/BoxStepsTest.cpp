@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ResizeStep, TheCornerStaysBetweenWhatTheItemsNeedAndTheScreenEdge) {
   ui::InstallHeadless();
-  const builder::Extent least{12, 6};
+  const menu::Extent least{12, 6};
   menu::Submenu box = Box(3, 2, 12, 6);
   EXPECT_EQ(builder::ResizeStep(box, {-1, 0}, least), (Step{0, 0}));
   EXPECT_EQ(builder::ResizeStep(box, {0, -1}, least), (Step{0, 0}));

@@ -18,7 +18,7 @@ struct CornerCase {
   int Left, Top, Right, Bottom;  // the parent's box
   int Position;                  // of its current item
   int FrameStyle;                // of the defaults
-  builder::CellPosition Expected;
+  menu::CellPosition Expected;
 };
 
 class NewSubmenuCornerTest : public ::testing::TestWithParam<CornerCase> {};
@@ -63,9 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NewSubmenuCorner, ARootOpensOnColumnOneAndTheFirstTopRowWithinTheSameLimits) {
   ui::InstallHeadless();
   builder::MenuDefaults defaults = builder::InitialDefaults;
-  EXPECT_EQ(builder::NewSubmenuCorner(nullptr, defaults), (builder::CellPosition{1, 2}));
+  EXPECT_EQ(builder::NewSubmenuCorner(nullptr, defaults), (menu::CellPosition{1, 2}));
   defaults.FirstTopRow = 23;
-  EXPECT_EQ(builder::NewSubmenuCorner(nullptr, defaults), (builder::CellPosition{1, 19}));
+  EXPECT_EQ(builder::NewSubmenuCorner(nullptr, defaults), (menu::CellPosition{1, 19}));
 }
 
 using AddSubmenuTest = SubmenuCommandTest;

@@ -1,0 +1,104 @@
+#include "menu/SubmenuGeometry.h"
+
+#include <algorithm>
+
+#include "ui/screen/Screen.h"
+
+namespace menu {
+namespace {
+
+// Items one after another, as a repositioning leaves them.
+void Reposition(Submenu& submenu) {
+  int next = IsHorizontal(submenu) ? FrameWidth(submenu) + 1 : 1;
+  for (MenuItem* x = submenu.FirstItem.get(); x != nullptr; x = x->Next.get()) {
+    x->Position = ToByte(next);
+    next = FollowingPosition(submenu, *x);
+  }
+}
+
+}  // namespace
+
+std::uint8_t ToByte(int value) {
+  return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+}
+
+int RightLimit(const Submenu& submenu) {
+  return ui::ScreenWidth() - 2 * ShadowWidth(submenu);
+}
+
+int BottomLimit(const Submenu& submenu) {
+  return ui::ScreenHeight() - ShadowWidth(submenu);
+}
+
+CellPosition ItemFirstCell(const Submenu& submenu, const MenuItem& item) {
+  const int fw = FrameWidth(submenu);
+  if (IsHorizontal(submenu)) return {submenu.Left + fw + item.Position - 1, submenu.Top + fw};
+  return {submenu.Left + fw, submenu.Top + fw + item.Position - 1};
+}
+
+int NameIndent(const Submenu& submenu) {
+  return IsHorizontal(submenu) ? 0 : FrameWidth(submenu);
+}
+
+int FollowingPosition(const Submenu& submenu, const MenuItem& item) {
+  return IsHorizontal(submenu) ? item.Position + NameLength(item) + 2 : item.Position + 1;
+}
+
+Extent EmptyExtent(const Submenu& submenu) {
+  const int fw = FrameWidth(submenu);
+  const int bottom = IsHorizontal(submenu) ? submenu.Top + 2 * fw : submenu.Top - 1 + 2 * fw;
+  return {ToByte(submenu.Left - 1 + 4 * fw), ToByte(bottom)};
+}
+
+Extent ItemExtent(const Submenu& submenu, int position, int nameLength) {
+  const int fw = FrameWidth(submenu);
+  if (IsHorizontal(submenu)) {
+    return {ToByte(submenu.Left + 3 * fw + position + nameLength - 2),
+            ToByte(submenu.Top + 2 * fw)};
+  }
+  return {ToByte(submenu.Left - 1 + nameLength + 4 * fw),
+          ToByte(submenu.Top - 1 + 2 * fw + position)};
+}
+
+Extent NeededExtent(const Submenu& submenu) {
+  Extent need = EmptyExtent(submenu);
+  for (const MenuItem* x = submenu.FirstItem.get(); x != nullptr; x = x->Next.get()) {
+    const Extent item = ItemExtent(submenu, x->Position, NameLength(*x));
+    need.Right = std::max(need.Right, item.Right);
+    need.Bottom = std::max(need.Bottom, item.Bottom);
+  }
+  return need;
+}
+
+void SetSubmenuCorners(Submenu& submenu, int left, int top, int right, int bottom) {
+  submenu.Left = submenu.Window.Left = ToByte(left);
+  submenu.Top = submenu.Window.Top = ToByte(top);
+  submenu.Right = submenu.Window.Right = ToByte(right);
+  submenu.Bottom = submenu.Window.Bottom = ToByte(bottom);
+}
+
+void GrowForItem(Submenu& submenu, const MenuItem& added) {
+  if (IsHorizontal(submenu)) {
+    const MenuItem& last = *submenu.LastItem;
+    const Extent need = ItemExtent(submenu, last.Position, NameLength(last));
+    SetLowerRight(submenu, std::max(submenu.Right, need.Right), submenu.Bottom);
+  } else {
+    const Extent need = ItemExtent(submenu, added.Position, NameLength(added));
+    SetLowerRight(submenu, std::max(submenu.Right, need.Right),
+                  std::max(submenu.Bottom, need.Bottom));
+  }
+}
+
+void RelayoutSubmenu(Submenu& submenu, bool reposition) {
+  if (reposition) Reposition(submenu);
+  const Extent need = NeededExtent(submenu);
+  SetLowerRight(submenu, std::max(submenu.Right, need.Right),
+                std::max(submenu.Bottom, need.Bottom));
+}
+
+void ClampSubmenu(Submenu& submenu) {
+  SetLowerRight(submenu, std::min<int>(submenu.Right, RightLimit(submenu)),
+                std::min<int>(submenu.Bottom, BottomLimit(submenu)));
+}
+
+}  // namespace menu
