@@ -108,6 +108,32 @@ TEST_F(ItemCommandsTest, EditWidensAVerticalBoxAndGivesUpAChosenPick) {
   EXPECT_FALSE(builder::Builder().Written);
 }
 
+TEST_F(ItemCommandsTest, EditWidensABarForTheNewNameAndLeavesTheNeighbours) {
+  // Left + FW + Position + length: one blank and the frame after a framed name, two blank
+  // columns after an unframed one.
+  const struct {
+    bool Framed;
+    int Right;
+  } cases[] = {{true, 1 + 1 + 1 + 12}, {false, 1 + 0 + 1 + 12}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Framed ? "framed" : "unframed");
+    builder::MarkWritten();
+    builder::Builder().Defaults.Frame = c.Framed ? ui::DoubleFrameChars : ui::NoFrameChars;
+    StartHorizontalMenu();
+    AddItem("One");
+    AddItem("Two");
+    const std::string before = Items();
+    Current().CurrentItem = &Item(0);
+    console_.QueueKeys({ui::CtrlKey('E'), ui::CtrlKey('Y')});
+    console_.QueueText(" Much longer");
+    console_.QueueKey(ui::KeyEnter);
+    builder::RunCommandTurn();
+    EXPECT_EQ(Items(), " Much longer" + before.substr(3));
+    EXPECT_EQ(Current().Right, c.Right);
+    EXPECT_EQ(Current().Window.Right, c.Right);
+  }
+}
+
 TEST_F(ItemCommandsTest, EditCanEmptyTheName) {
   AddItem("One");
   EXPECT_FALSE(Turn({ui::CtrlKey('E'), ui::CtrlKey('Y'), ui::KeyEnter}));
