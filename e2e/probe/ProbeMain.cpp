@@ -2,13 +2,16 @@
 // writes each key word it reads in hex, and each mouse report, on fixed rows; draws the
 // frame characters of the seven frame styles, both shadow styles, colour and monochrome
 // attribute samples and all 256 codes in known places and attributes; and ends on a chosen
-// key (its first argument in hex, Alt-X by default).
+// key (its first argument in hex, Alt-X by default). With the arguments "memo" and a DOS
+// path it runs the memo editor on that file instead.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
+#include "e2e/probe/ProbeMemo.h"
 #include "ui/console/Console.h"
 #include "ui/input/Mouse.h"
 #include "ui/screen/Frame.h"
@@ -96,10 +99,12 @@ void DrawStatus(ui::KeyWord key, int keys, const ui::InputEvent& mouse, int repo
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool memo = argc > 2 && std::string_view(argv[1]) == "memo";
   ui::KeyWord quit =
       argc > 1 ? static_cast<ui::KeyWord>(std::strtoul(argv[1], nullptr, 16)) : ui::AltKey('X');
   ui::TerminalGuard terminal = ui::StartTerminal();
   if (!terminal) return 1;
+  if (memo) return RunMemoProbe(argv[2]);
 
   ui::ClearScreen(0x07);
   ui::WriteAt("orlanprobe PID " + std::to_string(getpid()) + " MODE " +

@@ -37,5 +37,10 @@ void Silence() {
 std::uint64_t NowMs() {
   return TheConsole().NowMs();
 }
+void Bell() {
+  Tone(700);
+  Pause(100);
+  Silence();
+}
 
 }  // namespace ui

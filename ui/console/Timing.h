@@ -9,5 +9,7 @@ void Pause(unsigned ms);
 void Tone(unsigned hz);
 void Silence();
 std::uint64_t NowMs();
+// The toolkit's bell: 700 Hz for 100 ms.
+void Bell();
 
 }  // namespace ui

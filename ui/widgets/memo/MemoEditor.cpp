@@ -1,0 +1,432 @@
+// The editor's loop: read a command, run it on the document, then bring the window up to
+// date. The window shows lines from View::TopLine and columns from View::LeftColumn; when
+// neither moved, no line break came or went and the block stayed, only the cursor's line is
+// written again, so a key costs its line and not the text.
+#include "ui/widgets/memo/MemoEditor.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "ui/console/Timing.h"
+#include "ui/input/CommandReader.h"
+#include "ui/input/Keyboard.h"
+#include "ui/input/Mouse.h"
+
+namespace ui {
+namespace {
+
+enum : std::uint8_t {
+  EditLeft = 100,
+  EditRight,
+  EditUp,
+  EditDown,
+  EditHome,
+  EditEnd,
+  EditPageUp,
+  EditPageDown,
+  EditTextStart,
+  EditTextEnd,
+  EditWordLeft,
+  EditWordRight,
+  EditInsert,
+  EditDelete,
+  EditBackspace,
+  EditEnter,
+  EditTab,
+  EditDeleteLine,
+  EditMarkBegin,
+  EditMarkEnd,
+  EditCopyBlock,
+  EditMoveBlock,
+  EditDeleteBlock,
+  EditHideBlock,
+  EditClick,
+};
+
+constexpr std::uint8_t Scan(KeyWord key) {
+  return KeyScan(key);
+}
+
+constexpr std::uint8_t CtrlK = 0x0B;
+constexpr std::uint16_t BlockCursorShape = 0x0007;
+
+// clang-format off
+constexpr std::uint8_t EditKeys[] = {
+    2, 0x1B, MemoQuit,
+    3, 0, Scan(KeyLeft), EditLeft,
+    3, 0, Scan(KeyRight), EditRight,
+    3, 0, Scan(KeyUp), EditUp,
+    3, 0, Scan(KeyDown), EditDown,
+    3, 0, Scan(KeyHome), EditHome,
+    3, 0, Scan(KeyEnd), EditEnd,
+    3, 0, Scan(KeyPgUp), EditPageUp,
+    3, 0, Scan(KeyPgDn), EditPageDown,
+    3, 0, Scan(KeyCtrlHome), EditTextStart,
+    3, 0, Scan(KeyCtrlEnd), EditTextEnd,
+    3, 0, Scan(KeyCtrlLeft), EditWordLeft,
+    3, 0, Scan(KeyCtrlRight), EditWordRight,
+    3, 0, Scan(KeyIns), EditInsert,
+    3, 0, Scan(KeyDel), EditDelete,
+    2, 0x08, EditBackspace,
+    2, 0x0D, EditEnter,
+    2, 0x09, EditTab,
+    2, 0x19, EditDeleteLine,  // Ctrl-Y
+    3, CtrlK, 0x02, EditMarkBegin,  // Ctrl-K B
+    3, CtrlK, 0x0B, EditMarkEnd,  // Ctrl-K K
+    3, CtrlK, 0x03, EditCopyBlock,  // Ctrl-K C
+    3, CtrlK, 0x16, EditMoveBlock,  // Ctrl-K V
+    3, CtrlK, 0x19, EditDeleteBlock,  // Ctrl-K Y
+    3, CtrlK, 0x08, EditHideBlock,  // Ctrl-K H
+    3, 0, Scan(MouseLeft), EditClick,
+};
+// clang-format on
+
+int RowRight(const MemoRow& row) {
+  const int width = row.Width > 0 ? row.Width : ScreenWidth() - row.Column + 1;
+  return std::min(row.Column + width - 1, ScreenWidth());
+}
+
+// The text on the row's cells, the rest of them blank; the text is cut to the row.
+void WriteRow(const MemoRow& row, std::string_view text) {
+  const int right = RowRight(row);
+  const std::size_t room = static_cast<std::size_t>(std::max(right - row.Column + 1, 0));
+  text = text.substr(0, std::min(text.size(), room));
+  WriteAt(text, row.Row, row.Column, row.Attr);
+  FillRect(row.Column + static_cast<int>(text.size()), row.Row, right, row.Row, ' ', row.Attr);
+}
+
+}  // namespace
+
+bool MemoEditor::Create(int left, int top, int right, int bottom, std::size_t bufferSize) {
+  Dispose();
+  if (left < 1 || top < 1 || right < left || bottom < top || right > ScreenWidth() ||
+      bottom > ScreenHeight()) {
+    return false;
+  }
+  if (!document_.Allocate(bufferSize)) return false;
+  if (!SaveRect(left, top, right, bottom, true, under_)) {
+    document_.Release();
+    return false;
+  }
+  left_ = left;
+  top_ = top;
+  right_ = right;
+  bottom_ = bottom;
+  document_.Restart();
+  view_ = View();
+  pending_ = MemoError::None;
+  fileName_.Clear();
+  BuildTable();
+  created_ = true;
+  return true;
+}
+
+void MemoEditor::Dispose() {
+  document_.Release();
+  under_.Release();
+  created_ = false;
+}
+
+MemoLoadResult MemoEditor::Load(std::string_view path) {
+  if (!created_) return {MemoLoad::TooLarge, DosError::InsufficientMemory, MemoError::None};
+  fileName_.Assign(path);
+  MemoLoadResult result = LoadMemoFile(document_, path);
+  view_ = View();
+  pending_ = result.Note;
+  if (result.Note != MemoError::None && errorHook_ == nullptr) Bell();
+  return result;
+}
+
+MemoSaveResult MemoEditor::Save() {
+  MemoSaveResult result = SaveMemoFile(document_.Text(), fileName_.View());
+  if (result.Outcome == MemoSave::Saved) document_.SetModified(false);
+  CallStatus();
+  return result;
+}
+
+void MemoEditor::BuildTable() {
+  std::memcpy(table_, extra_, extraLength_);
+  std::memcpy(table_ + extraLength_, EditKeys, sizeof EditKeys);
+  table_[extraLength_ + sizeof EditKeys] = 0;
+}
+
+bool MemoEditor::AddKeys(std::span<const std::uint8_t> keys, std::uint8_t command) {
+  const std::size_t entry = keys.size() + 2;
+  if (keys.empty() || keys.size() > 8 || extraLength_ + entry > sizeof extra_) return false;
+  extra_[extraLength_] = static_cast<std::uint8_t>(keys.size() + 1);
+  std::copy(keys.begin(), keys.end(), extra_ + extraLength_ + 1);
+  extra_[extraLength_ + entry - 1] = command;
+  extraLength_ += entry;
+  BuildTable();
+  return true;
+}
+
+void MemoEditor::SetStatusHook(StatusHook hook, void* context) {
+  statusHook_ = hook;
+  statusContext_ = context;
+}
+
+void MemoEditor::SetErrorHook(ErrorHook hook, void* context) {
+  errorHook_ = hook;
+  errorContext_ = context;
+}
+
+KeyReader MemoEditor::Reader() const {
+  return mouse_ && MouseInstalled() && MouseEventsEnabled() ? ReadKeyOrButton : ReadKey;
+}
+
+void MemoEditor::Draw() {
+  if (!created_) return;
+  FollowCursor();
+  DrawLines();
+  PlaceCursor();
+  CallStatus();
+}
+
+void MemoEditor::Erase() {
+  if (created_) RestoreRect(left_, top_, right_, bottom_, false, under_);
+}
+
+void MemoEditor::Report(MemoError error) {
+  if (error == MemoError::None) return;
+  if (errorHook_ == nullptr) {
+    Bell();
+    return;
+  }
+  errorHook_(*this, error, errorContext_);
+  PlaceCursor();
+}
+
+std::uint8_t MemoEditor::Edit() {
+  if (!created_) return MemoNotRun;
+  Draw();
+  if (pending_ != MemoError::None) {
+    Report(pending_);
+    pending_ = MemoError::None;
+  }
+  for (;;) {
+    const View before = view_;
+    const std::size_t breaks = document_.Text().Breaks();
+    const bool shown = document_.BlockShown();
+    const std::size_t blockBegin = document_.BlockBegin(), blockEnd = document_.BlockEnd();
+    const std::uint64_t changes = document_.Changes();
+    const std::uint8_t command = [&] {
+      CommandRead read = ReadCommand(table_, Reader());
+      if (read.Command == CommandChar) {
+        Report(document_.Type(KeyChar(read.LastKey)));
+        return CommandNone;
+      }
+      if (read.Command == CommandNone || Run(read.Command)) return CommandNone;
+      return read.Command;
+    }();
+    FollowCursor();
+    const bool blockMoved = shown != document_.BlockShown() ||
+                            (document_.BlockShown() && (blockBegin != document_.BlockBegin() ||
+                                                        blockEnd != document_.BlockEnd()));
+    if (!(view_ == before) || breaks != document_.Text().Breaks() || blockMoved) {
+      DrawLines();
+    } else if (changes != document_.Changes()) {
+      DrawLine(static_cast<int>(document_.Line() - view_.TopLine), document_.LineStart());
+    }
+    PlaceCursor();
+    CallStatus();
+    if (command != CommandNone) return command;
+  }
+}
+
+bool MemoEditor::Run(std::uint8_t command) {
+  MemoDocument& d = document_;
+  const long page = Rows();
+  switch (command) {
+    case EditLeft:
+      d.Left();
+      break;
+    case EditRight:
+      d.Right();
+      break;
+    case EditUp:
+      d.Up();
+      break;
+    case EditDown:
+      d.Down();
+      break;
+    case EditHome:
+      d.Home();
+      break;
+    case EditEnd:
+      d.End();
+      break;
+    case EditPageUp:
+    case EditPageDown: {
+      // The cursor keeps its row in the window while the text moves under it.
+      const std::size_t line = d.Line();
+      d.MoveLines(command == EditPageUp ? -page : page);
+      if (d.Line() < line) {
+        view_.TopLine -= std::min(view_.TopLine - 1, line - d.Line());
+      } else {
+        view_.TopLine += d.Line() - line;
+      }
+      break;
+    }
+    case EditTextStart:
+      d.TextStart();
+      break;
+    case EditTextEnd:
+      d.TextEnd();
+      break;
+    case EditWordLeft:
+      d.WordLeft();
+      break;
+    case EditWordRight:
+      d.WordRight();
+      break;
+    case EditInsert:
+      d.ToggleInsert();
+      break;
+    case EditDelete:
+      d.Delete();
+      break;
+    case EditBackspace:
+      d.Backspace();
+      break;
+    case EditEnter:
+      Report(d.Enter());
+      break;
+    case EditTab:
+      Report(d.Tab());
+      break;
+    case EditDeleteLine:
+      d.DeleteLine();
+      break;
+    case EditMarkBegin:
+      d.MarkBegin();
+      break;
+    case EditMarkEnd:
+      d.MarkEnd();
+      break;
+    case EditCopyBlock:
+      Report(d.CopyBlock());
+      break;
+    case EditMoveBlock:
+      d.MoveBlock();
+      break;
+    case EditDeleteBlock:
+      d.DeleteBlock();
+      break;
+    case EditHideBlock:
+      d.ToggleBlockHidden();
+      break;
+    case EditClick:
+      Click();
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+void MemoEditor::Click() {
+  const int column = MouseReportColumn();
+  const int row = MouseReportRow();
+  if (column < left_ || column > right_ || row < top_ || row > bottom_) return;
+  document_.PlaceAt(view_.TopLine + static_cast<std::size_t>(row - top_),
+                    view_.LeftColumn + static_cast<std::size_t>(column - left_) + 1);
+}
+
+void MemoEditor::FollowCursor() {
+  const std::size_t rows = static_cast<std::size_t>(Rows());
+  const std::size_t width = static_cast<std::size_t>(Width());
+  const std::size_t line = document_.Line();
+  const std::size_t column = document_.Column() - 1;
+  if (line < view_.TopLine) view_.TopLine = line;
+  if (line >= view_.TopLine + rows) view_.TopLine = line - rows + 1;
+  if (column < view_.LeftColumn) view_.LeftColumn = column;
+  if (column >= view_.LeftColumn + width) view_.LeftColumn = column - width + 1;
+}
+
+void MemoEditor::DrawLines() {
+  const MemoText& text = document_.Text();
+  // The top line is found from the cursor's, which is at most a window away.
+  std::size_t start = document_.LineStart();
+  for (std::size_t line = document_.Line(); line > view_.TopLine; --line) {
+    start = text.LineStart(start - 2);
+  }
+  bool more = true;
+  for (int row = 0; row < Rows(); ++row) {
+    if (more) {
+      DrawLine(row, start);
+      const std::size_t end = text.LineEnd(start);
+      more = end < text.Length();
+      start = end + 2;
+    } else {
+      FillRect(left_, top_ + row, right_, top_ + row, ' ', look_.TextAttr);
+    }
+  }
+}
+
+void MemoEditor::DrawLine(int row, std::size_t lineStart) {
+  const MemoText& text = document_.Text();
+  const std::size_t end = text.LineEnd(lineStart);
+  const bool block = document_.BlockShown();
+  for (int i = 0; i < Width(); ++i) {
+    const std::size_t at = lineStart + view_.LeftColumn + static_cast<std::size_t>(i);
+    Cell cell{' ', look_.TextAttr};
+    if (at < end) {
+      cell.Char = text.At(at);
+      if (cell.Char < 0x20) cell.Attr = look_.ControlAttr;
+      if (block && at >= document_.BlockBegin() && at < document_.BlockEnd()) {
+        cell.Attr = look_.BlockAttr;
+      }
+    }
+    PutCell(left_ + i, top_ + row, cell);
+  }
+}
+
+void MemoEditor::PlaceCursor() {
+  CursorState cursor = GetCursor();
+  cursor.Column =
+      static_cast<std::uint8_t>(left_ + static_cast<int>(Column() - 1 - view_.LeftColumn));
+  cursor.Row = static_cast<std::uint8_t>(top_ + static_cast<int>(Line() - view_.TopLine));
+  cursor.Shape = InsertOn() ? NormalCursorShape : BlockCursorShape;
+  cursor.Hidden = false;
+  SetCursor(cursor);
+}
+
+void MemoEditor::CallStatus() {
+  if (statusHook_ != nullptr) statusHook_(*this, statusContext_);
+}
+
+void ShowMemoStatus(const MemoEditor& editor, void*) {
+  const MemoRow& row = editor.StatusRow();
+  if (row.Row == 0) return;
+  char text[64 + DosMaxPath];
+  const int length = std::snprintf(
+      text, sizeof text, " Line %-5zu Col %-4zu %s  %c %.*s", editor.Line(), editor.Column(),
+      editor.InsertOn() ? "Insert   " : "Overwrite", editor.Modified() ? '*' : ' ',
+      static_cast<int>(editor.FileName().size()), editor.FileName().data());
+  const CursorState cursor = GetCursor();
+  WriteRow(row, std::string_view(text, static_cast<std::size_t>(std::max(length, 0))));
+  SetCursor(cursor);
+}
+
+void ShowMemoError(const MemoEditor& editor, MemoError error, void*) {
+  const MemoRow& row = editor.ErrorRow();
+  if (row.Row == 0) {
+    Bell();
+    return;
+  }
+  const int right = RowRight(row);
+  SaveArea saved;
+  const bool kept = SaveRect(row.Column, row.Row, right, row.Row, true, saved);
+  const CursorState cursor = GetCursor();
+  char text[80];
+  const int length = std::snprintf(text, sizeof text, "%s. Press any key...", MemoErrorText(error));
+  WriteRow(row, std::string_view(text, static_cast<std::size_t>(std::max(length, 0))));
+  MoveCursor(row.Column + length + 1, row.Row);
+  ReadKey();
+  if (kept) RestoreRect(row.Column, row.Row, right, row.Row, true, saved);
+  SetCursor(cursor);
+}
+
+}  // namespace ui
