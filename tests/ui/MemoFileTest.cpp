@@ -153,8 +153,10 @@ TEST_F(MemoFileTest, AFailedSaveLeavesTheFileAndItsBackupAsTheyWere) {
       {"cannot write the second run", DosCall::Write, 2, DosError::WriteFault,
        MemoSave::CannotWrite},
       {"cannot close", DosCall::Close, 1, DosError::WriteFault, MemoSave::CannotClose},
-      {"the new file cannot take the name", DosCall::Rename, 2, DosError::AccessDenied,
+      {"the new file cannot take the name", DosCall::Rename, 1, DosError::AccessDenied,
        MemoSave::CannotCreate},
+      {"the new file cannot be put on the disk", DosCall::Commit, 1, DosError::WriteFault,
+       MemoSave::CannotWrite},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
@@ -185,6 +187,13 @@ TEST_F(MemoFileTest, AFullDiskIsAWriteError) {
 }
 
 TEST_F(MemoFileTest, WithNoBackupPossibleTheFileIsReplacedAllTheSame) {
+  PutFile(Root / "T.TXT", "old\r\n");
+  PutText(document_, "new\n");
+  ui::DosFailCall(DosCall::Link, 1, DosError::AccessDenied);
+  EXPECT_EQ(ui::SaveMemoFile(document_.Text(), "T.TXT").Outcome, MemoSave::Saved);
+  EXPECT_EQ(FileBytes(Root / "T.TXT"), "new\r\n");
+  EXPECT_FALSE(dostest::fs::exists(Root / "T.$$$"));
+
   PutFile(Root / "T.TXT", "old\r\n");
   PutFile(Root / "T.BAK", "older\r\n");
   PutText(document_, "new\n");

@@ -156,20 +156,17 @@ MemoSaveResult SaveMemoFile(const MemoText& text, std::string_view path) {
     case ReplaceStep::DeleteBackup:
     case ReplaceStep::RenameOld:
       // No backup can be made; as the toolkit's rule has it, the file is replaced anyway.
-      if (DosFileExists(path)) {
-        if (DosError error = DosDeleteFile(path); error != DosError::None) {
-          DosDeleteFile(fresh.View());
-          return {MemoSave::CannotCreate, error};
-        }
-      }
-      if (DosError error = DosRename(fresh.View(), path); error != DosError::None)
+      if (DosError error = DosRenameReplacing(fresh.View(), path); error != DosError::None) {
+        DosDeleteFile(fresh.View());
         return {MemoSave::CannotCreate, error};
+      }
       return result;
     case ReplaceStep::RenameNew:
-      // The old file is under the backup's name: it takes its own back.
-      DosRename(backup.View(), path);
       DosDeleteFile(fresh.View());
       return {MemoSave::CannotCreate, replaced.Error};
+    case ReplaceStep::SyncFolder:
+      // The new text has the name but may not be on the disk yet: saving again is the cure.
+      return {MemoSave::CannotClose, replaced.Error};
   }
   return result;
 }
