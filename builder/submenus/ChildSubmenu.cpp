@@ -30,7 +30,7 @@ menu::CellPosition NewSubmenuCorner(const menu::Submenu* parent, const MenuDefau
     const menu::MenuItem& item = *parent->CurrentItem;
     if (ui::IsNoFrame(defaults.Frame)) {
       corner = {parent->Left, parent->Top};
-    } else if (parent->Orientation == menu::Orientation::Horizontal) {
+    } else if (menu::IsHorizontal(*parent)) {
       corner = {parent->Left + item.Position, parent->Bottom};
     } else {
       corner = {(parent->Left + parent->Right) / 2, parent->Top + item.Position + 1};

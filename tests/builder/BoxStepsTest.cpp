@@ -4,6 +4,7 @@
 
 #include "SubmenuFixture.h"
 #include "builder/submenus/BoxSteps.h"
+#include "menu/SubmenuGeometry.h"
 #include "ui/console/HeadlessConsole.h"
 
 namespace buildertest {
@@ -13,10 +14,7 @@ using builder::Step;
 
 menu::Submenu Box(int left, int top, int right, int bottom, bool shadow = false) {
   menu::Submenu box;
-  box.Left = static_cast<std::uint8_t>(left);
-  box.Top = static_cast<std::uint8_t>(top);
-  box.Right = static_cast<std::uint8_t>(right);
-  box.Bottom = static_cast<std::uint8_t>(bottom);
+  menu::SetSubmenuCorners(box, left, top, right, bottom);
   box.Window.Shadow = shadow;
   return box;
 }

@@ -28,10 +28,7 @@ TEST_P(NewSubmenuCornerTest, OpensWhereTheRulesPutIt) {
   ui::InstallHeadless();
   menu::Submenu parent;
   parent.Orientation = c.Orientation;
-  parent.Left = static_cast<std::uint8_t>(c.Left);
-  parent.Top = static_cast<std::uint8_t>(c.Top);
-  parent.Right = static_cast<std::uint8_t>(c.Right);
-  parent.Bottom = static_cast<std::uint8_t>(c.Bottom);
+  menu::SetSubmenuCorners(parent, c.Left, c.Top, c.Right, c.Bottom);
   menu::MenuItem item;
   item.Position = static_cast<std::uint8_t>(c.Position);
   parent.CurrentItem = &item;

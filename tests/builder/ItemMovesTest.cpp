@@ -7,6 +7,7 @@
 #include "builder/shell/CommandStates.h"
 #include "builder/shell/Dispatch.h"
 #include "menu/MenuDisplay.h"
+#include "menu/SubmenuGeometry.h"
 
 namespace buildertest {
 namespace {
@@ -16,8 +17,7 @@ using builder::Step;
 menu::Submenu Box(menu::Orientation orientation, int left, int top, bool shadow = false) {
   menu::Submenu submenu;
   submenu.Orientation = orientation;
-  submenu.Left = static_cast<std::uint8_t>(left);
-  submenu.Top = static_cast<std::uint8_t>(top);
+  menu::SetSubmenuCorners(submenu, left, top, left, top);
   submenu.Window.Shadow = shadow;
   return submenu;
 }
