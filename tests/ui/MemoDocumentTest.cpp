@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/MemoFixture.h"
+#include "ui/UiState.h"
 #include "ui/widgets/memo/MemoDocument.h"
 
 namespace {
@@ -13,7 +14,10 @@ using ui::MemoError;
 
 class MemoDocumentTest : public ::testing::Test {
  protected:
-  MemoDocumentTest() { EXPECT_TRUE(document_.Allocate(4096)); }
+  MemoDocumentTest() {
+    ui::ResetUiState();  // the text comes from the heap budget
+    EXPECT_TRUE(document_.Allocate(4096));
+  }
 
   // Types the characters ('\n' is Enter); the last condition reported.
   MemoError TypeText(std::string_view text) {
