@@ -5,6 +5,7 @@
 #include "SubmenuFixture.h"
 #include "builder/submenus/BoxSteps.h"
 #include "menu/SubmenuGeometry.h"
+#include "tests/menu/MenuRecords.h"
 #include "ui/console/HeadlessConsole.h"
 
 namespace buildertest {
@@ -12,12 +13,7 @@ namespace {
 
 using builder::Step;
 
-menu::Submenu Box(int left, int top, int right, int bottom, bool shadow = false) {
-  menu::Submenu box;
-  menu::SetSubmenuCorners(box, left, top, right, bottom);
-  box.Window.Shadow = shadow;
-  return box;
-}
+using menutest::BoxRecord;
 
 struct DragCase {
   const char* Name;
@@ -32,7 +28,7 @@ class DragStepTest : public ::testing::TestWithParam<DragCase> {};
 TEST_P(DragStepTest, KeepsTheBoxOnTheScreen) {
   const DragCase& c = GetParam();
   ui::InstallHeadless();
-  menu::Submenu box = Box(c.Left, c.Top, c.Right, c.Bottom, c.Shadow);
+  menu::Submenu box = BoxRecord(c.Left, c.Top, c.Right, c.Bottom, c.Shadow);
   EXPECT_EQ(builder::DragStep(box, c.Key), c.Expected);
 }
 
@@ -57,16 +53,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ResizeStep, TheCornerStaysBetweenWhatTheItemsNeedAndTheScreenEdge) {
   ui::InstallHeadless();
   const menu::Extent least{12, 6};
-  menu::Submenu box = Box(3, 2, 12, 6);
+  menu::Submenu box = BoxRecord(3, 2, 12, 6);
   EXPECT_EQ(builder::ResizeStep(box, {-1, 0}, least), (Step{0, 0}));
   EXPECT_EQ(builder::ResizeStep(box, {0, -1}, least), (Step{0, 0}));
   EXPECT_EQ(builder::ResizeStep(box, {-1, 1}, least), (Step{0, 1}));
   EXPECT_EQ(builder::ResizeStep(box, {1, 1}, least), (Step{1, 1}));
-  box = Box(3, 2, 78, 24, true);
+  box = BoxRecord(3, 2, 78, 24, true);
   EXPECT_EQ(builder::ResizeStep(box, {1, 1}, least), (Step{0, 0}));
   EXPECT_EQ(builder::ResizeStep(box, {-1, -1}, least), (Step{-1, -1}));
   // Smaller than its items (cut at the edge by a shadow): it grows towards them, never away.
-  box = Box(3, 2, 10, 4);
+  box = BoxRecord(3, 2, 10, 4);
   EXPECT_EQ(builder::ResizeStep(box, {1, 1}, least), (Step{1, 1}));
   EXPECT_EQ(builder::ResizeStep(box, {-1, -1}, least), (Step{0, 0}));
 }
@@ -75,29 +71,16 @@ class ShiftSubmenuTest : public ::testing::Test {
  protected:
   ShiftSubmenuTest() {
     ui::InstallHeadless();
-    parent = Box(50, 3, 70, 10);
-    child = Attach(parent, Box(60, 8, 79, 12));        // two columns from the right edge
-    grandchild = Attach(*child, Box(65, 11, 75, 14));  // room to move right
+    parent = BoxRecord(50, 3, 70, 10);
+    child = Attach(parent, BoxRecord(60, 8, 79, 12));        // two columns from the right edge
+    grandchild = Attach(*child, BoxRecord(65, 11, 75, 14));  // room to move right
   }
 
   // Hangs `box` from a new item of `owner` and gives the attached box.
   static menu::Submenu* Attach(menu::Submenu& owner, menu::Submenu box) {
-    ui::HeapPtr<menu::MenuItem> item = ui::HeapNew<menu::MenuItem>();
-    item->Child = ui::HeapNew<menu::Submenu>();
-    menu::Submenu* attached = item->Child.get();
-    attached->Left = box.Left;
-    attached->Top = box.Top;
-    attached->Right = box.Right;
-    attached->Bottom = box.Bottom;
-    item->Prev = owner.LastItem;
-    menu::MenuItem* raw = item.get();
-    if (owner.LastItem != nullptr) {
-      owner.LastItem->Next = std::move(item);
-    } else {
-      owner.FirstItem = std::move(item);
-    }
-    owner.LastItem = raw;
-    return attached;
+    menu::MenuItem& item = menutest::AppendItem(owner);
+    item.Child = ui::HeapNew<menu::Submenu>(std::move(box));
+    return item.Child.get();
   }
 
   menu::Submenu parent;

@@ -8,6 +8,7 @@
 #include "builder/shell/Dispatch.h"
 #include "menu/MenuDisplay.h"
 #include "menu/SubmenuGeometry.h"
+#include "tests/menu/MenuRecords.h"
 
 namespace buildertest {
 namespace {
@@ -15,10 +16,8 @@ namespace {
 using builder::Step;
 
 menu::Submenu Box(menu::Orientation orientation, int left, int top, bool shadow = false) {
-  menu::Submenu submenu;
+  menu::Submenu submenu = menutest::BoxRecord(left, top, left, top, shadow);
   submenu.Orientation = orientation;
-  menu::SetSubmenuCorners(submenu, left, top, left, top);
-  submenu.Window.Shadow = shadow;
   return submenu;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "MenuRecords.h"
 #include "menu/ItemLayout.h"
 #include "menu/SubmenuGeometry.h"
 
@@ -29,18 +30,7 @@ struct SubmenuRecord {
   }
 
   menu::MenuItem& Add(std::string_view name, int position) {
-    ui::HeapPtr<menu::MenuItem> item = ui::HeapNew<menu::MenuItem>();
-    item->Name.Assign(name);
-    item->Position = static_cast<std::uint8_t>(position);
-    menu::MenuItem* raw = item.get();
-    if (Submenu.LastItem == nullptr) {
-      Submenu.FirstItem = std::move(item);
-    } else {
-      raw->Prev = Submenu.LastItem;
-      Submenu.LastItem->Next = std::move(item);
-    }
-    Submenu.LastItem = raw;
-    return *raw;
+    return menutest::AppendItem(Submenu, name, position);
   }
 
   std::string Positions() const {
