@@ -27,6 +27,26 @@ TEST(Keyboard, AWaitingKeyIsSeenWithoutReadingIt) {
   EXPECT_EQ(console.Presents(), 1);
 }
 
+// Waiting for a key leaves it for the next reader; mouse events meanwhile only move the
+// pointer.
+TEST(Keyboard, WaitingUntilAKeyIsThereLeavesItWaiting) {
+  ui::HeadlessConsole& console = ui::InstallHeadless(true);
+  console.QueueKey(ui::KeyForChar('y'));
+  ui::WaitUntilKeyWaiting();
+  EXPECT_EQ(console.Presents(), 0);
+  EXPECT_EQ(ui::ReadKey(), ui::KeyForChar('y'));
+  console.QueueMouse(7, 8, 0);
+  console.QueueKey(ui::KeyEnter);
+  ui::FlushInput();
+  EXPECT_THROW(ui::WaitUntilKeyWaiting(), ui::ScriptEnded);
+  console.QueueMouse(7, 8, 0);
+  console.QueueKey(ui::KeyEnter);
+  ui::WaitUntilKeyWaiting();
+  ui::WaitUntilKeyWaiting();
+  EXPECT_EQ(ui::MouseColumn(), 7);
+  EXPECT_EQ(ui::ReadKey(), ui::KeyEnter);
+}
+
 // ReadKey drops the buttons it meets; ReadKeyOrButton gives keys and buttons in the order
 // they came.
 TEST(Keyboard, ReadersKeepKeysAndButtonsInOrder) {

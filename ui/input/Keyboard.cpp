@@ -51,6 +51,10 @@ KeyWord ReadKey() {
   return key;
 }
 
+void WaitUntilKeyWaiting() {
+  while (!KeyWaiting()) WaitForInput();
+}
+
 KeyWord ReadKeyOrButton() {
   for (;;) {
     if (!PendingKeys().empty()) {

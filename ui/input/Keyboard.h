@@ -13,6 +13,8 @@ bool KeyWaiting();
 // True when a key already taken in is waiting; takes in no further events, so that a caller
 // can take them one at a time with WaitForInput.
 bool KeyPending();
+// Waits until a key is waiting and leaves it there, for the next reader to take.
+void WaitUntilKeyWaiting();
 // Waits for a key or, while mouse events are enabled, a button report (a Mouse* key word),
 // whichever comes first. The pointer's cell at the report is MouseReportColumn/Row.
 KeyWord ReadKeyOrButton();

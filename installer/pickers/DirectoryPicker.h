@@ -1,0 +1,18 @@
+// The directory list: the chosen drive's directory tree in the toolkit's directory list,
+// starting on the drive's current directory.
+#pragma once
+
+#include "installer/shell/InstallerEnd.h"
+#include "ui/memory/FixedText.h"
+
+namespace installer {
+
+using InstallPathText = ui::FixedText<79>;
+
+// The chosen directory's full path ("c:\" or "c:\omenu"), or empty with a plain line that
+// says why ("No directory selected", or "Error selecting directory, Result = " and the
+// list's error code). A list that cannot be created ends the run with 0 and "Failed to
+// Init PathList,  Status = " and its number.
+StepEnd PickDirectory(char drive, InstallPathText& path);
+
+}  // namespace installer

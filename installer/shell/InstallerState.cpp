@@ -1,0 +1,10 @@
+#include "installer/shell/InstallerState.h"
+
+namespace installer {
+
+InstallerState& Installer() {
+  static InstallerState state;
+  return state;
+}
+
+}  // namespace installer
