@@ -47,7 +47,7 @@ struct Snapshot {
 class RecordingConsole : public ui::HeadlessConsole {
  public:
   std::vector<Snapshot> Waits;  // one per event read, in order
-  std::vector<Snapshot> Pauses;
+  std::vector<Snapshot> PauseShots;
   // Runs before the n-th wait (0-based) takes its event.
   std::function<void(std::size_t)> BeforeWait;
 
@@ -58,7 +58,7 @@ class RecordingConsole : public ui::HeadlessConsole {
     return HeadlessConsole::WaitEvent();
   }
   void Pause(unsigned ms) override {
-    Pauses.push_back(Take(true));
+    PauseShots.push_back(Take(true));
     HeadlessConsole::Pause(ms);
   }
 
