@@ -1,0 +1,24 @@
+// The launcher: GOMENU.BAT, the command the user types, hands over to OMENUBAT.BAT, which
+// runs the runtime, runs the commands it leaves in omenudos.bat, and starts itself again
+// until the runtime ends with 16 or more. Reset.Bat puts the install directory on the PATH.
+// Every file is text for a real DOS command processor: CR LF after each line, no Ctrl-Z.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "installer/shell/InstallerEnd.h"
+
+namespace installer {
+
+// `name` in `dir`, with one backslash between them even when `dir` is a root ("c:\").
+std::string InDirectory(std::string_view dir, std::string_view name);
+
+// Makes `dir` the current drive and directory and writes both batch files there, in the
+// forms AdvancedDos chooses. A failure ends the run with an I/O error.
+StepEnd WriteLauncherBatches(std::string_view dir);
+// Writes Reset.Bat in the current directory: the whole PATH at start with `dir` added.
+// Its failures are not the installation's: they are ignored.
+void WriteResetBat(std::string_view dir);
+
+}  // namespace installer

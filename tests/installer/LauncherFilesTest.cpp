@@ -1,0 +1,114 @@
+// The launcher batch files and Reset.Bat, byte for byte, for a directory and a root in both
+// command forms, and the I/O error that ends the run when they cannot be written.
+#include "installer/setup/LauncherFiles.h"
+#include "tests/installer/InstallerFixture.h"
+#include "ui/dos/DosDrive.h"
+#include "ui/dos/DosFault.h"
+
+namespace installertest {
+namespace {
+
+using LauncherFilesTest = InstallerTest;
+
+const char* const AdvancedOmenu =
+    "@ECHO OFF\r\n"
+    "c:\\omenu\\OMENU %1\r\n"
+    "if errorlevel 16 goto quit\r\n"
+    "call omenudos.bat\r\n"
+    "del c:\\omenu\\omenudos.bat\r\n"
+    "c:\\omenu\\omenubat.bat %1\r\n"
+    ":QUIT\r\n"
+    "Echo  Thank you for using OMenu                         OrlanMenu 1.0 (c) 2026\r\n"
+    "@ECHO ON\r\n";
+
+const char* const PlainRoot =
+    "ECHO OFF\r\n"
+    "c:\\OMENU %1\r\n"
+    "if errorlevel 16 goto quit\r\n"
+    "COMMAND /C omenudos.bat\r\n"
+    "del c:\\omenudos.bat\r\n"
+    "c:\\omenubat.bat %1\r\n"
+    ":QUIT\r\n"
+    "Echo  Thank you for using OMenu                         OrlanMenu 1.0 (c) 2026\r\n"
+    "ECHO ON\r\n";
+
+TEST_F(LauncherFilesTest, DirectoryWithAdvancedCommands) {
+  fs::create_directory(Root / "OMENU");
+  PutFile(Root / "OMENU" / "GOMENU.BAT", "an older launcher that is longer than the new one\r\n");
+  installer::Installer().AdvancedDos = true;
+  EXPECT_EQ(installer::WriteLauncherBatches("c:\\omenu"), std::nullopt);
+  EXPECT_EQ(FileBytes(Root / "OMENU" / "GOMENU.BAT"),
+            "c:\\omenu\\OMENUBAT.BAT c:\\omenu\\MENU.CFG\r\n");
+  EXPECT_EQ(FileBytes(Root / "OMENU" / "OMENUBAT.BAT"), AdvancedOmenu);
+  ui::DosPathText current;
+  ui::DosGetCurrentDir(0, current);
+  EXPECT_EQ(current.View(), "C:\\OMENU");
+}
+
+TEST_F(LauncherFilesTest, RootWithPlainCommandsHasOneBackslash) {
+  MapDrive('D');
+  ASSERT_EQ(ui::DosSelectDrive('D'), ui::DosError::None);
+  installer::Installer().AdvancedDos = false;
+  EXPECT_EQ(installer::WriteLauncherBatches("c:\\"), std::nullopt);
+  EXPECT_EQ(ui::DosCurrentDrive(), 'C');
+  EXPECT_EQ(FileBytes(Root / "GOMENU.BAT"), "c:\\OMENUBAT.BAT c:\\MENU.CFG\r\n");
+  EXPECT_EQ(FileBytes(Root / "OMENUBAT.BAT"), PlainRoot);
+}
+
+TEST_F(LauncherFilesTest, ResetBatHoldsTheWholePathWithTheDirectoryAdded) {
+  installer::Installer().SystemPath.Assign("C:\\DOS;C:\\UTIL");
+  installer::WriteResetBat("c:\\omenu");
+  EXPECT_EQ(FileBytes(Root / "Reset.Bat"), "PATH=C:\\DOS;C:\\UTIL;c:\\omenu\r\n");
+
+  std::string longPath = "C:\\" + std::string(150, 'P');
+  installer::Installer().SystemPath.Assign(longPath);
+  installer::WriteResetBat("d:\\omenu\\menus");
+  EXPECT_EQ(FileBytes(Root / "Reset.Bat"), "PATH=" + longPath + ";d:\\omenu\\menus\r\n");
+
+  installer::Installer().SystemPath.Clear();
+  installer::WriteResetBat("c:\\");
+  EXPECT_EQ(FileBytes(Root / "Reset.Bat"), "PATH=;c:\\\r\n");
+}
+
+TEST_F(LauncherFilesTest, ResetBatFailuresAreIgnored) {
+  ui::DosFailCall(ui::DosCall::Create, 1, ui::DosError::AccessDenied);
+  installer::WriteResetBat("c:\\omenu");
+  EXPECT_FALSE(fs::exists(Root / "Reset.Bat"));
+}
+
+TEST_F(LauncherFilesTest, AFailureEndsTheRunNamingTheFile) {
+  struct Case {
+    ui::DosCall Call;
+    std::size_t N;
+    ui::DosError Error;
+    const char* Report;
+  };
+  const Case cases[] = {
+      {ui::DosCall::Create, 1, ui::DosError::AccessDenied,
+       "installer: I/O error 5 (access denied): c:\\omenu\\GOMENU.BAT"},
+      {ui::DosCall::Create, 2, ui::DosError::TooManyOpenFiles,
+       "installer: I/O error 4 (too many open files): c:\\omenu\\OMENUBAT.BAT"},
+      {ui::DosCall::Write, 5, ui::DosError::DiskFull,
+       "installer: I/O error 39 (disk full): c:\\omenu\\OMENUBAT.BAT"},
+      {ui::DosCall::Close, 1, ui::DosError::WriteFault,
+       "installer: I/O error 29 (write fault): c:\\omenu\\GOMENU.BAT"},
+  };
+  fs::create_directory(Root / "OMENU");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Report);
+    ui::DosClearFaults();
+    ui::DosFailCall(c.Call, c.N, c.Error);
+    installer::StepEnd end = installer::WriteLauncherBatches("c:\\omenu");
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(end->ExitCode, ui::DosErrorNumber(c.Error));
+    EXPECT_EQ(end->Report, c.Report);
+  }
+  ui::DosClearFaults();
+  installer::StepEnd missing = installer::WriteLauncherBatches("c:\\nowhere");
+  ASSERT_TRUE(missing.has_value());
+  EXPECT_EQ(missing->ExitCode, 3);
+  EXPECT_EQ(missing->Report, "installer: I/O error 3 (path not found): c:\\nowhere");
+}
+
+}  // namespace
+}  // namespace installertest
