@@ -15,7 +15,6 @@
 #include "installer/shell/InstallerState.h"
 #include "tests/ui/DosTestDrive.h"
 #include "ui/console/HeadlessConsole.h"
-#include "ui/memory/Heap.h"
 #include "ui/screen/Cp437.h"
 #include "ui/screen/Screen.h"
 
@@ -74,19 +73,15 @@ inline std::string Row(int row, int column = 1, int count = 80) {
 class InstallerTest : public dostest::DosDriveFixture {
  protected:
   void SetUp() override {
-    DosDriveFixture::SetUp();
-    ui::InstallHeadless();
     auto console = std::make_unique<RecordingConsole>();
     console_ = console.get();
     ui::InstallConsole(std::move(console));
-    ui::SetHeapBudget(ui::DefaultHeapBudget);
-    ui::FailAllocationAfter(0);
+    DosDriveFixture::SetUp();  // the platform's fresh start, with this console
     installer::Installer() = installer::InstallerState{};
     unsetenv("ORLAN_DOS_PATH");
     unsetenv("ORLAN_DOS_VERSION");
   }
   void TearDown() override {
-    ui::FailAllocationAfter(0);
     unsetenv("ORLAN_DOS_PATH");
     unsetenv("ORLAN_DOS_VERSION");
     DosDriveFixture::TearDown();

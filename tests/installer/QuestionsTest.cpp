@@ -7,6 +7,7 @@
 #include "installer/shell/Questions.h"
 #include "tests/installer/InstallerFixture.h"
 #include "ui/input/Keyboard.h"
+#include "ui/memory/Heap.h"
 
 namespace installertest {
 namespace {

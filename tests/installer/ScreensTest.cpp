@@ -8,6 +8,7 @@
 #include "tests/installer/InstallerFixture.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/input/Keyboard.h"
+#include "ui/memory/Heap.h"
 
 namespace installertest {
 namespace {

@@ -1,0 +1,40 @@
+#include "installer/pickers/DirectoryPicker.h"
+
+#include <string>
+
+#include "installer/pickers/InstallerColors.h"
+#include "installer/shell/InstallerScreen.h"
+#include "ui/widgets/lists/DirectoryList.h"
+
+namespace installer {
+namespace {
+
+constexpr ui::BoxRect Window = {25, 5, 60, 20};
+constexpr std::size_t TreeBytes = 8000;
+
+}  // namespace
+
+StepEnd PickDirectory(char drive, InstallPathText& path) {
+  ui::DirectoryListSetup setup;
+  setup.Window = Window;
+  setup.Colors = &InstallerColors;
+  setup.Options = ui::DefaultWindowOptions() | ui::WindowFramed;
+  setup.TreeBytes = TreeBytes;
+  ui::DirectoryList list;
+  if (int status = ui::CreateDirectoryList(list, setup); status != ui::PickStatusOk)
+    return InstallerEnd{0, "Failed to Init PathList,  Status = " + std::to_string(status)};
+  list.TotalSizes = true;
+  list.MarkCurrent = true;
+  if (ui::BuildDirectoryList(list, drive) == 0) ui::RunDirectoryList(list);
+  ui::EraseDirectoryList(list);
+  path.Assign(ui::DirectoryListPath(list).View());
+  if (path.Empty()) {
+    int error = ui::DirectoryListError(list);
+    WriteInstallerLine(error != 0 ? "Error selecting directory, Result = " + std::to_string(error)
+                                  : std::string("No directory selected"));
+  }
+  ui::DisposeDirectoryList(list);
+  return std::nullopt;
+}
+
+}  // namespace installer
