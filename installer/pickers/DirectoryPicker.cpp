@@ -15,6 +15,8 @@ constexpr std::size_t TreeBytes = 8000;
 }  // namespace
 
 StepEnd PickDirectory(char drive, InstallPathText& path) {
+  // The lists keep the frame characters they are created with: the installer's own.
+  ui::ScopedFrameChars frame(InstallerFrame);
   ui::DirectoryListSetup setup;
   setup.Window = Window;
   setup.Colors = &InstallerColors;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "installer/pickers/InstallerColors.h"
+#include "installer/shell/InstallerScreen.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/widgets/lists/PickList.h"
 
@@ -36,6 +37,8 @@ bool IsValidDrive(char letter) {
 }
 
 StepEnd PickDrive(const ui::BoxRect& window, DrivePick& pick) {
+  // The lists keep the frame characters they are created with: the installer's own.
+  ui::ScopedFrameChars frame(InstallerFrame);
   DriveEntries drives;
   for (int index = 0; index < static_cast<int>(DriveLabels.size()); ++index) {
     if (IsValidDrive(static_cast<char>('C' + index))) drives.Label[drives.Count++] = index;

@@ -2,6 +2,7 @@
 
 #include "installer/pickers/DirectoryPicker.h"
 #include "installer/pickers/DrivePicker.h"
+#include "installer/setup/LauncherFiles.h"
 #include "installer/shell/ConfigData.h"
 #include "installer/shell/InstallerScreen.h"
 #include "installer/shell/InstallerState.h"
@@ -96,8 +97,10 @@ InstallerEnd RunInstaller() {
   ShowInstallerMessage(Working);
   ClearInstallerMessage();
   ShowInstallerMessage(Working);
+  if (StepEnd end = WriteLauncherBatches(state.InstallPath.View())) return *end;
   ClearInstallerMessage();
   if (StepEnd end = ReturnToStartDir()) return *end;
+  WriteResetBat(state.InstallPath.View());
   ClearInstallerMessage();
   ShowInstallerMessage("Do you wish to BUILD your own Menu? ");
   AskRunBuilder();

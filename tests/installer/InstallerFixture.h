@@ -34,6 +34,10 @@ struct Snapshot {
     for (int i = 0; i < count; ++i) cp437 += static_cast<char>(At(column + i, row).Char);
     return ui::Cp437ToUtf8(cp437);
   }
+  // As many characters from the cell as `like` has (UTF-8 of CP437 characters).
+  std::string Span(int row, int column, std::string_view like) const {
+    return Text(row, column, static_cast<int>(ui::Utf8ToCp437(like).size()));
+  }
   // True when every cell of the run has the attribute.
   bool AttrIs(int row, int column, int count, std::uint8_t attr) const {
     for (int i = 0; i < count; ++i) {

@@ -1,0 +1,209 @@
+// The installer's whole run on scripted keys: the exit codes and answers each script gives,
+// the screen at each question, the run that installs nothing, and the I/O error that ends it.
+#include <set>
+#include <vector>
+
+#include "installer/shell/RunInstaller.h"
+#include "tests/installer/InstallerFixture.h"
+#include "ui/dos/DosDrive.h"
+#include "ui/input/KeyWord.h"
+#include "ui/input/Keyboard.h"
+
+namespace installertest {
+namespace {
+
+constexpr ui::KeyWord Enter = ui::KeyEnter, Esc = ui::KeyEsc, Up = ui::KeyUp;
+
+ui::KeyWord K(char ch) {
+  return ui::KeyForChar(static_cast<std::uint8_t>(ch));
+}
+
+// Started in C:\START beside C:\OMENU; the directory list opens on START, one Up from OMENU.
+class FlowTest : public InstallerTest {
+ protected:
+  void SetUp() override {
+    InstallerTest::SetUp();
+    fs::create_directory(Root / "OMENU");
+    fs::create_directory(Root / "START");
+    ASSERT_EQ(ui::DosChangeDir("C:\\START"), ui::DosError::None);
+    setenv("ORLAN_DOS_PATH", "C:\\DOS", 1);
+  }
+  installer::InstallerEnd Run(const std::vector<ui::KeyWord>& keys) {
+    for (ui::KeyWord key : keys) Key(key);
+    return installer::RunInstaller();
+  }
+  std::set<std::string> Files() {
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(Root))
+      files.insert(entry.path().lexically_relative(Root).string());
+    return files;
+  }
+};
+
+struct FlowCase {
+  const char* What;
+  std::vector<ui::KeyWord> Keys;
+  int ExitCode;
+  bool AdvancedDos;
+  bool BuildNow;
+  const char* EditChoice;
+};
+
+const FlowCase FlowCases[] = {
+    {"y closing the welcome box answers Yes at once",
+     {K('y'), Enter, Up, Enter, K('3'), K('y'), K('x')},
+     20,
+     true,
+     true,
+     "Dont Edit"},
+    {"Enter closing the welcome box is ignored by the question",
+     {Enter, K('n'), Enter, Up, Enter, K('3'), K('n'), Enter},
+     0,
+     false,
+     false,
+     "Dont Edit"},
+    {"Esc at the last question gives 0",
+     {K(' '), K('Y'), Enter, Up, Enter, Esc, Esc, K('q')},
+     0,
+     true,
+     false,
+     "Aborted"},
+    {"Esc at the advanced question keeps the plain forms",
+     {K(' '), Esc, Enter, Up, Enter, K('3'), K('Y'), Esc},
+     20,
+     false,
+     true,
+     "Dont Edit"},
+};
+
+TEST_F(FlowTest, KeyScriptsGiveTheirExitCodesAndAnswers) {
+  for (const FlowCase& c : FlowCases) {
+    SCOPED_TRACE(c.What);
+    TearDown();
+    SetUp();
+    installer::InstallerEnd end = Run(c.Keys);
+    EXPECT_EQ(end.ExitCode, c.ExitCode);
+    EXPECT_EQ(end.Report, "");
+    const installer::InstallerState& state = installer::Installer();
+    EXPECT_EQ(state.AdvancedDos, c.AdvancedDos);
+    EXPECT_EQ(state.BuildNow, c.BuildNow);
+    EXPECT_EQ(state.EditChoice.View(), c.EditChoice);
+    EXPECT_EQ(state.DriveLabel.View(), " [ C: ] ");
+    EXPECT_EQ(state.InstallPath.View(), "c:\\omenu");
+    EXPECT_EQ(state.StartDir.View(), "C:\\START");
+    // The key that closed the last message is left waiting.
+    EXPECT_EQ(Console().EventsLeft(), 0u);
+    ASSERT_TRUE(ui::KeyPending());
+    EXPECT_EQ(ui::ReadKey(), c.Keys.back());
+    EXPECT_TRUE(fs::exists(Root / "OMENU" / "GOMENU.BAT"));
+    EXPECT_EQ(FileBytes(Root / "OMENU" / "OMENUBAT.BAT").substr(0, 4),
+              c.AdvancedDos ? "@ECH" : "ECHO");
+    EXPECT_EQ(FileBytes(Root / "START" / "Reset.Bat"), "PATH=C:\\DOS;c:\\omenu\r\n");
+    ui::DosPathText current;
+    ui::DosGetCurrentDir(0, current);
+    EXPECT_EQ(current.View(), "C:\\START");
+  }
+}
+
+TEST_F(FlowTest, TheScreenAtEachQuestion) {
+  installer::InstallerEnd end = Run({K(' '), K('y'), Enter, Up, Enter, K('3'), K('y'), K('x')});
+  EXPECT_EQ(end.ExitCode, 20);
+  ASSERT_EQ(Console().Waits.size(), 8u);
+
+  EXPECT_EQ(Wait(0).Text(7, 16, 45), "      Welcome to the OrlanMenu Installer     ");
+  EXPECT_EQ(Wait(0).Text(3, 2, 78), std::string(78, ' '));
+
+  const Snapshot& advanced = Wait(1);
+  EXPECT_EQ(advanced.Span(3, 5, "Answer \"Y\" for Yes or \"N\" for No."),
+            "Answer \"Y\" for Yes or \"N\" for No.");
+  EXPECT_EQ(advanced.Span(7, 16, "░░░░░░░░░░"), "░░░░░░░░░░");
+  EXPECT_EQ(advanced.Span(11, 7, "Dos Version:      5.0 "), "Dos Version:      5.0 ");
+  EXPECT_EQ(advanced.Span(12, 7, "Use Advanced DOS: "), "Use Advanced DOS: ");
+  EXPECT_EQ(advanced.Span(14, 7, "C:\\DOS"), "C:\\DOS");
+  EXPECT_EQ(advanced.Span(16, 7, "C:\\START"), "C:\\START");
+  EXPECT_EQ(advanced.Span(17, 7, "Install Omenu On: "), "Install Omenu On: ");
+  EXPECT_EQ(advanced.Span(20, 31, "Use Advanced DOS "), "Use Advanced DOS ");
+
+  const Snapshot& drives = Wait(2);
+  EXPECT_EQ(drives.Span(3, 5, "Please select a location to install on..."),
+            "Please select a location to install on...");
+  EXPECT_EQ(drives.Span(12, 25, "Yes"), "Yes");
+  EXPECT_EQ(drives.Span(10, 61, "╒ Drives ╕"), "╒ Drives ╕");
+  EXPECT_EQ(drives.Span(11, 62, " [ C: ] "), " [ C: ] ");
+
+  const Snapshot& dirs = Wait(3);
+  EXPECT_EQ(dirs.Span(3, 5, "Working......."), "Working.......");
+  EXPECT_EQ(dirs.Span(17, 24, " "), " ");
+  EXPECT_EQ(dirs.Span(16, 7, "C:\\START"), "C:\\START");
+  EXPECT_EQ(dirs.Span(5, 25, "╒"), "╒");
+  EXPECT_EQ(dirs.Span(10, 61, "          "), "          ");
+
+  const Snapshot& edit = Wait(5);
+  EXPECT_EQ(edit.Span(3, 5, "Do you wish to edit AUTOEXEC your self..."),
+            "Do you wish to edit AUTOEXEC your self...");
+  EXPECT_EQ(edit.Span(18, 25, "C:\\OMENU "), "C:\\OMENU ");
+  EXPECT_TRUE(edit.AttrIs(18, 25, 8, 0x1E));
+  EXPECT_EQ(edit.Span(17, 24, " [ C: ] "), " [ C: ] ");
+  EXPECT_TRUE(edit.AttrIs(17, 24, 8, 0x1E));
+  EXPECT_EQ(edit.Span(23, 40, "Select 1, 2, 3 or [ESC] >"), "Select 1, 2, 3 or [ESC] >");
+
+  const Snapshot& build = Wait(6);
+  EXPECT_EQ(build.Span(3, 5, "Do you wish to BUILD your own Menu? "),
+            "Do you wish to BUILD your own Menu? ");
+  EXPECT_EQ(build.Span(19, 25, "Dont "), "Dont ");
+  EXPECT_EQ(build.Span(20, 31, "Do You Want To Run"), "Do You Want To Run");
+
+  const Snapshot& last = Wait(7);
+  EXPECT_EQ(last.Span(3, 5, "Install Complete. Press any key to continue ... and return to DOS."),
+            "Install Complete. Press any key to continue ... and return to DOS.");
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column)
+      ASSERT_EQ(ui::CellAt(column, row), (ui::Cell{' ', 0x0F})) << column << "," << row;
+  }
+}
+
+// Without a drive or a directory there is nothing to install: the PATH question and the
+// file steps are skipped, nothing on the disk changes, and the run ends with 0.
+TEST_F(FlowTest, NoInstallDirectoryInstallsNothing) {
+  struct Case {
+    const char* What;
+    std::vector<ui::KeyWord> Keys;
+    const char* InstallPath;
+  };
+  const Case cases[] = {
+      {"Esc in the drive list", {K(' '), K('y'), Esc, K('x')}, "NONE"},
+      {"Esc in the directory list", {K(' '), K('y'), Enter, Esc, K('x')}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    TearDown();
+    SetUp();
+    std::set<std::string> before = Files();
+    installer::InstallerEnd end = Run(c.Keys);
+    EXPECT_EQ(end.ExitCode, 0);
+    EXPECT_EQ(installer::Installer().InstallPath.View(), c.InstallPath);
+    EXPECT_TRUE(installer::Installer().EditChoice.Empty());
+    EXPECT_EQ(Files(), before);
+    const Snapshot& last = Console().Waits.back();
+    EXPECT_EQ(last.Span(3, 5, "Nothing installed: no install directory chosen."),
+              "Nothing installed: no install directory chosen.");
+    EXPECT_EQ(last.Text(18, 25, 4), std::string(c.InstallPath).empty() ? "    " : "NONE");
+    EXPECT_EQ(Console().Waits.size(), c.Keys.size());
+    EXPECT_EQ(ui::ReadKey(), K('x'));
+  }
+}
+
+TEST_F(FlowTest, AStartDirectoryGoneEndsWithItsIoError) {
+  // The start directory disappears while the PATH question waits.
+  Console().BeforeWait = [this](std::size_t n) {
+    if (n == 4) fs::remove_all(Root / "START");
+  };
+  installer::InstallerEnd end = Run({K(' '), K('y'), Enter, Up, Enter, K('3'), K('y'), K('x')});
+  EXPECT_EQ(end.ExitCode, 3);
+  EXPECT_EQ(end.Report, "installer: I/O error 3 (path not found): C:\\START");
+  EXPECT_EQ(Console().Waits.size(), 6u);
+  EXPECT_TRUE(fs::exists(Root / "OMENU" / "GOMENU.BAT"));
+}
+
+}  // namespace
+}  // namespace installertest
