@@ -1,0 +1,156 @@
+// The real installer in tmux at 80 x 25, started in a sandbox folder mapped as drive C:,
+// driven through every question to its end: the screen at each question, the exit code, and
+// the launcher files it leaves.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "e2e/TmuxSession.h"
+
+#ifdef ORLAN_INSTALLER_PATH
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int Blue = 4;     // terminal colour of PC blue
+constexpr int Yellow = 11;  // PC bright yellow (14)
+
+class InstallerE2eTest : public ::testing::Test {
+ protected:
+  InstallerE2eTest() : sandbox_(MakeSandbox()), session_(Options(sandbox_)) {}
+  ~InstallerE2eTest() override {
+    std::error_code ignored;
+    fs::remove_all(sandbox_, ignored);
+  }
+
+  static fs::path MakeSandbox() {
+    std::string pattern = (fs::temp_directory_path() / "orlaninst-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return {};
+    fs::path top = fs::canonical(pattern);
+    fs::create_directories(top / "c" / "START");
+    fs::create_directories(top / "c" / "OMENU");
+    return top;
+  }
+  static e2e::SessionOptions Options(const fs::path& sandbox) {
+    e2e::SessionOptions options;
+    options.Command = std::string(ORLAN_INSTALLER_PATH) + "; printf 'exit=%d' $?; sleep 60";
+    options.Environment = {"ORLAN_DRIVE_C=" + (sandbox / "c").string(), "ORLAN_DOS_PATH=C:\\DOS"};
+    options.WorkingDirectory = (sandbox / "c" / "START").string();
+    return options;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(session_.Started());
+    ASSERT_TRUE(session_.WaitForText("Welcome to the OrlanMenu Installer")) << session_.Text();
+    ASSERT_TRUE(session_.WaitUntilSettled());
+  }
+
+  // Characters `column` .. `column + count - 1` of a row (rows are UTF-8).
+  std::string Row(int row, int column, int count) {
+    std::string line = session_.Row(row);
+    std::size_t at = 0;
+    auto advance = [&](int characters) {
+      while (characters-- > 0 && at < line.size()) {
+        ++at;
+        while (at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80) ++at;
+      }
+    };
+    advance(column - 1);
+    std::size_t from = at;
+    advance(count);
+    return line.substr(from, at - from);
+  }
+  bool WaitFor(std::string_view text) {
+    bool shown = session_.WaitForText(text);
+    session_.WaitUntilSettled();
+    return shown;
+  }
+  int WaitForExit() {
+    if (!session_.WaitForText("exit=")) return -1;
+    std::string text = session_.Text();
+    return std::atoi(text.c_str() + text.find("exit=") + 5);
+  }
+  std::string FileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+
+  fs::path sandbox_;
+  e2e::TmuxSession session_;
+};
+
+TEST_F(InstallerE2eTest, AWholeInstallationAskingForTheBuilder) {
+  EXPECT_EQ(Row(1, 30, 22), " Orlan-Menu Installer ") << session_.Text();
+  EXPECT_EQ(Row(22, 16, 45), "         [Press any Key When Ready]          ");
+  EXPECT_EQ(session_.CellAt(16, 22).Style.Foreground, Yellow);
+  EXPECT_EQ(session_.CellAt(16, 22).Style.Background, Blue);
+
+  session_.SendKeys({"Space"});
+  ASSERT_TRUE(WaitFor("for Yes or")) << session_.Text();
+  EXPECT_EQ(Row(3, 5, 33), "Answer \"Y\" for Yes or \"N\" for No.");
+  EXPECT_EQ(Row(11, 7, 21), "Dos Version:      5.0");
+  EXPECT_EQ(Row(14, 7, 6), "C:\\DOS");
+  EXPECT_EQ(Row(16, 7, 8), "C:\\START");
+  EXPECT_EQ(Row(20, 30, 24), "│Use Advanced DOS      │");
+  EXPECT_EQ(Row(21, 30, 24), "│ Commands (Y/N)?      │");
+  EXPECT_EQ(session_.Cursor(), std::make_pair(48, 21));
+
+  session_.SendText("y");
+  ASSERT_TRUE(WaitFor("Please select a location")) << session_.Text();
+  EXPECT_EQ(Row(12, 25, 3), "Yes");
+  EXPECT_EQ(Row(11, 62, 8), " [ C: ] ") << session_.Text();
+  EXPECT_EQ(Row(12, 62, 8).find("["), std::string::npos) << "only C: is mapped";
+
+  session_.SendKeys({"Enter"});
+  ASSERT_TRUE(WaitFor("Working")) << session_.Text();
+  EXPECT_EQ(Row(5, 25, 1), "╒") << session_.Text();
+  EXPECT_NE(session_.Text().find("omenu"), std::string::npos);
+  session_.SendKeys({"Up", "Enter"});
+  ASSERT_TRUE(WaitFor("edit AUTOEXEC")) << session_.Text();
+  EXPECT_EQ(Row(18, 25, 8), "C:\\OMENU");
+  EXPECT_EQ(Row(17, 24, 8), " [ C: ] ");
+  EXPECT_EQ(Row(23, 40, 25), "Select 1, 2, 3 or [ESC] >");
+
+  session_.SendText("3");
+  ASSERT_TRUE(WaitFor("BUILD your own Menu")) << session_.Text();
+  EXPECT_EQ(Row(20, 31, 18), "Do You Want To Run");
+
+  session_.SendText("y");
+  ASSERT_TRUE(WaitFor("Install Complete")) << session_.Text();
+  EXPECT_EQ(Row(19, 25, 9), "Dont Edit");
+  session_.SendText("x");
+  EXPECT_EQ(WaitForExit(), 20) << session_.Text();
+  EXPECT_EQ(session_.Text().find("x"), session_.Text().find("exit=") + 1)
+      << "the last key is dropped, not handed to the shell";
+  fs::path c = sandbox_ / "c";
+  EXPECT_EQ(FileBytes(c / "OMENU" / "GOMENU.BAT"),
+            "c:\\omenu\\OMENUBAT.BAT c:\\omenu\\MENU.CFG\r\n");
+  EXPECT_EQ(FileBytes(c / "START" / "Reset.Bat"), "PATH=C:\\DOS;c:\\omenu\r\n");
+  EXPECT_EQ(FileBytes(c / "OMENU" / "OMENUBAT.BAT").substr(0, 11), "@ECHO OFF\r\n");
+}
+
+TEST_F(InstallerE2eTest, EscInTheDriveListInstallsNothing) {
+  session_.SendText("n");
+  ASSERT_TRUE(WaitFor("Please select a location")) << session_.Text();
+  EXPECT_EQ(Row(12, 25, 3), "No ");
+  session_.SendKeys({"Escape"});
+  ASSERT_TRUE(WaitFor("Nothing installed")) << session_.Text();
+  EXPECT_EQ(Row(3, 5, 47), "Nothing installed: no install directory chosen.");
+  EXPECT_EQ(Row(18, 25, 4), "NONE");
+  session_.SendKeys({"Enter"});
+  EXPECT_EQ(WaitForExit(), 0) << session_.Text();
+  EXPECT_TRUE(fs::is_empty(sandbox_ / "c" / "OMENU"));
+  EXPECT_TRUE(fs::is_empty(sandbox_ / "c" / "START"));
+}
+
+}  // namespace
+
+#endif
