@@ -2,6 +2,7 @@
 
 #include "installer/pickers/DirectoryPicker.h"
 #include "installer/pickers/DrivePicker.h"
+#include "installer/setup/AutoEdit.h"
 #include "installer/setup/LauncherFiles.h"
 #include "installer/shell/ConfigData.h"
 #include "installer/shell/InstallerScreen.h"
@@ -95,6 +96,9 @@ InstallerEnd RunInstaller() {
   ShowInstallerMessage("Do you wish to edit AUTOEXEC your self...");
   AskEditChoice();
   ShowInstallerMessage(Working);
+  if (state.EditChoice.View() == "Auto Edit") {
+    if (StepEnd end = AutoEditPath(state.InstallPath.View())) return *end;
+  }
   ClearInstallerMessage();
   ShowInstallerMessage(Working);
   if (StepEnd end = WriteLauncherBatches(state.InstallPath.View())) return *end;

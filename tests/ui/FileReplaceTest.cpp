@@ -79,6 +79,24 @@ TEST_F(FileReplace, EachStepStopsAtItsFailureAndSaysWhich) {
   }
 }
 
+// Files whose names are fixed bring their own names for the new contents and the backup.
+TEST_F(FileReplace, NamesOfTheCallersChoosing) {
+  PutFile(Root / "AUTOEXEC.BAT", "old");
+  PutFile(Root / "AUTOEXEC.BAK", "older");
+  PutFile(Root / "NEWAUTO.BAT", "new");
+  ui::ReplaceResult result =
+      ui::ReplaceFileFrom("C:\\NEWAUTO.BAT", "C:\\AUTOEXEC.BAT", "C:\\AUTOEXEC.BAK");
+  EXPECT_EQ(result.Failed, ui::ReplaceStep::Done);
+  EXPECT_EQ(FileBytes(Root / "AUTOEXEC.BAT"), "new");
+  EXPECT_EQ(FileBytes(Root / "AUTOEXEC.BAK"), "old");
+  EXPECT_FALSE(fs::exists(Root / "NEWAUTO.BAT"));
+
+  PutFile(Root / "NEWAUTO.BAT", "newer");
+  result = ui::ReplaceFileFrom("C:\\NEWAUTO.BAT", "C:\\AUTOEXEC.BAT", "c:\\autoexec.bat");
+  EXPECT_EQ(result.Failed, ui::ReplaceStep::InvalidName);
+  EXPECT_EQ(FileBytes(Root / "AUTOEXEC.BAT"), "new");
+}
+
 TEST_F(FileReplace, ACrashAtAnyStepLeavesACompleteFileUnderTheName) {
   // Each call the replacement makes, in order; a kill before the k-th is a crash after the
   // one before it. The old and the new contents are each kept under some name throughout.

@@ -65,11 +65,19 @@ DosError DosReadTextFile(std::string_view path, DosTextLines& lines) {
   DosHandle handle;
   if (DosError error = DosOpenFile(path, DosAccess::Read, handle); error != DosError::None)
     return error;
-  std::size_t length = 0;
-  DosError error = ReadAll(handle, lines.text_, length);
+  DosError error = DosReadText(handle, lines);
   DosError closed = DosClose(handle);
-  if (error == DosError::None) error = closed;
-  if (error != DosError::None) {
+  if (error == DosError::None && closed != DosError::None) {
+    lines.Clear();
+    return closed;
+  }
+  return error;
+}
+
+DosError DosReadText(DosHandle handle, DosTextLines& lines) {
+  lines.Clear();
+  std::size_t length = 0;
+  if (DosError error = ReadAll(handle, lines.text_, length); error != DosError::None) {
     lines.Clear();
     return error;
   }

@@ -22,7 +22,7 @@ class DosTextLines {
   void Clear();
 
  private:
-  friend DosError DosReadTextFile(std::string_view path, DosTextLines& lines);
+  friend DosError DosReadText(DosHandle handle, DosTextLines& lines);
   HeapBuffer text_;
   HeapBuffer starts_;  // where each line starts in text_, and its length
   std::size_t count_ = 0;
@@ -31,6 +31,8 @@ class DosTextLines {
 // Reads the whole file. A last line without a line end counts; a file ending in a line end
 // has no empty line after it. InsufficientMemory when the budget cannot hold the text.
 DosError DosReadTextFile(std::string_view path, DosTextLines& lines);
+// The same from a file the caller has opened (read from its start); the handle stays open.
+DosError DosReadText(DosHandle handle, DosTextLines& lines);
 // Creates (or empties) the file and writes each line followed by CR LF.
 DosError DosWriteTextFile(std::string_view path, std::span<const std::string_view> lines);
 // Writes one line and CR LF to an open file.

@@ -18,15 +18,11 @@ DosError CommitNamed(std::string_view path) {
   return error != DosError::None ? error : closed;
 }
 
-}  // namespace
-
-ReplaceResult ReplaceFileKeepingBackup(std::string_view name) {
-  ReplaceResult result;
-  if (!DosWithForcedExtension(name, "BAK", result.Backup) ||
-      !DosWithForcedExtension(name, "$$$", result.Fresh) ||
-      // "menu.bak" is its own backup too: deleting "the old backup" would delete the very
-      // file to be kept.
-      DosSameFile(name, result.Backup.View()) || DosSameFile(name, result.Fresh.View())) {
+// The steps with the new file and backup names in `result`.
+ReplaceResult ReplaceSteps(std::string_view name, ReplaceResult& result) {
+  // "menu.bak" is its own backup too: deleting "the old backup" would delete the very file
+  // to be kept.
+  if (DosSameFile(name, result.Backup.View()) || DosSameFile(name, result.Fresh.View())) {
     result.Failed = ReplaceStep::InvalidName;
     return result;
   }
@@ -58,6 +54,26 @@ ReplaceResult ReplaceFileKeepingBackup(std::string_view name) {
     return fail(ReplaceStep::SyncFolder, error);
   }
   return result;
+}
+
+}  // namespace
+
+ReplaceResult ReplaceFileKeepingBackup(std::string_view name) {
+  ReplaceResult result;
+  if (!DosWithForcedExtension(name, "BAK", result.Backup) ||
+      !DosWithForcedExtension(name, "$$$", result.Fresh)) {
+    result.Failed = ReplaceStep::InvalidName;
+    return result;
+  }
+  return ReplaceSteps(name, result);
+}
+
+ReplaceResult ReplaceFileFrom(std::string_view fresh, std::string_view name,
+                              std::string_view backup) {
+  ReplaceResult result;
+  result.Fresh.Assign(fresh);
+  result.Backup.Assign(backup);
+  return ReplaceSteps(name, result);
 }
 
 }  // namespace ui

@@ -32,5 +32,9 @@ struct ReplaceResult {
 };
 
 ReplaceResult ReplaceFileKeepingBackup(std::string_view name);
+// The same steps for new contents and a backup under names of the caller's choosing (for a
+// file whose names are fixed, such as C:\NEWAUTO.BAT and C:\AUTOEXEC.BAK).
+ReplaceResult ReplaceFileFrom(std::string_view fresh, std::string_view name,
+                              std::string_view backup);
 
 }  // namespace ui
