@@ -24,7 +24,7 @@ StepEnd PickDirectory(char drive, InstallPathText& path) {
   setup.TreeBytes = TreeBytes;
   ui::DirectoryList list;
   if (int status = ui::CreateDirectoryList(list, setup); status != ui::PickStatusOk)
-    return InstallerEnd{0, "Failed to Init PathList,  Status = " + std::to_string(status)};
+    return InstallerEnd{0, TextAndNumber("Failed to Init PathList,  Status = ", status)};
   list.TotalSizes = true;
   list.MarkCurrent = true;
   if (ui::BuildDirectoryList(list, drive) == 0) ui::RunDirectoryList(list);
@@ -32,7 +32,7 @@ StepEnd PickDirectory(char drive, InstallPathText& path) {
   path.Assign(ui::DirectoryListPath(list).View());
   if (path.Empty()) {
     int error = ui::DirectoryListError(list);
-    WriteInstallerLine(error != 0 ? "Error selecting directory, Result = " + std::to_string(error)
+    WriteInstallerLine(error != 0 ? TextAndNumber("Error selecting directory, Result = ", error)
                                   : std::string("No directory selected"));
   }
   ui::DisposeDirectoryList(list);

@@ -53,7 +53,7 @@ StepEnd PickDrive(const ui::BoxRect& window, DrivePick& pick) {
   setup.Context = &drives;
   ui::PickList list;
   if (int status = ui::CreatePickList(list, setup); status != ui::PickStatusOk)
-    return InstallerEnd{0, "Failed to Init PickList,  Status = " + std::to_string(status)};
+    return InstallerEnd{0, TextAndNumber("Failed to Init PickList,  Status = ", status)};
   ui::SetPickListStages(list, StageDelayMs);
   ui::SetPickListHeader(list, " Drives ");
   ui::RunPickList(list);

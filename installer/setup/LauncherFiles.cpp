@@ -30,15 +30,19 @@ StepEnd WriteLauncherBatches(std::string_view dir) {
   if (error == ui::DosError::None) error = ui::DosChangeDir(dir);
   if (error != ui::DosError::None) return IoErrorEnd(error, dir);
 
-  std::string start = InDirectory(dir, "OMENUBAT.BAT") + " " + InDirectory(dir, "MENU.CFG");
+  std::string start = InDirectory(dir, "OMENUBAT.BAT");
+  start += ' ';
+  start += InDirectory(dir, "MENU.CFG");
   const std::array<std::string_view, 1> goMenu = {start};
   if (StepEnd end = WriteBatch(dir, "GOMENU.BAT", goMenu)) return end;
 
   bool advanced = Installer().AdvancedDos;
   std::string runtime = InDirectory(dir, "OMENU %1");
-  std::string remove = "del " + InDirectory(dir, "omenudos.bat");
+  std::string remove = "del ";
+  remove += InDirectory(dir, "omenudos.bat");
   std::string again = InDirectory(dir, "omenubat.bat %1");
-  std::string farewell = "Echo  Thank you for using OMenu" + std::string(25, ' ');
+  std::string farewell = "Echo  Thank you for using OMenu";
+  farewell.append(25, ' ');
   farewell += MakerNotice;
   const std::array<std::string_view, 9> launcher = {
       advanced ? "@ECHO OFF" : "ECHO OFF",

@@ -22,7 +22,9 @@ void WriteLabel(int row, std::string_view label) {
 }  // namespace
 
 std::string DosVersionText(ui::DosVersionNumber version) {
-  std::string text = std::to_string(version.Major) + "." + std::to_string(version.Minor);
+  std::string text = std::to_string(version.Major);
+  text += '.';
+  text += std::to_string(version.Minor);
   return text.substr(0, VersionMax);
 }
 

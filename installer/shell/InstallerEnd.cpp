@@ -2,6 +2,12 @@
 
 namespace installer {
 
+std::string TextAndNumber(std::string_view text, int number) {
+  std::string joined(text);
+  joined += std::to_string(number);
+  return joined;
+}
+
 InstallerEnd IoErrorEnd(ui::DosError error, std::string_view name) {
   std::string text = ui::DosErrorText(error);
   for (char& ch : text) {
@@ -9,7 +15,10 @@ InstallerEnd IoErrorEnd(ui::DosError error, std::string_view name) {
   }
   InstallerEnd end;
   end.ExitCode = ui::DosErrorNumber(error);
-  end.Report = "installer: I/O error " + std::to_string(end.ExitCode) + " (" + text + "): ";
+  end.Report = TextAndNumber("installer: I/O error ", end.ExitCode);
+  end.Report += " (";
+  end.Report += text;
+  end.Report += "): ";
   end.Report += name;
   return end;
 }

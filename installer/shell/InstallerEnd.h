@@ -20,6 +20,9 @@ struct InstallerEnd {
 // What a step gives back: an end of the run, or nothing when the flow goes on.
 using StepEnd = std::optional<InstallerEnd>;
 
+// The text followed by the number in decimal ("Status = 8").
+std::string TextAndNumber(std::string_view text, int number);
+
 // A file or directory failure that ends the run: "installer: I/O error 3 (path not found):
 // C:\OMENU", with the DOS error number as the exit code.
 InstallerEnd IoErrorEnd(ui::DosError error, std::string_view name);
