@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui/TestScreen.h"
 #include "ui/console/HeadlessConsole.h"
 #include "ui/input/KeyWord.h"
 #include "ui/input/Mouse.h"
@@ -38,16 +39,6 @@ std::string Box(int left, int top, int right, int bottom) {
     text += ui::Cp437ToUtf8(ui::RowText(row, left, right - left + 1)) + "\n";
   }
   return text;
-}
-
-void PaintBackground() {
-  for (int row = 1; row <= ui::ScreenHeight(); ++row) {
-    for (int column = 1; column <= ui::ScreenWidth(); ++column) {
-      ui::PutCell(column, row,
-                  ui::Cell{static_cast<std::uint8_t>('a' + (column + row) % 26),
-                           static_cast<std::uint8_t>(column * row)});
-    }
-  }
 }
 
 class PickListTest : public ::testing::Test {
@@ -197,7 +188,7 @@ TEST_F(PickListTest, TheViewFollowsTheCursorWithArrowsOnTheFrame) {
 }
 
 TEST_F(PickListTest, EscLeavesWithoutAChoiceAndEraseGivesTheScreenBack) {
-  PaintBackground();
+  screentest::PaintBackground();
   const std::vector<ui::Cell> before = ui::ScreenCells();
   const ui::CursorState cursor = ui::GetCursor();
   Create(5);
@@ -223,7 +214,7 @@ TEST_F(PickListTest, AnEmptyListCanOnlyBeLeft) {
 }
 
 TEST_F(PickListTest, StagedOpeningAndClosingPauseBetweenStages) {
-  PaintBackground();
+  screentest::PaintBackground();
   const std::vector<ui::Cell> before = ui::ScreenCells();
   Create(3);
   ui::SetPickListStages(list_, 20);

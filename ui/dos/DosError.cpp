@@ -24,6 +24,8 @@ const char* DosErrorText(DosError error) {
       return "Invalid handle";
     case DosError::InsufficientMemory:
       return "Insufficient memory";
+    case DosError::InvalidFormat:
+      return "Invalid format";
     case DosError::InvalidAccess:
       return "Invalid access code";
     case DosError::InvalidDrive:
@@ -78,6 +80,8 @@ DosError DosErrorFromErrno(int error) {
       return DosError::NotSameDevice;
     case EEXIST:
       return DosError::FileExists;
+    case ENOEXEC:
+      return DosError::InvalidFormat;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
