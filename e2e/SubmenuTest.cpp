@@ -19,45 +19,7 @@ constexpr int TerminalGreen = 2;
 constexpr int TerminalCyan = 6;
 constexpr int TerminalYellow = 11;  // PC 14
 
-class SubmenuE2eTest : public e2e::BuilderE2eTest {
- protected:
-  // Browses the current menu and ends in the submenu `levels` up from the current one.
-  void BrowseUp(int levels) {
-    Keys({"C-c"});
-    for (int i = 0; i < levels; ++i) Keys({"Escape"});
-    Keys({"Space"});
-  }
-  // Files and Tools at the root, moved below the command bar; Editor and Shell under Tools;
-  // Bash under Shell. The grandchild is current.
-  void DesignThreeLevels() {
-    AddItem("Files");
-    AddItem("Tools");
-    ASSERT_EQ(Row(3, 1, 9), "║ Files ║") << session_.Text();
-    ASSERT_EQ(Row(4, 1, 9), "║ Tools ║");
-    // Drag the root nine rows down, under the bar and left of the open Item pull-down.
-    session_.SendKeys({"C-d"});
-    for (int i = 0; i < 9; ++i) session_.SendKeys({"Down"});
-    Keys({"Enter"});
-    ASSERT_EQ(Row(11, 1, 9), "╔═══════╗") << session_.Text();
-    ASSERT_EQ(Row(13, 1, 9), "║ Tools ║");
-    ASSERT_EQ(Row(14, 1, 9), "╚═══════╝");
-    ASSERT_EQ(Row(2, 1, 9), "         ") << "the screen under the old place is back";
-    // ^S under Tools: from the middle of the root, on the row below the item.
-    Keys({"C-s"});
-    ASSERT_EQ(Row(14, 1, 9), "╚═══╔══╗╝") << session_.Text();
-    ASSERT_EQ(Row(15, 5, 4), "╚══╝");
-    AddItem("Editor");
-    AddItem("Shell");
-    ASSERT_EQ(Row(15, 5, 10), "║ Editor ║") << session_.Text();
-    ASSERT_EQ(Row(16, 5, 10), "║ Shell  ║");
-    ASSERT_EQ(Row(17, 5, 10), "╚════════╝");
-    Keys({"C-s"});
-    AddItem("Bash");
-    ASSERT_EQ(Row(17, 5, 12), "╚═══╔══════╗") << session_.Text();
-    ASSERT_EQ(Row(18, 9, 8), "║ Bash ║");
-    ASSERT_EQ(Row(19, 9, 8), "╚══════╝");
-  }
-};
+using SubmenuE2eTest = e2e::BuilderE2eTest;
 
 TEST_F(SubmenuE2eTest, ThreeLevelsAreDesignedAndDraggedWhereTheRulesPutThem) {
   DesignThreeLevels();

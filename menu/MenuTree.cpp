@@ -5,19 +5,11 @@
 
 #include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
+#include "menu/SubmenuWalk.h"
 #include "ui/screen/BoxWindow.h"
 
 namespace menu {
 namespace {
-
-template <typename Visit>
-void ForEachSubmenu(Submenu* submenu, const Visit& visit) {
-  if (submenu == nullptr) return;
-  visit(*submenu);
-  for (MenuItem* item = submenu->FirstItem.get(); item != nullptr; item = item->Next.get()) {
-    ForEachSubmenu(item->Child.get(), visit);
-  }
-}
 
 MenuItem* FindInSubmenu(Submenu* submenu, ItemKey key) {
   if (submenu == nullptr) return nullptr;

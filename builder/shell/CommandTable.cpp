@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "builder/defaults/DefaultCommands.h"
+#include "builder/defaults/GlobalCommands.h"
 #include "builder/items/BrowseCommands.h"
 #include "builder/items/ItemCommands.h"
 #include "builder/shell/LabelValues.h"
@@ -95,50 +97,70 @@ constexpr CommandRow Rows[] = {
         " Choose default colors for frame, title, body, select, hilite, help")
         .OpensBox(22, 14, 1),
     Row(3, "Frame", 1, C::DefaultFrameColor, " Choose default color for menu frames")
+        .Runs(ChooseDefaultColor, 0)
         .Shows(DefaultColorValue, 0),
     Row(3, "Title", 2, C::DefaultHeaderColor, " Choose default color for menu title strings")
+        .Runs(ChooseDefaultColor, 1)
         .Shows(DefaultColorValue, 1),
     Row(3, "Body", 3, C::DefaultBodyColor, " Choose default color for unselected menu items")
+        .Runs(ChooseDefaultColor, 2)
         .Shows(DefaultColorValue, 2),
     Row(3, "Selected   ", 4, C::DefaultSelectColor, " Choose default color for selected menu items")
+        .Runs(ChooseDefaultColor, 3)
         .Shows(DefaultColorValue, 3),
     Row(3, "Pick", 5, C::DefaultHiliteColor,
         " Choose default color for character highlighted to pick item")
+        .Runs(ChooseDefaultColor, 4)
         .Shows(DefaultColorValue, 4),
     Row(3, "Help", 6, C::DefaultHelpColor, " Choose default color for help lines")
+        .Runs(ChooseDefaultColor, 5)
         .Shows(DefaultColorValue, 5),
     Row(3, "Disabled", 7, C::DefaultDisabledColor, " Choose default color for disabled items")
+        .Runs(ChooseDefaultColor, 6)
         .Shows(DefaultColorValue, 6),
     Row(3, "Shadow", 8, C::DefaultShadowColor, " Choose default color for shadows")
+        .Runs(ChooseDefaultColor, 7)
         .Shows(DefaultColorValue, 7),
     Row(2, "Frame", 2, C::DefaultFrame, " Choose default type of frame for submenus")
         .OpensBox(22, 13, 1),
-    Row(3, FrameLabelText(1), 1, C::DefaultFrameStyle1, DoubleHelp),
-    Row(3, FrameLabelText(2), 2, C::DefaultFrameStyle2, SingleHelp),
-    Row(3, FrameLabelText(3), 3, C::DefaultFrameStyle3, NoFrameHelp),
-    Row(3, FrameLabelText(4), 4, C::DefaultFrameStyle4, DoubleAttachHelp),
-    Row(3, FrameLabelText(5), 5, C::DefaultFrameStyle5, SingleAttachHelp),
-    Row(3, FrameLabelText(6), 6, C::DefaultFrameStyle6, MixedHelp),
-    Row(3, FrameLabelText(7), 7, C::DefaultFrameStyle7, MixedAttachHelp),
+    Row(3, FrameLabelText(1), 1, C::DefaultFrameStyle1, DoubleHelp).Runs(ChooseDefaultFrame, 1),
+    Row(3, FrameLabelText(2), 2, C::DefaultFrameStyle2, SingleHelp).Runs(ChooseDefaultFrame, 2),
+    Row(3, FrameLabelText(3), 3, C::DefaultFrameStyle3, NoFrameHelp).Runs(ChooseDefaultFrame, 3),
+    Row(3, FrameLabelText(4), 4, C::DefaultFrameStyle4, DoubleAttachHelp)
+        .Runs(ChooseDefaultFrame, 4),
+    Row(3, FrameLabelText(5), 5, C::DefaultFrameStyle5, SingleAttachHelp)
+        .Runs(ChooseDefaultFrame, 5),
+    Row(3, FrameLabelText(6), 6, C::DefaultFrameStyle6, MixedHelp).Runs(ChooseDefaultFrame, 6),
+    Row(3, FrameLabelText(7), 7, C::DefaultFrameStyle7, MixedAttachHelp)
+        .Runs(ChooseDefaultFrame, 7),
     Row(2, "Help row", 3, C::DefaultHelpRow, " Select default row to display help")
+        .Runs(ChangeDefaultHelpRow)
         .Shows(DefaultHelpRowValue),
     Row(2, "Orientation  ", 4, C::DefaultOrientation,
         " Select default orientation - horizontal or vertical")
         .OpensBox(22, 17, 1)
         .Shows(DefaultOrientationValue),
-    Row(3, "Horizontal", 1, C::DefaultHorizontal, HorizontalHelp),
-    Row(3, "Vertical", 2, C::DefaultVertical, VerticalHelp),
+    Row(3, "Horizontal", 1, C::DefaultHorizontal, HorizontalHelp).Runs(SetDefaultHorizontal),
+    Row(3, "Vertical", 2, C::DefaultVertical, VerticalHelp).Runs(SetDefaultVertical),
     Row(2, "Explode      ", 5, C::DefaultExplode, "Select whether menus explode by default")
+        .Runs(ToggleDefaultExplode)
         .Shows(DefaultExplodeValue),
     Row(2, "Shadow       ", 6, C::DefaultShadow, "Select whether menus are shadowed by default")
+        .Runs(ToggleDefaultShadow)
         .Shows(DefaultShadowValue),
     Row(2, "Delay        ", 7, C::DefaultDelay, "Select delay (ms) between explosion stages")
+        .Runs(ChangeDefaultDelay)
         .Shows(DefaultDelayValue),
-    Row(2, "Map", 8, C::Map, "Toggle color mapping").Shows(ColorMappingValue),
-    Row(2, "Restore", 9, C::Restore, "Restore default settings to original values"),
-    Row(1, "Redraw", 4, C::Redraw, " Redraw screen if it becomes corrupted"),
-    Row(1, "Info", 5, C::Info, " Show information about menu system"),
-    Row(1, "Keys", 6, C::Keys, " Sequentially renumber all menu item keys").Empty(Off),
+    Row(2, "Map", 8, C::Map, "Toggle color mapping")
+        .Runs(ToggleColorMapping)
+        .Shows(ColorMappingValue),
+    Row(2, "Restore", 9, C::Restore, "Restore default settings to original values")
+        .Runs(RestoreDefaults),
+    Row(1, "Redraw", 4, C::Redraw, " Redraw screen if it becomes corrupted").Runs(RedrawScreen),
+    Row(1, "Info", 5, C::Info, " Show information about menu system").Runs(ShowMemoryInfo),
+    Row(1, "Keys", 6, C::Keys, " Sequentially renumber all menu item keys")
+        .Empty(Off)
+        .Runs(RenumberAllKeys),
 
     Row(0, " Submenu ", 21, C::Submenu,
         " Add, move or remove a submenu, or change current submenu settings")
