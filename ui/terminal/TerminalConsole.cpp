@@ -141,8 +141,10 @@ void TerminalConsole::CatchUp() {
   bool resumed = TakeResume();
   if (resumed) {
     // The stop handler gave the terminal back behind curses' back; take it again the same way.
+    // Its reset bytes showed the cursor, which curses must know to hide it again.
     reset_prog_mode();
     WriteAll(outFd_, resumeBytes_);
+    curs_set(1);
   }
   if (TakeResize() || resumed) {
     winsize size{};
@@ -210,8 +212,11 @@ std::optional<InputEvent> TerminalConsole::PollEvent() {
 
 InputEvent TerminalConsole::WaitEvent() {
   for (;;) {
-    Present();
+    // Input already waiting is taken before the screen is shown: keys that come together (a
+    // paste, a held key, a slow link) cost one update, not one each.
     if (auto event = TakeDecoded(false)) return *event;
+    if (ReadInput(0) == ReadResult::Bytes) continue;
+    Present();
     int timeout = -1;
     if (decoder_.HasPartial()) {
       timeout = EscDelayLeft();
@@ -228,11 +233,15 @@ void TerminalConsole::Pause(unsigned ms) {
   Present();
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   for (;;) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+    // To the nanosecond: whole milliseconds would cut up to one off every pause, and the
+    // stages of an explode add those up.
+    auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(
         deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return;
+    timespec wait{static_cast<time_t>(left.count() / 1'000'000'000),
+                  static_cast<long>(left.count() % 1'000'000'000)};
     pollfd wake{SignalWakeFd(), POLLIN, 0};
-    if (poll(&wake, wake.fd >= 0 ? 1 : 0, static_cast<int>(left.count())) > 0) ClearSignalWake();
+    if (ppoll(&wake, wake.fd >= 0 ? 1 : 0, &wait, nullptr) > 0) ClearSignalWake();
     // A resize during the pause shows the screen again at once.
     Present();
   }

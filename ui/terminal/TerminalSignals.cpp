@@ -8,14 +8,34 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <iterator>
 
 #include "ui/terminal/WriteAll.h"
 
 namespace ui::terminal {
 namespace {
 
-constexpr std::array<int, 9> EndingSignals = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,
-                                              SIGABRT, SIGBUS,  SIGFPE, SIGILL};
+// Every signal whose default action ends the process (and that can be caught), the
+// real-time ones included: each gives the terminal back first.
+constexpr int FixedEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT,
+                                      SIGBUS,  SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2, SIGPIPE,
+                                      SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM,
+                                      SIGPROF, SIGIO,   SIGPWR,    SIGSYS};
+constexpr std::size_t MaxEndingSignals = std::size(FixedEndingSignals) + 64;
+
+struct EndingSignalList {
+  std::array<int, MaxEndingSignals> Numbers{};
+  std::size_t Count = 0;
+};
+
+EndingSignalList ListEndingSignals() {
+  EndingSignalList list;
+  for (int signal : FixedEndingSignals) list.Numbers[list.Count++] = signal;
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX && list.Count < MaxEndingSignals; ++signal) {
+    list.Numbers[list.Count++] = signal;
+  }
+  return list;
+}
 
 struct SavedState {
   bool armed = false;
@@ -30,7 +50,8 @@ struct SavedState {
   // A byte goes in whenever a flag is set, so that a wait for input wakes for it.
   int wakeRead = -1;
   int wakeWrite = -1;
-  struct sigaction previousEnding[EndingSignals.size()]{};
+  EndingSignalList ending;
+  struct sigaction previousEnding[MaxEndingSignals] {};
   struct sigaction previousStop {
   }, previousContinue{}, previousResize{};
 };
@@ -123,10 +144,11 @@ void ArmSignals(int modesFd, int outputFd) {
     saved.wakeRead = wake[0];
     saved.wakeWrite = wake[1];
   }
-  for (std::size_t i = 0; i < EndingSignals.size(); ++i) {
-    sigaction(EndingSignals[i], nullptr, &saved.previousEnding[i]);
-    if (saved.previousEnding[i].sa_handler != SIG_IGN)
-      SetHandler(EndingSignals[i], OnEnding, nullptr);
+  saved.ending = ListEndingSignals();
+  for (std::size_t i = 0; i < saved.ending.Count; ++i) {
+    const int signal = saved.ending.Numbers[i];
+    sigaction(signal, nullptr, &saved.previousEnding[i]);
+    if (saved.previousEnding[i].sa_handler != SIG_IGN) SetHandler(signal, OnEnding, nullptr);
   }
   sigaction(SIGTSTP, nullptr, &saved.previousStop);
   if (!WasIgnored(SIGTSTP)) SetHandler(SIGTSTP, OnStop, nullptr);
@@ -148,8 +170,8 @@ void RestoreSavedModes() {
 
 void DisarmSignals() {
   if (!saved.armed) return;
-  for (std::size_t i = 0; i < EndingSignals.size(); ++i) {
-    sigaction(EndingSignals[i], &saved.previousEnding[i], nullptr);
+  for (std::size_t i = 0; i < saved.ending.Count; ++i) {
+    sigaction(saved.ending.Numbers[i], &saved.previousEnding[i], nullptr);
   }
   sigaction(SIGTSTP, &saved.previousStop, nullptr);
   sigaction(SIGCONT, &saved.previousContinue, nullptr);
