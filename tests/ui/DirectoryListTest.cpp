@@ -3,6 +3,7 @@
 // invalid drive.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,23 @@ TEST_F(DirectoryListTest, AnInvalidDriveGivesItsErrorAndRunsNothing) {
   // A good drive afterwards clears the error.
   EXPECT_EQ(ui::BuildDirectoryList(list_, 'C'), 0);
   EXPECT_EQ(ui::DirectoryListError(list_), 0);
+}
+
+TEST_F(DirectoryListTest, ADirectoryWhosePathDosCannotHoldIsLeftOut) {
+  dostest::fs::path deep = Root;
+  for (int level = 0; level < 20; ++level) deep /= "abcdefgh";
+  dostest::fs::create_directories(deep);
+  Create();
+  ASSERT_EQ(ui::BuildDirectoryList(list_, 'C'), 0);
+  // "c:\" and 13 levels make 119 characters; a 14th would make 128, past what DOS holds.
+  const std::vector<std::string> paths = Paths();
+  std::size_t longest = 0;
+  for (const std::string& path : paths) longest = std::max(longest, path.size());
+  EXPECT_EQ(longest, 3u + 13u * 9u - 1u);
+  EXPECT_EQ(std::count_if(
+                paths.begin(), paths.end(),
+                [](const std::string& path) { return path.find("abcdefgh") != std::string::npos; }),
+            13);
 }
 
 TEST_F(DirectoryListTest, TheBufferComesFromTheHeapBudget) {

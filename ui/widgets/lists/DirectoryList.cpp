@@ -39,9 +39,10 @@ std::size_t RecordBytes(const TreeRecord& record) {
   return DirectoryEntryBytes + record.Name.size();
 }
 
+using NamesByDepth = std::array<std::string_view, MaxDepth + 1>;
+
 // Walks the records up to entry `entry` (1-based), keeping the names above it in `names`.
-bool FindEntry(const DirectoryList& list, int entry, TreeRecord& found,
-               std::array<std::string_view, MaxDepth + 1>* names) {
+bool FindEntry(const DirectoryList& list, int entry, TreeRecord& found, NamesByDepth* names) {
   if (entry < 1 || entry > list.EntryCount) return false;
   std::size_t offset = 0;
   for (int n = 1;; ++n) {
@@ -86,19 +87,20 @@ DosError ListChildren(Walk& walk, const DosPathText& path, int depth, std::size_
       total += entry.Size;
       return true;
     }
+    // A directory whose path DOS cannot hold is left out, rather than listed cut short.
+    const bool root = path.View().back() == '\\';
+    if (depth + 1 >= MaxDepth || path.Size() + (root ? 0 : 1) + entry.Name.Size() >= DosMaxPath) {
+      return true;
+    }
     std::size_t offset = 0;
     if (walk.Full || !Append(walk.List, depth + 1, entry.Name.View(), offset)) {
       walk.Full = true;
       return true;
     }
-    // A path DOS cannot hold is not listed further, rather than listed cut short.
-    const bool root = path.View().back() == '\\';
-    if (depth + 1 < MaxDepth && path.Size() + (root ? 0 : 1) + entry.Name.Size() < DosMaxPath) {
-      DosPathText child = path;
-      if (!root) child.Append("\\");
-      child.Append(entry.Name.View());
-      ListChildren(walk, child, depth + 1, offset);
-    }
+    DosPathText child = path;
+    if (!root) child.Append("\\");
+    child.Append(entry.Name.View());
+    ListChildren(walk, child, depth + 1, offset);
     return true;
   });
   if (walk.List.TotalSizes) {
@@ -115,11 +117,31 @@ void ClearTree(DirectoryList& list) {
   list.CurrentEntry = 0;
 }
 
+// "c:\\" and the names from depth 1 down to `depth`, joined by backslashes.
+DosPathText PathOf(char drive, const NamesByDepth& names, int depth) {
+  DosPathText path;
+  path.Append(1, static_cast<char>(LowerCp437(static_cast<std::uint8_t>(drive))));
+  path.Append(":\\");
+  for (int level = 1; level <= depth; ++level) {
+    if (level > 1) path.Append("\\");
+    path.Append(names[static_cast<std::size_t>(level)]);
+  }
+  return path;
+}
+
+// One walk over the records, each path built from the names above it.
 int FindCurrentEntry(const DirectoryList& list) {
   DosPathText current;
   if (DosGetCurrentDir(list.Drive, current) != DosError::None) return 0;
+  NamesByDepth names;
+  std::size_t offset = 0;
   for (int entry = 1; entry <= list.EntryCount; ++entry) {
-    if (SameIgnoringCase(DirectoryEntryPath(list, entry).View(), current.View())) return entry;
+    const TreeRecord record = RecordAt(list, offset);
+    names[static_cast<std::size_t>(record.Depth)] = record.Name;
+    if (SameIgnoringCase(PathOf(list.Drive, names, record.Depth).View(), current.View())) {
+      return entry;
+    }
+    offset += RecordBytes(record);
   }
   return 0;
 }
@@ -210,17 +232,10 @@ PickCommand RunDirectoryList(DirectoryList& list) {
 }
 
 DosPathText DirectoryEntryPath(const DirectoryList& list, int entry) {
-  std::array<std::string_view, MaxDepth + 1> names;
+  NamesByDepth names;
   TreeRecord record;
   if (list.Drive == 0 || !FindEntry(list, entry, record, &names)) return {};
-  DosPathText path;
-  path.Append(1, static_cast<char>(LowerCp437(static_cast<std::uint8_t>(list.Drive))));
-  path.Append(":\\");
-  for (int depth = 1; depth <= record.Depth; ++depth) {
-    if (depth > 1) path.Append("\\");
-    path.Append(names[static_cast<std::size_t>(depth)]);
-  }
-  return path;
+  return PathOf(list.Drive, names, record.Depth);
 }
 
 DosPathText DirectoryListPath(const DirectoryList& list) {

@@ -211,6 +211,7 @@ int CreatePickList(PickList& list, const PickListSetup& setup) {
   if (!ValidSetup(setup)) return PickStatusBadWindow;
   list.Setup = setup;
   list.Colors = setup.Colors != nullptr ? *setup.Colors : DefaultColorSet();
+  list.Setup.Colors = nullptr;  // the list keeps its own copy
   list.Frame = (setup.Options & WindowFramed) != 0 ? CurrentFrameChars() : NoFrameChars;
   BoxWindow& box = list.Box;
   box.Left = static_cast<std::uint8_t>(setup.Window.Left);
