@@ -146,7 +146,12 @@ TEST_F(PickListTest, KeysMoveInOneColumn) {
       {"page up", {KeyEnd, KeyPgUp}, 6},
       {"page up stops at the first", {KeyDown, KeyPgUp}, 1},
       {"right and left step one entry", {KeyRight, KeyRight, KeyLeft}, 2},
-      {"a letter does nothing", {KeyForChar('x')}, 1},
+      {"a letter moves to the next entry starting with it", {KeyForChar('t')}, 2},
+      {"again to the one after", {KeyForChar('t'), KeyForChar('T')}, 3},
+      {"round to the top", {KeyEnd, KeyForChar('o')}, 1},
+      {"a digit no entry starts with", {KeyForChar('1')}, 1},
+      {"a letter no entry starts with", {KeyDown, KeyForChar('x')}, 2},
+      {"punctuation", {KeyDown, KeyForChar('.')}, 2},
   };
   for (const Case& c : cases) {
     SetPickListChoice(list_, 1);

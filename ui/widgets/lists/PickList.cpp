@@ -7,6 +7,7 @@
 #include "ui/input/CommandReader.h"
 #include "ui/input/Keyboard.h"
 #include "ui/input/Mouse.h"
+#include "ui/screen/Cp437.h"
 
 namespace ui {
 namespace {
@@ -200,6 +201,35 @@ bool Click(PickList& list) {
   return true;
 }
 
+bool IsLetterOrDigit(std::uint8_t ch) {
+  return (ch >= '0' && ch <= '9') || UpperCp437(ch) != LowerCp437(ch);
+}
+
+// The first letter or digit of an entry's text (0 when it has none).
+std::uint8_t LeadingLetter(const PickList& list, int entry) {
+  PickText text;
+  list.Setup.EntryText(entry, text, list.Setup.Context);
+  for (char ch : text.View()) {
+    if (IsLetterOrDigit(static_cast<std::uint8_t>(ch)))
+      return UpperCp437(static_cast<std::uint8_t>(ch));
+  }
+  return 0;
+}
+
+// A typed letter or digit moves to the next entry that starts with it, round to the top.
+void JumpToLetter(PickList& list, std::uint8_t key) {
+  const int count = list.Setup.EntryCount;
+  if (count == 0 || !IsLetterOrDigit(key)) return;
+  const std::uint8_t wanted = UpperCp437(key);
+  for (int step = 1; step <= count; ++step) {
+    const int entry = (list.Choice - 1 + step) % count + 1;
+    if (LeadingLetter(list, entry) == wanted) {
+      list.Choice = entry;
+      return;
+    }
+  }
+}
+
 KeyReader Reader() {
   return MouseInstalled() && MouseEventsEnabled() ? ReadKeyOrButton : ReadKey;
 }
@@ -278,7 +308,8 @@ PickCommand RunPickList(PickList& list) {
   HideCursor();
   const KeyReader reader = Reader();
   while (list.LastCommand == PickCommand::None) {
-    switch (ReadCommand(PickKeys, reader).Command) {
+    const CommandRead read = ReadCommand(PickKeys, reader);
+    switch (read.Command) {
       case PickUp:
         Move(list, -LayOut(list).Columns);
         break;
@@ -311,6 +342,9 @@ PickCommand RunPickList(PickList& list) {
         break;
       case PickClick:
         if (Click(list)) list.LastCommand = PickCommand::Select;
+        break;
+      case CommandChar:
+        JumpToLetter(list, KeyChar(read.LastKey));
         break;
       default:
         break;

@@ -4,7 +4,8 @@
 // for the texts it draws and keeps none of them.
 //
 // Keys: the cursor keys move by one entry (Left and Right) or one row (Up and Down); PgUp
-// and PgDn by a window's worth; Home and End to the first and last entry; Enter chooses
+// and PgDn by a window's worth; Home and End to the first and last entry; a letter or digit
+// to the next entry whose text's first letter or digit it is (either case); Enter chooses
 // (the select command) and Esc leaves (the quit command). While mouse events are enabled a
 // left click on an entry chooses it, one on the frame's top or bottom line scrolls a row,
 // and the right button leaves.
