@@ -37,7 +37,7 @@ ItemLayout LayOutItem(const Submenu& submenu, const MenuItem& item) {
   const CellPosition first = ItemFirstCell(submenu, item);
   layout.Row = first.Row;
   layout.Column = first.Column;
-  layout.Pick = item.SelectPos == 0 ? 0 : item.SelectPos + indent;
+  layout.SelectPos = item.SelectPos == 0 ? 0 : item.SelectPos + indent;
   return layout;
 }
 

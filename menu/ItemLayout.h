@@ -1,5 +1,5 @@
 // Where and as what an item is drawn: its text with the padding of its submenu, its row,
-// column and the index of its pick character. Drawing and the mouse hit test share it.
+// column and where its SelectPos falls in that text. Drawing and the mouse hit test share it.
 #pragma once
 
 #include <array>
@@ -13,7 +13,7 @@ namespace menu {
 struct ItemLayout {
   int Row = 0;
   int Column = 0;
-  int Pick = 0;  // 1-based index into the text, 0 = none
+  int SelectPos = 0;  // the item's SelectPos as a 1-based index into the text, 0 = none
   std::size_t Length = 0;
   std::array<char, 256> Buffer{};  // a blank, 255 characters of name or padding at most
 

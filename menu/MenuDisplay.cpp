@@ -68,15 +68,15 @@ void DrawMenuItem(Submenu& submenu, MenuItem& item, ItemTextHook hook) {
     return;
   }
   const std::uint8_t body = ui::MapAttribute(colors.BodyColor);
-  const std::size_t pick = static_cast<std::size_t>(layout.Pick);
-  if (pick == 0 || pick > text.size()) {
+  const std::size_t selectPos = static_cast<std::size_t>(layout.SelectPos);
+  if (selectPos == 0 || selectPos > text.size()) {
     ui::WriteAt(text, y, x, body);
     return;
   }
-  const int at = x + static_cast<int>(pick) - 1;
-  if (pick > 1) ui::WriteAt(text.substr(0, pick - 1), y, x, body);
-  ui::WriteAt(text.substr(pick - 1, 1), y, at, ui::MapAttribute(colors.HiliteColor));
-  if (pick < text.size()) ui::WriteAt(text.substr(pick), y, at + 1, body);
+  const int at = x + static_cast<int>(selectPos) - 1;
+  if (selectPos > 1) ui::WriteAt(text.substr(0, selectPos - 1), y, x, body);
+  ui::WriteAt(text.substr(selectPos - 1, 1), y, at, ui::MapAttribute(colors.HiliteColor));
+  if (selectPos < text.size()) ui::WriteAt(text.substr(selectPos), y, at + 1, body);
 }
 
 void DrawSubmenu(Submenu& submenu, ItemTextHook hook) {

@@ -47,7 +47,7 @@ class Selection {
         SetLastMenuCommand(CommandChar);
         ChooseCurrent();
       } else if (read.Command == CommandChar) {
-        SearchPickCharacter(lastKey_);
+        ChooseBySelectChar(lastKey_);
         lastKey_ = EnterCode;
         SetLastMenuCommand(CommandSelect);
       } else {
@@ -191,7 +191,7 @@ class Selection {
     OpenChild(menu_);
   }
 
-  void SearchPickCharacter(std::uint8_t code) {
+  void ChooseBySelectChar(std::uint8_t code) {
     if (code < 0x20 || code > 0x7F) return;
     const std::uint8_t wanted = ui::UpperCp437(code);
     Submenu& active = Active();

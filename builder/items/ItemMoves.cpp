@@ -47,7 +47,7 @@ int OrderStep(const menu::Submenu& submenu, Step step) {
   return menu::IsHorizontal(submenu) ? step.Dx : step.Dy;
 }
 
-int PickStep(const menu::MenuItem& item, int dx) {
+int SelectPosStep(const menu::MenuItem& item, int dx) {
   int next = item.SelectPos + dx;
   return next < 0 || next > menu::NameLength(item) ? 0 : dx;
 }
@@ -90,7 +90,7 @@ void OrderItem() {
   EndSubmenuLoop(submenu, delay);
 }
 
-void SelectPickChar() {
+void ChangeSelectPos() {
   MarkChanged();
   ui::CursorState cursor = ui::GetCursor();
   BuilderState& state = Builder();
@@ -116,7 +116,7 @@ void SelectPickChar() {
       PutMouseOn(column, row);
     }
     key = ReadMoveKey();
-    int d = PickStep(item, KeyToStep(key.Scan).Dx);
+    int d = SelectPosStep(item, KeyToStep(key.Scan).Dx);
     if (d != 0) {
       item.SelectPos = static_cast<std::uint8_t>(item.SelectPos + d);
       menu::DrawMenuItem(submenu, item, nullptr);

@@ -14,6 +14,6 @@ int ItemMoveStep(const menu::Submenu& submenu, const menu::MenuItem& item, Step 
 // Order: the step along the submenu's orientation, without bounds.
 int OrderStep(const menu::Submenu& submenu, Step step);
 // Select char: dx, or 0 when the pick position would leave 0..length of the name.
-int PickStep(const menu::MenuItem& item, int dx);
+int SelectPosStep(const menu::MenuItem& item, int dx);
 
 }  // namespace builder

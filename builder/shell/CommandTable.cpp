@@ -303,7 +303,7 @@ constexpr CommandRow Rows[] = {
     Row(1, "Select char", 8, C::SelectChar, " Change the selection character for the current item")
         .Guarded(Item)
         .Empty(Off)
-        .Runs(SelectPickChar),
+        .Runs(ChangeSelectPos),
     Row(1, "Remove", 9, C::RemoveItem, " Remove the current item")
         .Guarded(Item)
         .Empty(Off)

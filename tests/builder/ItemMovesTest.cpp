@@ -81,7 +81,7 @@ TEST(ItemMoveStepTest, PickPositionStaysFromZeroToTheNameLength) {
   for (const Case& c : {Case{1, -1, -1}, Case{0, -1, 0}, Case{0, 1, 1}, Case{3, 1, 0},
                         Case{2, 1, 1}, Case{2, 0, 0}}) {
     item.SelectPos = static_cast<std::uint8_t>(c.SelectPos);
-    EXPECT_EQ(builder::PickStep(item, c.Dx), c.Expected) << c.SelectPos << " " << c.Dx;
+    EXPECT_EQ(builder::SelectPosStep(item, c.Dx), c.Expected) << c.SelectPos << " " << c.Dx;
   }
 }
 
