@@ -1,14 +1,25 @@
 // Bytes the terminal backend sends, counted on an xterm-256color description writing to a
 // file: a 20-cell highlight moving in a menu box, a full repaint, and a present of an
-// unchanged screen (which must send nothing).
+// unchanged screen (which must send nothing). And the time an explode takes on the terminal
+// console, on a pseudo-terminal, against its stages times their delay.
 #include <benchmark/benchmark.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 #include "ui/console/HeadlessConsole.h"
+#include "ui/screen/BoxWindow.h"
 #include "ui/screen/Frame.h"
 #include "ui/screen/Screen.h"
 #include "ui/terminal/FileTerminal.h"
+#include "ui/terminal/StartTerminal.h"
 
 namespace {
 
@@ -89,5 +100,76 @@ void UnchangedPresent(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(UnchangedPresent);
+
+// The terminal console on a pseudo-terminal in place of standard input and output, its
+// output read away as it comes; the benchmark's own output is back in place afterwards.
+class PtyConsole {
+ public:
+  PtyConsole() {
+    winsize size{25, 80, 0, 0};
+    if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) return;
+    drain_ = std::thread([this] {
+      char bytes[4096];
+      while (!done_) {
+        pollfd ready{master_, POLLIN, 0};
+        if (poll(&ready, 1, 20) > 0 && read(master_, bytes, sizeof bytes) <= 0) return;
+      }
+    });
+    std::fflush(stdout);
+    savedIn_ = dup(STDIN_FILENO);
+    savedOut_ = dup(STDOUT_FILENO);
+    dup2(slave_, STDIN_FILENO);
+    dup2(slave_, STDOUT_FILENO);
+    setenv("TERM", "xterm-256color", 0);
+    terminal_ = ui::StartTerminal();
+  }
+  ~PtyConsole() {
+    terminal_.Release();
+    std::fflush(stdout);
+    if (savedOut_ >= 0) dup2(savedOut_, STDOUT_FILENO);
+    if (savedIn_ >= 0) dup2(savedIn_, STDIN_FILENO);
+    done_ = true;
+    if (drain_.joinable()) drain_.join();
+    for (int fd : {savedIn_, savedOut_, master_, slave_}) {
+      if (fd >= 0) close(fd);
+    }
+  }
+  explicit operator bool() const { return static_cast<bool>(terminal_); }
+
+ private:
+  int master_ = -1, slave_ = -1, savedIn_ = -1, savedOut_ = -1;
+  std::atomic<bool> done_{false};
+  std::thread drain_;
+  ui::TerminalGuard terminal_;
+};
+
+// An explode of `stages` stages at 10 ms: "ms" each took, "over" beyond stages x delay.
+void ExplodeOnTheTerminal(benchmark::State& state) {
+  PtyConsole console;
+  if (!console) {
+    state.SkipWithError("no pseudo-terminal");
+    return;
+  }
+  ui::BoxWindow window;
+  window.Explode = true;
+  window.Delay = 10;
+  window.Left = 20;
+  window.Top = 5;
+  window.Right = 40;
+  window.Bottom = 15;
+  const int stages = ui::ExplodeStages(window).Count;
+  double took = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    ui::ExplodeBox(window);
+    took +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+  const double each = took / static_cast<double>(state.iterations());
+  state.counters["stages"] = stages;
+  state.counters["ms"] = each;
+  state.counters["over"] = each - stages * window.Delay;
+}
+BENCHMARK(ExplodeOnTheTerminal)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

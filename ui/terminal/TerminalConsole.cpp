@@ -230,8 +230,9 @@ InputEvent TerminalConsole::WaitEvent() {
 }
 
 void TerminalConsole::Pause(unsigned ms) {
-  Present();
+  // Showing the screen is part of the pause, or each stage of an explode would add its own.
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  Present();
   for (;;) {
     // To the nanosecond: whole milliseconds would cut up to one off every pause, and the
     // stages of an explode add those up.
