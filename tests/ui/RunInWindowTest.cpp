@@ -164,20 +164,29 @@ TEST_F(RunInWindowTest, NothingReachesTheRealTerminal) {
   EXPECT_EQ(ui::RowText(2, 5, 8), "wordserr");
 }
 
-TEST_F(RunInWindowTest, ABadWindowRunsNothingAndGives99) {
+TEST_F(RunInWindowTest, ABadWindowGives99AndAnOverlongLineRunsNothing) {
   const ui::BoxRect windows[] = {{10, 2, 9, 4}, {5, 4, 70, 3}, {0, 2, 70, 4}, {5, 0, 70, 4}};
   for (const ui::BoxRect& window : windows) {
     const std::vector<ui::Cell> before = ui::ScreenCells();
     EXPECT_EQ(ui::RunInWindow("@exit=0", true, window, 0x1A), ui::RunBadWindow);
     EXPECT_EQ(ui::ScreenCells(), before);
   }
+  // A line longer than DOS takes is not run at all, rather than run cut short.
+  const std::vector<ui::Cell> before = ui::ScreenCells();
+  EXPECT_EQ(ui::RunInWindow(std::string(256, 'a'), true, {5, 2, 70, 4}, 0x1A), 1);
+  EXPECT_EQ(ui::ScreenCells(), before);
   // A one-cell window is fine.
   EXPECT_EQ(ui::RunInWindow("ab", true, {5, 2, 5, 2}, 0x1A), 0);
 }
 
 TEST_F(RunInWindowTest, TheBuiltInProcessorStandsInForAComspecThatDoesNotRun) {
   PutFile(Root / "NOTES.TXT", "not a program");
-  for (const char* comspec : {"", "C:\\NOTES.TXT", "C:\\MISSING.EXE", "Q:\\COMMAND.COM"}) {
+  // A DOS program may be executable on the host, yet the host cannot run it.
+  PutFile(Root / "COMMAND.COM", "MZ\x90\x00\x03");
+  dostest::fs::permissions(Root / "COMMAND.COM", dostest::fs::perms::owner_exec,
+                           dostest::fs::perm_options::add);
+  for (const char* comspec :
+       {"", "C:\\NOTES.TXT", "C:\\COMMAND.COM", "C:\\MISSING.EXE", "Q:\\COMMAND.COM"}) {
     if (*comspec == 0) {
       ui::DosUnsetEnv("COMSPEC");
     } else {
