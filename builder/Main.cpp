@@ -2,12 +2,15 @@
 #include <cstdio>
 
 #include "builder/shell/RunBuilder.h"
+#include "ui/dos/DosDrive.h"
 #include "ui/dos/DosFile.h"
 #include "ui/terminal/LastScreen.h"
 #include "ui/terminal/StartTerminal.h"
 
 int main() {
   ui::DosKeepFileSizeLimitFromEndingWrites();
+  // The DOS command files live in the current directory of the drives it maps.
+  ui::DosMapDrivesFromEnvironment();
   ui::TerminalGuard terminal = ui::StartTerminal();
   // Without a terminal there is nothing to build on; StartTerminal has said why.
   if (!terminal) return 1;

@@ -7,6 +7,7 @@
 
 #include "builder/defaults/DefaultCommands.h"
 #include "builder/defaults/GlobalCommands.h"
+#include "builder/doscommands/DosCommandEditor.h"
 #include "builder/items/BrowseCommands.h"
 #include "builder/items/ItemCommands.h"
 #include "builder/shell/LabelValues.h"
@@ -280,7 +281,8 @@ constexpr CommandRow Rows[] = {
         .Runs(EditItemName),
     Row(1, "Dos Commands", 3, C::DosCommands, " Attach DOS commands to the current item")
         .Guarded(Item)
-        .Empty(Off),
+        .Empty(Off)
+        .Runs(EditDosCommands),
     Row(1, "Move      ^A", 4, C::MoveItem, " Adjust the position of the current item")
         .Ctrl('A')
         .Guarded(Item)
