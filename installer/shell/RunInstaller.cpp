@@ -4,6 +4,7 @@
 #include "installer/pickers/DrivePicker.h"
 #include "installer/setup/AutoEdit.h"
 #include "installer/setup/LauncherFiles.h"
+#include "installer/setup/UserEdit.h"
 #include "installer/shell/ConfigData.h"
 #include "installer/shell/InstallerScreen.h"
 #include "installer/shell/InstallerState.h"
@@ -98,6 +99,8 @@ InstallerEnd RunInstaller() {
   ShowInstallerMessage(Working);
   if (state.EditChoice.View() == "Auto Edit") {
     if (StepEnd end = AutoEditPath(state.InstallPath.View())) return *end;
+  } else if (state.EditChoice.View() == "User Edit") {
+    UserEditAutoexec();
   }
   ClearInstallerMessage();
   ShowInstallerMessage(Working);
