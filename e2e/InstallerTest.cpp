@@ -35,6 +35,8 @@ class InstallerE2eTest : public ::testing::Test {
     fs::path top = fs::canonical(pattern);
     fs::create_directories(top / "c" / "START");
     fs::create_directories(top / "c" / "OMENU");
+    std::ofstream(top / "c" / "AUTOEXEC.BAT", std::ios::binary)
+        << "@ECHO OFF\r\nPATH=C:\\DOS\r\nSET TEMP=C:\\TEMP\r\n";
     return top;
   }
   static e2e::SessionOptions Options(const fs::path& sandbox) {
@@ -87,7 +89,7 @@ class InstallerE2eTest : public ::testing::Test {
   e2e::TmuxSession session_;
 };
 
-TEST_F(InstallerE2eTest, AWholeInstallationAskingForTheBuilder) {
+TEST_F(InstallerE2eTest, AWholeInstallationWithAutoEditAskingForTheBuilder) {
   EXPECT_EQ(Row(1, 30, 22), " Orlan-Menu Installer ") << session_.Text();
   EXPECT_EQ(Row(22, 16, 45), "         [Press any Key When Ready]          ");
   EXPECT_EQ(session_.CellAt(16, 22).Style.Foreground, Yellow);
@@ -119,13 +121,13 @@ TEST_F(InstallerE2eTest, AWholeInstallationAskingForTheBuilder) {
   EXPECT_EQ(Row(17, 24, 8), " [ C: ] ");
   EXPECT_EQ(Row(23, 40, 25), "Select 1, 2, 3 or [ESC] >");
 
-  session_.SendText("3");
+  session_.SendText("1");
   ASSERT_TRUE(WaitFor("BUILD your own Menu")) << session_.Text();
   EXPECT_EQ(Row(20, 31, 18), "Do You Want To Run");
 
   session_.SendText("y");
   ASSERT_TRUE(WaitFor("Install Complete")) << session_.Text();
-  EXPECT_EQ(Row(19, 25, 9), "Dont Edit");
+  EXPECT_EQ(Row(19, 25, 9), "Auto Edit");
   session_.SendText("x");
   EXPECT_EQ(WaitForExit(), 20) << session_.Text();
   EXPECT_EQ(session_.Text().find("x"), session_.Text().find("exit=") + 1)
@@ -134,7 +136,20 @@ TEST_F(InstallerE2eTest, AWholeInstallationAskingForTheBuilder) {
   EXPECT_EQ(FileBytes(c / "OMENU" / "GOMENU.BAT"),
             "c:\\omenu\\OMENUBAT.BAT c:\\omenu\\MENU.CFG\r\n");
   EXPECT_EQ(FileBytes(c / "START" / "Reset.Bat"), "PATH=C:\\DOS;c:\\omenu\r\n");
-  EXPECT_EQ(FileBytes(c / "OMENU" / "OMENUBAT.BAT").substr(0, 11), "@ECHO OFF\r\n");
+  EXPECT_EQ(FileBytes(c / "OMENU" / "OMENUBAT.BAT"),
+            "@ECHO OFF\r\n"
+            "c:\\omenu\\OMENU %1\r\n"
+            "if errorlevel 16 goto quit\r\n"
+            "call omenudos.bat\r\n"
+            "del c:\\omenu\\omenudos.bat\r\n"
+            "c:\\omenu\\omenubat.bat %1\r\n"
+            ":QUIT\r\n"
+            "Echo  Thank you for using OMenu                         OrlanMenu 1.0 (c) 2026\r\n"
+            "@ECHO ON\r\n");
+  EXPECT_EQ(FileBytes(c / "AUTOEXEC.BAT"),
+            "@ECHO OFF\r\nPATH=C:\\DOS;c:\\omenu\r\nSET TEMP=C:\\TEMP\r\n");
+  EXPECT_EQ(FileBytes(c / "AUTOEXEC.BAK"), "@ECHO OFF\r\nPATH=C:\\DOS\r\nSET TEMP=C:\\TEMP\r\n");
+  EXPECT_FALSE(fs::exists(c / "NEWAUTO.BAT"));
 }
 
 TEST_F(InstallerE2eTest, EscInTheDriveListInstallsNothing) {

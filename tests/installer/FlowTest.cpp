@@ -162,6 +162,36 @@ TEST_F(FlowTest, TheScreenAtEachQuestion) {
   }
 }
 
+TEST_F(FlowTest, ThePathEditChoiceRunsItsEdit) {
+  struct Case {
+    const char* What;
+    std::vector<ui::KeyWord> Keys;
+    const char* Bat;
+  };
+  const Case cases[] = {
+      {"1 edits the PATH lines",
+       {K(' '), K('y'), Enter, Up, Enter, K('1'), K('n'), K('x')},
+       "PATH=C:\\DOS;c:\\omenu\r\n"},
+      {"2 opens the editor",
+       {K(' '), K('y'), Enter, Up, Enter, K('2'), K('R'), ui::KeyCtrlF2, K('n'), K('x')},
+       "RPATH=C:\\DOS\r\n"},
+      {"Esc edits nothing",
+       {K(' '), K('y'), Enter, Up, Enter, Esc, K('n'), K('x')},
+       "PATH=C:\\DOS\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    TearDown();
+    SetUp();
+    PutFile(Root / "AUTOEXEC.BAT", "PATH=C:\\DOS\r\n");
+    EXPECT_EQ(Run(c.Keys).ExitCode, 0);
+    EXPECT_EQ(Console().EventsLeft(), 0u);
+    EXPECT_EQ(FileBytes(Root / "AUTOEXEC.BAT"), c.Bat);
+    EXPECT_EQ(fs::exists(Root / "AUTOEXEC.BAK"), std::string(c.Bat) != "PATH=C:\\DOS\r\n");
+    EXPECT_TRUE(fs::exists(Root / "OMENU" / "OMENUBAT.BAT"));
+  }
+}
+
 // Without a drive or a directory there is nothing to install: the PATH question and the
 // file steps are skipped, nothing on the disk changes, and the run ends with 0.
 TEST_F(FlowTest, NoInstallDirectoryInstallsNothing) {
