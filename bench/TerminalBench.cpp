@@ -1,5 +1,6 @@
 // Bytes the terminal backend sends, counted on an xterm-256color description writing to a
-// file: a 20-cell highlight moving in a menu box, a full repaint, and a present of an
+// file: a 20-cell highlight moving in a menu box (with the least it could cost and the
+// ratio to that, which should stay at or under 1.1), a full repaint, and a present of an
 // unchanged screen (which must send nothing). And the time an explode takes on the terminal
 // console, on a pseudo-terminal, against its stages times their delay.
 #include <benchmark/benchmark.h>
@@ -43,6 +44,25 @@ void DrawMenuScreen() {
     ui::WriteAt(" Item number " + std::to_string(item) + "      ", BoxTop + item, BoxLeft, Body);
   }
   ui::RecolorCells(ItemWidth, BoxTop, BoxLeft, Selected);
+  // As while a menu waits for a choice.
+  ui::HideCursor();
+}
+
+// The least any renderer must send for runs of ASCII cells drawn in this order: a cursor
+// jump to each run, an SGR of five bytes for each colour part that differs from the run
+// before, and the characters.
+std::size_t FloorOf(std::initializer_list<std::pair<int, std::uint8_t>> rows, std::uint8_t& pen) {
+  std::size_t bytes = 0;
+  for (const auto& [row, attr] : rows) {
+    char jump[16];
+    bytes +=
+        static_cast<std::size_t>(std::snprintf(jump, sizeof jump, "\x1b[%d;%dH", row, BoxLeft));
+    if ((attr & 0x0F) != (pen & 0x0F)) bytes += 5;
+    if ((attr & 0x70) != (pen & 0x70)) bytes += 5;
+    bytes += ItemWidth;
+    pen = attr;
+  }
+  return bytes;
 }
 
 std::size_t Sent(FileTerminal& terminal) {
@@ -57,14 +77,23 @@ void HighlightMove(benchmark::State& state) {
   terminal.Present();
   int item = 0;
   std::size_t bytes = 0;
+  std::size_t floor = 0;
+  std::uint8_t pen = Selected;
   for (auto _ : state) {
+    const int from = item;
     ui::RecolorCells(ItemWidth, BoxTop + item, BoxLeft, Body);
     item = (item + 1) % Items;
     ui::RecolorCells(ItemWidth, BoxTop + item, BoxLeft, Selected);
     bytes += Sent(terminal);
+    // Rows go out top to bottom.
+    floor += from < item ? FloorOf({{BoxTop + from, Body}, {BoxTop + item, Selected}}, pen)
+                         : FloorOf({{BoxTop + item, Selected}, {BoxTop + from, Body}}, pen);
   }
   state.counters["bytes"] =
       benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+  state.counters["floor"] =
+      benchmark::Counter(static_cast<double>(floor), benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = floor == 0 ? 0 : static_cast<double>(bytes) / floor;
 }
 BENCHMARK(HighlightMove);
 

@@ -3,6 +3,7 @@
 
 #include <clocale>
 #include <string>
+#include <vector>
 
 #include "ui/console/HeadlessConsole.h"
 #include "ui/input/Mouse.h"
@@ -60,6 +61,43 @@ TEST_F(TerminalOutput, OnlyChangedCellsAreSent) {
   EXPECT_GT(move, 0u);
   EXPECT_LT(move, 160u);
   EXPECT_LT(move * 10, full);
+}
+
+// Between two neighbouring cells only the parts of the attribute that differ are sent, and an
+// update leaves the terminal's attributes as they are: nothing is reset at its end.
+TEST_F(TerminalOutput, OnlyTheAttributePartsThatChangeAreSent) {
+  struct Case {
+    ui::terminal::RenderStyle style;
+    std::uint8_t first, second;
+    const char* between;
+  } cases[] = {
+      {ui::terminal::RenderStyle::Colour, 0x1E, 0x2E, "\x1b[42m"},
+      {ui::terminal::RenderStyle::Colour, 0x1E, 0x1F, "\x1b[97m"},
+      {ui::terminal::RenderStyle::Colour, 0x1E, 0x74, "\x1b[31m\x1b[47m"},
+      {ui::terminal::RenderStyle::Colour, 0x1E, 0x1E, ""},
+      {ui::terminal::RenderStyle::Monochrome, 0x07, 0x70, "\x1b[7m"},
+      {ui::terminal::RenderStyle::Monochrome, 0x07, 0x0F, "\x1b[1m"},
+      {ui::terminal::RenderStyle::Monochrome, 0x70, 0x07, "\x1b(B\x1b[m"},
+      {ui::terminal::RenderStyle::Monochrome, 0x0F, 0x01, "\x1b(B\x1b[m\x1b[4m"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::vector<int>{c.first, c.second}));
+    ui::ClearScreen(0x07);
+    FileTerminal terminal("xterm-256color", c.style);
+    ASSERT_TRUE(terminal.Ready());
+    terminal.Present();
+    ui::PutCell(10, 5, ui::Cell{'x', c.first});
+    ui::PutCell(11, 5, ui::Cell{'y', c.second});
+    std::size_t before = terminal.BytesWritten();
+    terminal.Present();
+    std::string sent = terminal.Written().substr(before);
+    std::size_t x = sent.find('x');
+    ASSERT_NE(x, std::string::npos) << testing::PrintToString(sent);
+    EXPECT_EQ(sent.substr(x + 1, sent.find('y') - x - 1), c.between)
+        << testing::PrintToString(sent);
+    // The cursor's place and nothing else after the last cell.
+    EXPECT_EQ(sent.substr(sent.find('y') + 1), "\x1b[1;1H") << testing::PrintToString(sent);
+  }
 }
 
 TEST_F(TerminalOutput, CellsGoOutAsUnicodeGlyphsAndNeverAsControlCharacters) {

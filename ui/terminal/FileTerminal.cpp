@@ -20,7 +20,7 @@ FileTerminal::FileTerminal(const char* type, RenderStyle style) {
   set_term(screen_);
   resizeterm(ScreenHeight(), ScreenWidth());
   bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  renderer_ = std::make_unique<TerminalRenderer>(style, unicode);
+  renderer_ = std::make_unique<TerminalRenderer>(style, unicode, out_);
 }
 
 FileTerminal::~FileTerminal() {

@@ -95,7 +95,7 @@ bool TerminalConsole::Start(std::string& error) {
   for (const CapabilityKey& key : CapabilityKeys()) {
     decoder_.AddSequence(Capability(key.Name), key.Key);
   }
-  renderer_ = std::make_unique<TerminalRenderer>(settings_.Style, unicode);
+  renderer_ = std::make_unique<TerminalRenderer>(settings_.Style, unicode, stdout);
 
   std::string reset(settings_.Mouse ? MouseOff : "");
   for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) reset += Capability(name);
@@ -118,6 +118,7 @@ void TerminalConsole::GiveBack() {
   if (givenBack_) return;
   givenBack_ = true;
   if (settings_.Mouse) WriteAll(outFd_, MouseOff);
+  if (renderer_ != nullptr) renderer_->Leave();
   if (screen_ != nullptr) {
     endwin();
     delscreen(screen_);
@@ -141,10 +142,8 @@ void TerminalConsole::CatchUp() {
   bool resumed = TakeResume();
   if (resumed) {
     // The stop handler gave the terminal back behind curses' back; take it again the same way.
-    // Its reset bytes showed the cursor, which curses must know to hide it again.
     reset_prog_mode();
     WriteAll(outFd_, resumeBytes_);
-    curs_set(1);
   }
   if (TakeResize() || resumed) {
     winsize size{};

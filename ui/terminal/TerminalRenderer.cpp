@@ -7,86 +7,159 @@
 #include <string_view>
 
 #include "ui/input/Mouse.h"
+#include "ui/screen/Cp437.h"
+
+// Last: its capability names are macros.
+#include <term.h>
 
 namespace ui::terminal {
 namespace {
 
-// Light grey on black, the PC screen's own colours.
-constexpr int PlainForeground = 7;
-constexpr int PlainBackground = 0;
-constexpr int PlainPairIndex = PlainForeground * 8 + PlainBackground;
+// tputs hands the bytes over one by one, padding included.
+std::string* sink = nullptr;
 
-int PairIndex(int foreground, int background) {
-  return foreground * 8 + background;
+int AppendByte(int byte) {
+  sink->push_back(static_cast<char>(byte));
+  return byte;
 }
+
+const char* Capability(const char* name) {
+  char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<char*>(-1) || *value == '\0') return nullptr;
+  return value;
+}
+
+// A cursor jump costs about this much; a gap of unchanged cells that costs less is written
+// again instead.
+constexpr std::size_t LongestRewrite = 6;
 
 }  // namespace
 
-TerminalRenderer::TerminalRenderer(RenderStyle style, bool unicode)
-    : style_(style), shown_(ScreenCells().size()) {
+TerminalRenderer::TerminalRenderer(RenderStyle style, bool unicode, std::FILE* out)
+    : style_(style), unicode_(unicode), out_(out), shown_(ScreenCells().size()) {
   for (int code = 0; code < 256; ++code)
     glyphs_[code] = ShownGlyph(static_cast<std::uint8_t>(code), unicode);
-  if (style_ == RenderStyle::Monochrome) return;
-  start_color();
-  colours_ = COLORS >= 16 && COLOR_PAIRS >= 16 * 8 ? 16 : 8;
-  // Pair 0 stays the terminal's own colours, which curses goes back to after each update at
-  // little cost; only where the pairs run short do the plain colours have to take it.
-  plainOnPairZero_ = COLOR_PAIRS <= colours_ * 8;
-  if (plainOnPairZero_) {
-    assume_default_colors(PlainForeground, PlainBackground);
-  } else {
-    use_default_colors();
+  strings_.Move = Capability("cup");
+  strings_.Normal = Capability("sgr0");
+  strings_.Bold = Capability("bold");
+  strings_.Blink = Capability("blink");
+  strings_.Underline = Capability("smul");
+  strings_.Reverse = Capability("rev");
+  strings_.CursorOff = Capability("civis");
+  strings_.CursorNormal = Capability("cnorm");
+  strings_.CursorBlock = Capability("cvvis");
+  strings_.Clear = Capability("clear");
+  if (style_ != RenderStyle::Monochrome) {
+    strings_.Foreground = Capability("setaf");
+    strings_.Background = Capability("setab");
+    strings_.DefaultColours = Capability("op");
+    colours_ = tigetnum("colors") >= 16 ? 16 : 8;
   }
-  for (int foreground = 0; foreground < colours_; ++foreground) {
-    for (int background = 0; background < 8; ++background) {
-      int index = PairIndex(foreground, background);
-      if (PairNumber(index) != 0) init_pair(PairNumber(index), foreground, background);
-    }
-  }
-}
-
-short TerminalRenderer::PairNumber(int index) const {
-  if (!plainOnPairZero_) return static_cast<short>(index + 1);
-  // The rest close up around pair 0: 16 x 8 colours fit in 128 pairs, 8 x 8 in 64.
-  if (index == PlainPairIndex) return 0;
-  return static_cast<short>(index < PlainPairIndex ? index + 1 : index);
+  // Writing the last cell of a terminal that wraps at once would scroll it.
+  lastCellScrolls_ = tigetflag("am") == 1 && tigetflag("xenl") != 1;
 }
 
 void TerminalRenderer::Invalidate() {
   valid_ = false;
   visibility_ = -1;
+  penKnown_ = false;
+  cursorColumn_ = cursorRow_ = 0;
   noticeWidth_ = noticeHeight_ = 0;
-  werase(stdscr);
-  clearok(curscr, TRUE);
 }
 
-short TerminalRenderer::PairFor(const AttrLook& look) const {
-  if (look.Foreground < 0) return 0;
-  return PairNumber(PairIndex(look.Foreground, look.Background));
+void TerminalRenderer::Put(const char* string) {
+  if (string == nullptr) return;
+  sink = &pending_;
+  tputs(string, 1, AppendByte);
 }
 
-void TerminalRenderer::DrawCell(int column, int row, Cell cell) {
-  AttrLook look = LookOfAttribute(cell.Attr, style_, colours_);
-  attr_t attrs = A_NORMAL;
-  if (look.Bold) attrs |= A_BOLD;
-  if (look.Blink) attrs |= A_BLINK;
-  if (look.Underline) attrs |= A_UNDERLINE;
-  if (look.Reverse) attrs |= A_REVERSE;
-  wchar_t text[2] = {static_cast<wchar_t>(look.Hidden ? U' ' : glyphs_[cell.Char]), L'\0'};
-  cchar_t shown;
-  setcchar(&shown, text, attrs, PairFor(look), nullptr);
-  // The bottom-right cell reports an error (the cursor cannot move on) but is written.
-  mvwadd_wch(stdscr, row - 1, column - 1, &shown);
+void TerminalRenderer::MoveTo(int column, int row) {
+  if (cursorRow_ == row && cursorColumn_ == column) return;
+  if (RewriteGap(column, row) || strings_.Move == nullptr) return;
+  Put(tiparm(strings_.Move, row - 1, column - 1));
+  cursorColumn_ = column;
+  cursorRow_ = row;
 }
 
-void TerminalRenderer::PlaceCursor(const CursorState& cursor) {
-  int visibility = CursorVisibility(cursor, ScreenWidth(), ScreenHeight());
-  leaveok(stdscr, visibility == 0 ? TRUE : FALSE);
-  if (visibility != 0) wmove(stdscr, cursor.Row - 1, cursor.Column - 1);
-  if (visibility != visibility_) {
-    curs_set(visibility);
-    visibility_ = visibility;
+// A few cells to the right on the same row, that the terminal already shows in the present
+// attributes, are written again: cheaper than a jump over them.
+bool TerminalRenderer::RewriteGap(int column, int row) {
+  if (!penKnown_ || cursorRow_ != row || column <= cursorColumn_ ||
+      static_cast<std::size_t>(column - cursorColumn_) > LongestRewrite) {
+    return false;
   }
+  const int width = ScreenWidth();
+  std::string gap;
+  for (int at = cursorColumn_; at < column; ++at) {
+    Cell cell = shown_[static_cast<std::size_t>((row - 1) * width + (at - 1))];
+    AttrLook look = LookOfAttribute(cell.Attr, style_, colours_);
+    if (!(look == pen_)) return false;
+    std::string glyph;
+    AppendUtf8(glyph, look.Hidden ? U' ' : glyphs_[cell.Char]);
+    gap += glyph;
+    if (gap.size() > LongestRewrite) return false;
+  }
+  pending_ += gap;
+  cursorColumn_ = column;
+  return true;
+}
+
+void TerminalRenderer::ResetPen() {
+  Put(strings_.Normal);
+  pen_ = AttrLook{};
+  penKnown_ = true;
+}
+
+void TerminalRenderer::SetPen(const AttrLook& look) {
+  AttrLook wanted = look;
+  wanted.Hidden = false;  // drawn as a blank, not as an attribute
+  if (penKnown_ && pen_ == wanted) return;
+  // An attribute is turned off only by turning all of them off (which takes the colours
+  // back to the terminal's own too).
+  if (!penKnown_ || (pen_.Bold && !wanted.Bold) || (pen_.Blink && !wanted.Blink) ||
+      (pen_.Underline && !wanted.Underline) || (pen_.Reverse && !wanted.Reverse)) {
+    ResetPen();
+  }
+  if ((wanted.Foreground < 0 && pen_.Foreground >= 0) ||
+      (wanted.Background < 0 && pen_.Background >= 0)) {
+    Put(strings_.DefaultColours);
+    pen_.Foreground = pen_.Background = -1;
+  }
+  if (wanted.Foreground >= 0 && wanted.Foreground != pen_.Foreground &&
+      strings_.Foreground != nullptr) {
+    Put(tiparm(strings_.Foreground, wanted.Foreground));
+  }
+  if (wanted.Background >= 0 && wanted.Background != pen_.Background &&
+      strings_.Background != nullptr) {
+    Put(tiparm(strings_.Background, wanted.Background));
+  }
+  if (wanted.Bold && !pen_.Bold) Put(strings_.Bold);
+  if (wanted.Blink && !pen_.Blink) Put(strings_.Blink);
+  if (wanted.Underline && !pen_.Underline) Put(strings_.Underline);
+  if (wanted.Reverse && !pen_.Reverse) Put(strings_.Reverse);
+  pen_ = wanted;
+}
+
+void TerminalRenderer::AppendGlyph(const AttrLook& look, std::uint8_t code) {
+  AppendUtf8(pending_, look.Hidden ? U' ' : glyphs_[code]);
+}
+
+void TerminalRenderer::SetVisibility(int visibility) {
+  if (visibility == visibility_) return;
+  if (visibility == 0) {
+    Put(strings_.CursorOff);
+  } else if (visibility == 2 && strings_.CursorBlock != nullptr) {
+    Put(strings_.CursorBlock);
+  } else {
+    Put(strings_.CursorNormal);
+  }
+  visibility_ = visibility;
+}
+
+void TerminalRenderer::Flush() {
+  if (!pending_.empty()) std::fwrite(pending_.data(), 1, pending_.size(), out_);
+  std::fflush(out_);
+  pending_.clear();
 }
 
 void TerminalRenderer::Present() {
@@ -99,28 +172,42 @@ void TerminalRenderer::Present() {
     return;
   }
   const std::vector<Cell>& cells = ScreenCells();
-  int width = ScreenWidth();
-  bool all = !valid_;
-  for (int row = 1; row <= ScreenHeight(); ++row) {
+  const int width = ScreenWidth();
+  const int height = ScreenHeight();
+  const bool all = !valid_;
+  if (all) {
+    // Cleared in the normal attributes, so that what lies beyond the screen is blank too.
+    ResetPen();
+    Put(strings_.Clear);
+    cursorColumn_ = cursorRow_ = 0;
+  }
+  for (int row = 1; row <= height; ++row) {
     for (int column = 1; column <= width; ++column) {
-      const auto at = static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(width) +
-                      static_cast<std::size_t>(column - 1);
+      std::size_t at = static_cast<std::size_t>((row - 1) * width + (column - 1));
       Cell cell = cells[at];
       if (pointer.Shown && pointer.Column == column && pointer.Row == row) {
         cell = PointerCell(cell, pointer.ScreenMask, pointer.CursorMask);
       }
       if (!all && shown_[at] == cell) continue;
-      DrawCell(column, row, cell);
       shown_[at] = cell;
+      if (lastCellScrolls_ && row == height && column == width) continue;
+      AttrLook look = LookOfAttribute(cell.Attr, style_, colours_);
+      MoveTo(column, row);
+      SetPen(look);
+      AppendGlyph(look, cell.Char);
+      // At the last column the terminal waits to wrap: where it stands is not certain.
+      cursorColumn_ = column < width ? column + 1 : 0;
+      if (cursorColumn_ == 0) cursorRow_ = 0;
     }
   }
   valid_ = true;
   generation_ = ScreenGeneration();
   pointer_ = pointer;
   cursor_ = cursor;
-  PlaceCursor(cursor);
-  wnoutrefresh(stdscr);
-  doupdate();
+  int visibility = CursorVisibility(cursor, width, height);
+  if (visibility != 0) MoveTo(cursor.Column, cursor.Row);
+  SetVisibility(visibility);
+  Flush();
 }
 
 void TerminalRenderer::ShowSizeNotice(int width, int height) {
@@ -134,7 +221,8 @@ void TerminalRenderer::ShowSizeNotice(int width, int height) {
                              ScreenWidth(), ScreenHeight(), width, height);
   std::string_view notice(text,
                           static_cast<std::size_t>(std::clamp<int>(length, 0, sizeof text - 1)));
-  werase(stdscr);
+  ResetPen();
+  Put(strings_.Clear);
   // Broken at blanks to fit however narrow the terminal is.
   int row = 0;
   std::size_t start = 0;
@@ -144,15 +232,21 @@ void TerminalRenderer::ShowSizeNotice(int width, int height) {
       std::size_t blank = notice.rfind(' ', end);
       if (blank != std::string_view::npos && blank > start) end = blank;
     }
-    mvwaddnstr(stdscr, row++, 0, notice.data() + start, static_cast<int>(end - start));
+    if (strings_.Move != nullptr) Put(tiparm(strings_.Move, row, 0));
+    ++row;
+    pending_.append(notice.data() + start, end - start);
     start = end;
     while (start < notice.size() && notice[start] == ' ') ++start;
   }
-  leaveok(stdscr, TRUE);
-  curs_set(0);
-  visibility_ = 0;
-  wnoutrefresh(stdscr);
-  doupdate();
+  cursorColumn_ = cursorRow_ = 0;
+  SetVisibility(0);
+  Flush();
+}
+
+void TerminalRenderer::Leave() {
+  ResetPen();
+  SetVisibility(1);
+  Flush();
 }
 
 }  // namespace ui::terminal
