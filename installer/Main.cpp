@@ -5,11 +5,13 @@
 
 #include "installer/shell/RunInstaller.h"
 #include "ui/dos/DosDrive.h"
+#include "ui/dos/DosFile.h"
 #include "ui/input/Keyboard.h"
 #include "ui/screen/Cp437.h"
 #include "ui/terminal/StartTerminal.h"
 
 int main() {
+  ui::DosKeepFileSizeLimitFromEndingWrites();
   ui::DosMapDrivesFromEnvironment();
   ui::TerminalGuard terminal = ui::StartTerminal();
   // Without a terminal there is nothing to ask on; StartTerminal has said why.
