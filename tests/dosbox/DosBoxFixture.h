@@ -25,12 +25,19 @@ class DosBoxTest : public installertest::InstallerTest {
                       "written for DOS are not run";
   }
 
-  // Runs the driver lines in DOSBox; a run that hangs or fails fails the test with DOSBox's
-  // own output.
-  void RunDos(const std::vector<std::string>& lines) {
+  // Runs the driver lines in DOSBox: fails, with what DOSBox printed or what the log holds so
+  // far, when DOSBox failed or the batches never came to the driver's EXIT (a launcher that
+  // loops forever).
+  ::testing::AssertionResult RunDos(const std::vector<std::string>& lines) {
     dosbox::DosBoxOutcome outcome = dosbox::RunDriverBatch(Root, Top / "dosbox", lines);
-    ASSERT_TRUE(outcome.Finished) << "DOSBox did not finish in time:\n" << outcome.Log;
-    ASSERT_EQ(outcome.ExitStatus, 0) << outcome.Log;
+    if (!outcome.Finished)
+      return ::testing::AssertionFailure()
+             << "DOSBox did not finish in time; C:\\RUNS.LOG begins:\n"
+             << RunsLog().substr(0, 600);
+    if (outcome.ExitStatus != 0)
+      return ::testing::AssertionFailure() << "DOSBox ended with " << outcome.ExitStatus << ":\n"
+                                           << outcome.Log;
+    return ::testing::AssertionSuccess();
   }
   std::string RunsLog() { return FileBytes(Root / "RUNS.LOG"); }
   // The runtime's stand-in that logs "runtime N:" and its arguments and ends with N.

@@ -27,6 +27,6 @@ struct DosBoxOutcome {
 DosBoxOutcome RunDriverBatch(const std::filesystem::path& driveC,
                              const std::filesystem::path& privateDir,
                              std::span<const std::string> lines,
-                             std::chrono::seconds limit = std::chrono::seconds(30));
+                             std::chrono::seconds limit = std::chrono::seconds(20));
 
 }  // namespace dosbox

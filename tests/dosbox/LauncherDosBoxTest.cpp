@@ -35,16 +35,16 @@ class LauncherDosBoxTest : public DosBoxTest, public ::testing::WithParamInterfa
   std::string InDir(const char* name) { return installer::InDirectory(GetParam().Dir, name); }
   // The user's start: the install directory on the PATH (the DOS commands are on Z:), the
   // root current, GOMENU typed; the line after it shows that the launcher came to its end.
-  void TypeGomenu() {
-    RunDos({std::string("PATH=Z:\\;") + GetParam().Dir, "CD C:\\", "CALL GOMENU",
-            "ECHO launcher ended>>C:\\RUNS.LOG"});
+  ::testing::AssertionResult TypeGomenu() {
+    return RunDos({std::string("PATH=Z:\\;") + GetParam().Dir, "CD C:\\", "CALL GOMENU",
+                   "ECHO launcher ended>>C:\\RUNS.LOG"});
   }
 };
 
 TEST_P(LauncherDosBoxTest, QuitCodeEndsTheLauncherAtOnce) {
   PutRuntime(InstallDir() / "OMENU.COM", 16);
   PutFile(InstallDir() / "omenudos.bat", "ECHO omenudos ran>>C:\\RUNS.LOG\r\n");
-  TypeGomenu();
+  ASSERT_TRUE(TypeGomenu());
   EXPECT_EQ(RunsLog(), "runtime 16: " + InDir("MENU.CFG") + "\r\nlauncher ended\r\n");
   EXPECT_TRUE(fs::exists(InstallDir() / "omenudos.bat"));
 }
@@ -56,7 +56,7 @@ TEST_P(LauncherDosBoxTest, ChosenItemRunsItsCommandsThenTheMenuAgain) {
   PutRuntime(Root / "STUBS" / "QUIT.COM", 16);
   PutFile(InstallDir() / "omenudos.bat", "COPY C:\\STUBS\\QUIT.COM " + InDir("OMENU.COM") +
                                              "\r\nECHO omenudos ran>>C:\\RUNS.LOG\r\n");
-  TypeGomenu();
+  ASSERT_TRUE(TypeGomenu());
   const std::string menu = InDir("MENU.CFG");
   EXPECT_EQ(RunsLog(), "runtime 15: " + menu + "\r\nomenudos ran\r\nruntime 16: " + menu +
                            "\r\nlauncher ended\r\n");
@@ -82,7 +82,7 @@ TEST_F(ResetBatDosBoxTest, SetsThePathItHolds) {
     SCOPED_TRACE(c.Dir);
     installer::WriteResetBat(c.Dir);
     fs::remove(Root / "OUT.TXT");
-    RunDos({"PATH=Z:\\", "CALL C:\\RESET.BAT", "PATH>C:\\OUT.TXT"});
+    ASSERT_TRUE(RunDos({"PATH=Z:\\", "CALL C:\\RESET.BAT", "PATH>C:\\OUT.TXT"}));
     EXPECT_EQ(FileBytes(Root / "OUT.TXT"), c.Path);
   }
 }
