@@ -35,6 +35,8 @@ class InstallerE2eTest : public ::testing::Test {
     fs::path top = fs::canonical(pattern);
     fs::create_directories(top / "c" / "START");
     fs::create_directories(top / "c" / "OMENU");
+    for (const char* name : {"OMENU.EXE", "ORLANBLD.EXE", "MENU.CFG"})
+      std::ofstream(top / "c" / "START" / name, std::ios::binary) << name << "\r\n";
     std::ofstream(top / "c" / "AUTOEXEC.BAT", std::ios::binary)
         << "@ECHO OFF\r\nPATH=C:\\DOS\r\nSET TEMP=C:\\TEMP\r\n";
     return top;
@@ -150,6 +152,8 @@ TEST_F(InstallerE2eTest, AWholeInstallationWithAutoEditAskingForTheBuilder) {
             "@ECHO OFF\r\nPATH=C:\\DOS;c:\\omenu\r\nSET TEMP=C:\\TEMP\r\n");
   EXPECT_EQ(FileBytes(c / "AUTOEXEC.BAK"), "@ECHO OFF\r\nPATH=C:\\DOS\r\nSET TEMP=C:\\TEMP\r\n");
   EXPECT_FALSE(fs::exists(c / "NEWAUTO.BAT"));
+  for (const char* name : {"OMENU.EXE", "ORLANBLD.EXE", "MENU.CFG"})
+    EXPECT_EQ(FileBytes(c / "OMENU" / name), std::string(name) + "\r\n");
 }
 
 TEST_F(InstallerE2eTest, EscInTheDriveListInstallsNothing) {
@@ -163,7 +167,8 @@ TEST_F(InstallerE2eTest, EscInTheDriveListInstallsNothing) {
   session_.SendKeys({"Enter"});
   EXPECT_EQ(WaitForExit(), 0) << session_.Text();
   EXPECT_TRUE(fs::is_empty(sandbox_ / "c" / "OMENU"));
-  EXPECT_TRUE(fs::is_empty(sandbox_ / "c" / "START"));
+  EXPECT_FALSE(fs::exists(sandbox_ / "c" / "START" / "Reset.Bat"));
+  EXPECT_FALSE(fs::exists(sandbox_ / "c" / "AUTOEXEC.BAK"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "installer/pickers/DrivePicker.h"
 #include "installer/setup/AutoEdit.h"
 #include "installer/setup/LauncherFiles.h"
+#include "installer/setup/ProductFiles.h"
 #include "installer/setup/UserEdit.h"
 #include "installer/shell/ConfigData.h"
 #include "installer/shell/InstallerScreen.h"
@@ -108,6 +109,7 @@ InstallerEnd RunInstaller() {
   ClearInstallerMessage();
   if (StepEnd end = ReturnToStartDir()) return *end;
   WriteResetBat(state.InstallPath.View());
+  CopyProductFiles(state.InstallPath.View());
   ClearInstallerMessage();
   ShowInstallerMessage("Do you wish to BUILD your own Menu? ");
   AskRunBuilder();

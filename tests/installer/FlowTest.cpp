@@ -27,6 +27,8 @@ class FlowTest : public InstallerTest {
     fs::create_directory(Root / "START");
     ASSERT_EQ(ui::DosChangeDir("C:\\START"), ui::DosError::None);
     setenv("ORLAN_DOS_PATH", "C:\\DOS", 1);
+    for (const char* name : {"OMENU.EXE", "ORLANBLD.EXE", "MENU.CFG"})
+      PutFile(Root / "START" / name, name);
   }
   installer::InstallerEnd Run(const std::vector<ui::KeyWord>& keys) {
     for (ui::KeyWord key : keys) Key(key);
@@ -96,6 +98,8 @@ TEST_F(FlowTest, KeyScriptsGiveTheirExitCodesAndAnswers) {
     ASSERT_TRUE(ui::KeyPending());
     EXPECT_EQ(ui::ReadKey(), c.Keys.back());
     EXPECT_TRUE(fs::exists(Root / "OMENU" / "GOMENU.BAT"));
+    for (const char* name : {"OMENU.EXE", "ORLANBLD.EXE", "MENU.CFG"})
+      EXPECT_EQ(FileBytes(Root / "OMENU" / name), name);
     EXPECT_EQ(FileBytes(Root / "OMENU" / "OMENUBAT.BAT").substr(0, 4),
               c.AdvancedDos ? "@ECH" : "ECHO");
     EXPECT_EQ(FileBytes(Root / "START" / "Reset.Bat"), "PATH=C:\\DOS;c:\\omenu\r\n");

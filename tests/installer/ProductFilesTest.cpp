@@ -1,0 +1,54 @@
+// The product's files copied into the install directory, with the copy window's text.
+#include "installer/setup/ProductFiles.h"
+#include "installer/shell/InstallerScreen.h"
+#include "tests/installer/InstallerFixture.h"
+#include "ui/dos/DosDrive.h"
+
+namespace installertest {
+namespace {
+
+class ProductFilesTest : public InstallerTest {
+ protected:
+  void SetUp() override {
+    InstallerTest::SetUp();
+    unsetenv("ORLAN_DOS_COMSPEC");
+    fs::create_directory(Root / "START");
+    fs::create_directory(Root / "OMENU");
+    ASSERT_EQ(ui::DosChangeDir("C:\\START"), ui::DosError::None);
+    installer::DrawBackground();
+    installer::DrawTitleBox();
+  }
+};
+
+TEST_F(ProductFilesTest, TheThreeFilesGoIntoTheInstallDirectory) {
+  PutFile(Root / "START" / "OMENU.EXE", "runtime");
+  PutFile(Root / "START" / "ORLANBLD.EXE", "builder");
+  PutFile(Root / "START" / "MENU.CFG", "!SUBMENU\r\n");
+  installer::CopyProductFiles("c:\\omenu");
+  EXPECT_EQ(FileBytes(Root / "OMENU" / "OMENU.EXE"), "runtime");
+  EXPECT_EQ(FileBytes(Root / "OMENU" / "ORLANBLD.EXE"), "builder");
+  EXPECT_EQ(FileBytes(Root / "OMENU" / "MENU.CFG"), "!SUBMENU\r\n");
+}
+
+// A missing file stops nothing: the window shows the command processor's answers, in bright
+// green on blue inside the title box, and the other copies are made.
+TEST_F(ProductFilesTest, AMissingProductFileShowsOnlyTheCopyWindowsText) {
+  PutFile(Root / "START" / "OMENU.EXE", "runtime");
+  PutFile(Root / "START" / "ORLANBLD.EXE", "builder");
+  installer::CopyProductFiles("c:\\omenu");
+  EXPECT_EQ(FileBytes(Root / "OMENU" / "ORLANBLD.EXE"), "builder");
+  EXPECT_FALSE(fs::exists(Root / "OMENU" / "MENU.CFG"));
+  const std::string notFound = "File not found - MENU.CFG";
+  const std::string noCopy = "        0 file(s) copied";
+  EXPECT_EQ(Row(2, 5, 66), notFound + std::string(66 - notFound.size(), ' '));
+  EXPECT_EQ(Row(3, 5, 66), noCopy + std::string(66 - noCopy.size(), ' '));
+  EXPECT_EQ(Row(4, 5, 66), std::string(66, ' '));
+  Snapshot screen{ui::ScreenCells(), ui::GetCursor()};
+  EXPECT_TRUE(screen.AttrIs(2, 5, static_cast<int>(notFound.size()), 0x1A));
+  EXPECT_TRUE(screen.AttrIs(3, 13, 16, 0x1A));
+  EXPECT_EQ(Row(3, 1, 1), "│");
+  EXPECT_EQ(Row(3, 80, 1), "│");
+}
+
+}  // namespace
+}  // namespace installertest
