@@ -55,6 +55,36 @@ TEST_F(LauncherFilesTest, RootWithPlainCommandsHasOneBackslash) {
   EXPECT_EQ(FileBytes(Root / "OMENUBAT.BAT"), PlainRoot);
 }
 
+// The other two pairings differ from those above only in the lines that the form chooses.
+TEST_F(LauncherFilesTest, TheFormChoosesLinesOneFourAndNineOnly) {
+  fs::create_directory(Root / "OMENU");
+  installer::Installer().AdvancedDos = false;
+  EXPECT_EQ(installer::WriteLauncherBatches("c:\\omenu"), std::nullopt);
+  EXPECT_EQ(FileBytes(Root / "OMENU" / "OMENUBAT.BAT"),
+            "ECHO OFF\r\n"
+            "c:\\omenu\\OMENU %1\r\n"
+            "if errorlevel 16 goto quit\r\n"
+            "COMMAND /C omenudos.bat\r\n"
+            "del c:\\omenu\\omenudos.bat\r\n"
+            "c:\\omenu\\omenubat.bat %1\r\n"
+            ":QUIT\r\n"
+            "Echo  Thank you for using OMenu                         OrlanMenu 1.0 (c) 2026\r\n"
+            "ECHO ON\r\n");
+  installer::Installer().AdvancedDos = true;
+  EXPECT_EQ(installer::WriteLauncherBatches("c:\\"), std::nullopt);
+  EXPECT_EQ(FileBytes(Root / "GOMENU.BAT"), "c:\\OMENUBAT.BAT c:\\MENU.CFG\r\n");
+  EXPECT_EQ(FileBytes(Root / "OMENUBAT.BAT"),
+            "@ECHO OFF\r\n"
+            "c:\\OMENU %1\r\n"
+            "if errorlevel 16 goto quit\r\n"
+            "call omenudos.bat\r\n"
+            "del c:\\omenudos.bat\r\n"
+            "c:\\omenubat.bat %1\r\n"
+            ":QUIT\r\n"
+            "Echo  Thank you for using OMenu                         OrlanMenu 1.0 (c) 2026\r\n"
+            "@ECHO ON\r\n");
+}
+
 TEST_F(LauncherFilesTest, ResetBatHoldsTheWholePathWithTheDirectoryAdded) {
   installer::Installer().SystemPath.Assign("C:\\DOS;C:\\UTIL");
   installer::WriteResetBat("c:\\omenu");
