@@ -171,6 +171,23 @@ TEST_F(InstallerE2eTest, EscInTheDriveListInstallsNothing) {
   EXPECT_FALSE(fs::exists(sandbox_ / "c" / "AUTOEXEC.BAK"));
 }
 
+// The terminal is given back before the report, which stays on the screen with the exit code.
+TEST_F(InstallerE2eTest, AStartDirectoryGoneEndsWithTheIoErrorLine) {
+  session_.SendText("y");
+  ASSERT_TRUE(WaitFor("Please select a location")) << session_.Text();
+  session_.SendKeys({"Enter"});
+  ASSERT_TRUE(WaitFor("Working")) << session_.Text();
+  session_.SendKeys({"Up", "Enter"});
+  ASSERT_TRUE(WaitFor("edit AUTOEXEC")) << session_.Text();
+  fs::remove_all(sandbox_ / "c" / "START");
+  session_.SendText("3");
+  EXPECT_EQ(WaitForExit(), 3) << session_.Text();
+  EXPECT_NE(session_.Text().find("installer: I/O error 3 (path not found): C:\\START"),
+            std::string::npos)
+      << session_.Text();
+  EXPECT_EQ(session_.Format("#{alternate_on}"), "0");
+}
+
 }  // namespace
 
 #endif
