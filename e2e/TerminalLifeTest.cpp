@@ -58,7 +58,8 @@ TEST_P(TerminalLifeSignal, GivenBackWhenEndedBySignal) {
 
 INSTANTIATE_TEST_SUITE_P(Signals, TerminalLifeSignal,
                          testing::Values(SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS,
-                                         SIGFPE),
+                                         SIGFPE, SIGXFSZ, SIGXCPU, SIGUSR1, SIGALRM, SIGPIPE,
+                                         SIGTRAP, SIGSYS),
                          [](const testing::TestParamInfo<int>& info) {
                            return std::string(sigabbrev_np(info.param));
                          });
