@@ -3,6 +3,7 @@
 
 #include <clocale>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/console/HeadlessConsole.h"
@@ -97,6 +98,34 @@ TEST_F(TerminalOutput, OnlyTheAttributePartsThatChangeAreSent) {
         << testing::PrintToString(sent);
     // The cursor's place and nothing else after the last cell.
     EXPECT_EQ(sent.substr(sent.find('y') + 1), "\x1b[1;1H") << testing::PrintToString(sent);
+  }
+}
+
+TEST_F(TerminalOutput, AShortGapIsWrittenAgainAndTheLastCellNeverScrolls) {
+  FileTerminal terminal;
+  ASSERT_TRUE(terminal.Ready());
+  terminal.Present();
+  // Two cells apart in the attributes the terminal has: the blank between costs less than a
+  // jump over it.
+  ui::PutCell(10, 5, ui::Cell{'x', 0x17});
+  ui::PutCell(12, 5, ui::Cell{'y', 0x17});
+  std::size_t before = terminal.BytesWritten();
+  terminal.Present();
+  EXPECT_NE(terminal.Written().substr(before).find("x y"), std::string::npos);
+
+  // A terminal that wraps at once at the last column would scroll if its bottom-right cell
+  // were written: that cell is left alone there, and written where the terminal waits.
+  for (const char* type : {"ansi", "xterm-256color"}) {
+    SCOPED_TRACE(type);
+    FileTerminal other(type);
+    ASSERT_TRUE(other.Ready());
+    other.Present();
+    ui::PutCell(ui::ScreenWidth(), ui::ScreenHeight(), ui::Cell{'Z', 0x17});
+    before = other.BytesWritten();
+    other.Present();
+    EXPECT_EQ(other.Written().substr(before).find('Z') != std::string::npos,
+              std::string_view(type) != "ansi");
+    ui::PutCell(ui::ScreenWidth(), ui::ScreenHeight(), ui::Cell{' ', 0x17});
   }
 }
 

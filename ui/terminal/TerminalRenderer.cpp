@@ -36,7 +36,7 @@ constexpr std::size_t LongestRewrite = 6;
 }  // namespace
 
 TerminalRenderer::TerminalRenderer(RenderStyle style, bool unicode, std::FILE* out)
-    : style_(style), unicode_(unicode), out_(out), shown_(ScreenCells().size()) {
+    : style_(style), out_(out), shown_(ScreenCells().size()) {
   for (int code = 0; code < 256; ++code)
     glyphs_[code] = ShownGlyph(static_cast<std::uint8_t>(code), unicode);
   strings_.Move = Capability("cup");

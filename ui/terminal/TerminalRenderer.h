@@ -68,7 +68,6 @@ class TerminalRenderer {
   void Flush();
 
   RenderStyle style_;
-  bool unicode_;
   std::FILE* out_;
   Strings strings_;
   int colours_ = 8;
