@@ -13,6 +13,7 @@
 
 #include "menu/LibraryFile.h"
 #include "menu/MenuModel.h"
+#include "ui/UiState.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosFile.h"
 #include "ui/memory/Heap.h"
@@ -25,6 +26,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int MenusInLibrary = 10;
 
+// A fresh platform layer and engine, with a scratch directory (in memory where there is
+// /dev/shm) as drive C:.
 class Scratch {
  public:
   Scratch() {
@@ -32,11 +35,12 @@ class Scratch {
     std::string pattern = (base / "orlanbench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
     dir_ = pattern;
-    ui::DosUnmapDrives();
+    ui::ResetUiState();
+    menu::ResetMenuEngine();
     ui::DosMapDrive('C', dir_.string());
   }
   ~Scratch() {
-    ui::DosUnmapDrives();
+    ui::ResetUiState();  // closes the files before they go
     fs::remove_all(dir_);
   }
 
