@@ -317,9 +317,9 @@ TEST(TerminalConsole, PausesOnTheRealClockAreNeverShort) {
     if (child.Ended(status)) break;
   }
   ASSERT_TRUE(WIFEXITED(status));
+  // Only the lower bound is a property of the code: a loaded machine may add any amount,
+  // and the terminal benchmark measures the excess closely.
   EXPECT_GE(WEXITSTATUS(status), 100);
-  // A loaded machine may add to it; the terminal benchmark measures it closely.
-  EXPECT_LE(WEXITSTATUS(status), 120);
 }
 
 }  // namespace
