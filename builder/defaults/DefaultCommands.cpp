@@ -40,10 +40,22 @@ bool EffectsWouldChange(bool explode, bool shadow, std::uint16_t delay) {
   });
 }
 
-// The default orientation changes also when there is no submenu to turn.
+// The labels show the defaults: the command menu is drawn again with the current ones.
+void RedrawCommandMenu() {
+  menu::Menu& commands = *Builder().CommandMenu;
+  menu::Path path = menu::EraseMenuOntoStack(commands);
+  menu::DrawMenuFromStack(commands, path);
+}
+
+// The default orientation changes also when there is no submenu to turn; its label is on the
+// item that opened the chosen one's pull-down, which the next choice does not draw again.
 void SetDefaultOrientation(menu::Orientation orientation) {
   Defaults().Orientation = orientation;
-  if (RequireSubmenu()) SetSubmenuOrientation(orientation);
+  if (RequireSubmenu()) {
+    SetSubmenuOrientation(orientation);
+  } else {
+    RedrawCommandMenu();
+  }
 }
 
 }  // namespace
@@ -146,11 +158,8 @@ void ChangeDefaultDelay() {
 }
 
 void RestoreDefaults() {
-  BuilderState& state = Builder();
-  state.Defaults = InitialDefaults;
-  // The labels show the defaults: the command menu is drawn again with the restored ones.
-  menu::Path path = menu::EraseMenuOntoStack(*state.CommandMenu);
-  menu::DrawMenuFromStack(*state.CommandMenu, path);
+  Builder().Defaults = InitialDefaults;
+  RedrawCommandMenu();
 }
 
 void ToggleColorMapping() {

@@ -247,6 +247,18 @@ TEST_F(DefaultCommandsTest, OrientationWithoutAMenuSaysSoAndStillChangesTheDefau
   EXPECT_EQ(Defaults().Orientation, menu::Orientation::Horizontal);
 }
 
+TEST_F(DefaultCommandsTest, OrientationStoppedByTheGuardStillShowsTheNewDefault) {
+  builder::Builder().CurrentMenu.reset();
+  builder::Builder().CurrentPath.Clear();
+  // The Orientation item opens the pull-down the command was chosen in: the next choice,
+  // which draws its current item, does not draw that label again.
+  ChooseCommand(C::DefaultHorizontal, {ui::KeyEsc});
+  EXPECT_EQ(Row(16, 15, 15), " Orientation H ") << ui::ScreenText();
+  EXPECT_EQ(Row(25),
+            std::string(ui::StandardWidth, ' ').replace(0, 26, " Menus scroll horizontally"))
+      << "the message is gone, the help line back";
+}
+
 TEST_F(DefaultCommandsTest, RestoreShowsTheInitialValuesAgainAndLeavesTheMenu) {
   DesignTree();
   ChooseCommand(C::DefaultFrameStyle2, {});
