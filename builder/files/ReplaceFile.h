@@ -1,0 +1,12 @@
+// Putting a newly written file (waiting under its name with the extension "$$$") in place of
+// the old one, which becomes the backup (".BAK"). Each failure is shown on the prompt row
+// and ends the replacement; a crash at any moment leaves a complete file under the name.
+#pragma once
+
+#include <string_view>
+
+namespace builder {
+
+void ReplaceFile(std::string_view name);
+
+}  // namespace builder

@@ -1,0 +1,56 @@
+// A source file is all or nothing: a menu whose styles the file cannot number, or a write
+// that fails, leaves the old file as it was and no temporary file behind.
+#include "builder/files/SourceCommand.h"
+
+#include "builder/files/FileNames.h"
+#include "builder/files/ReplaceFile.h"
+#include "builder/files/SourceGenerator.h"
+#include "builder/shell/BuilderState.h"
+#include "builder/shell/PromptRow.h"
+#include "ui/dos/DosFile.h"
+#include "ui/dos/DosFileName.h"
+
+namespace builder {
+
+void GenerateSource() {
+  BuilderState& state = Builder();
+  if (!state.CurrentMenu) return;
+  ui::DosPathText source;
+  if (PromptFileName("Source file to write: ", OfferFileName(StandardSourceName), "CFG", source) !=
+      NameAnswer::Given)
+    return;
+  state.LastFileName = UpperName(source.View());
+  ui::DosPathText temporary;
+  if (!ui::DosWithForcedExtension(source.View(), "$$$", temporary)) return;
+  const menu::Submenu* top = state.CurrentMenu->Root.get();
+  if (top == nullptr) return;
+
+  const SourceStyles styles = CollectSourceStyles(*top);
+  if (styles.FrameCount > MaxSourceFrames) {
+    ShowMessage("More than 10 frame styles: no source file written.");
+    return;
+  }
+  if (styles.ColorCount > MaxSourceColors) {
+    ShowMessage("More than 40 colour sets: no source file written.");
+    return;
+  }
+  switch (WriteMenuSource(*top, styles, temporary.View())) {
+    case SourceResult::CreateFailed: {
+      MessageText message("Unable to create output file ");
+      ShowMessage(message.Append(temporary.View()).Append(".").View());
+      return;
+    }
+    case SourceResult::WriteFailed: {
+      ui::DosDeleteFile(temporary.View());
+      MessageText message("Unable to write output file ");
+      ShowMessage(message.Append(temporary.View()).Append(".").View());
+      return;
+    }
+    case SourceResult::Written:
+      break;
+  }
+  ReplaceFile(source.View());
+  ShowMessage("Menu source code generated.");
+}
+
+}  // namespace builder

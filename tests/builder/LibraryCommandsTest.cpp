@@ -1,0 +1,233 @@
+// Read lib, Write lib and Pack lib on a scratch drive: the names they offer and take, the
+// round trip of a menu, the library's limits, and the replacement's messages.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "builder/files/LibraryCommands.h"
+#include "builder/files/ReplaceFile.h"
+#include "builder/files/SourceCommand.h"
+#include "builder/shell/CommandStates.h"
+#include "builder/shell/KeySets.h"
+#include "menu/LibraryFile.h"
+#include "tests/builder/FilesFixture.h"
+
+namespace {
+
+using buildertest::FilesTest;
+
+class LibraryCommands : public FilesTest {
+ protected:
+  // The field emptied, the text typed and taken.
+  void Answer(std::string_view text) {
+    console_.QueueKey(ui::CtrlKey('Y'));
+    console_.QueueText(text);
+    console_.QueueKey(ui::KeyEnter);
+  }
+  void Messages(int count) {
+    for (int i = 0; i < count; ++i) console_.QueueKey(ui::KeyEsc);
+  }
+  // The prompt row as the command shows its next prompt or message (the command is left
+  // there, as the script ends).
+  std::string RowWhenWaiting(void (*command)()) {
+    EXPECT_THROW(command(), ui::ScriptEnded);
+    return Row(25);
+  }
+  std::string OfferOf(void (*command)(), std::size_t promptLength) {
+    const std::string row = RowWhenWaiting(command);
+    const std::size_t end = row.find_last_not_of(' ');
+    return end < promptLength ? "" : row.substr(promptLength, end + 1 - promptLength);
+  }
+  void WriteLibAs(std::string_view file, std::string_view id) {
+    Answer(file);
+    Answer(id);
+    Messages(1);
+    builder::WriteLib();
+    EXPECT_EQ(console_.EventsLeft(), 0u);
+  }
+  static builder::BuilderState& State() { return builder::Builder(); }
+};
+
+TEST_F(LibraryCommands, OffersNothingBeforeReadLibAndTheStandardNamesAfter) {
+  AddItem("One", "first");
+  EXPECT_EQ(OfferOf(builder::WriteLib, 19), "");
+  EXPECT_EQ(OfferOf(builder::PackLib, 22), "");
+  EXPECT_EQ(OfferOf(builder::GenerateSource, 22), "");
+
+  // Read lib always offers MENU, even when started and left at once.
+  console_.QueueKey(ui::KeyEnter);  // not to abandon the changes
+  builder::ReadLib();
+  State().Written = true;
+  console_.QueueKey(ui::KeyEsc);
+  builder::ReadLib();
+  EXPECT_EQ(State().LibraryName.View(), "MENU");
+  EXPECT_EQ(OfferOf(builder::ReadLib, 19), "MENU");
+
+  EXPECT_EQ(OfferOf(builder::WriteLib, 19), "MENU.LIB");
+  EXPECT_EQ(OfferOf(builder::PackLib, 22), "MENU.LIB");
+  EXPECT_EQ(OfferOf(builder::GenerateSource, 22), "MENU.CFG");
+  // Whatever was typed the time before.
+  WriteLibAs("OTHER", "main");
+  EXPECT_EQ(State().LastFileName.View(), "OTHER.LIB");
+  EXPECT_EQ(OfferOf(builder::WriteLib, 19), "MENU.LIB");
+  // The ID offered is the last accepted by either command.
+  Answer("OTHER");
+  EXPECT_EQ(OfferOf(builder::ReadLib, 17), "main");
+}
+
+TEST_F(LibraryCommands, AnswersGetTheLibraryExtensionUnlessTheyHaveOne) {
+  std::filesystem::create_directory(Root / "A.B");
+  AddItem("One", "first");
+  const struct {
+    const char* answer;
+    const char* file;
+    const char* remembered;
+  } cases[] = {
+      {"menu", "menu.LIB", "MENU.LIB"},
+      {"MENU.", "MENU.", "MENU."},
+      {"C:\\A.B\\MENU", "A.B/MENU.LIB", "C:\\A.B\\MENU.LIB"},
+  };
+  for (const auto& c : cases) {
+    builder::MarkChanged();
+    WriteLibAs(c.answer, "main");
+    EXPECT_TRUE(Exists(c.file)) << c.answer;
+    EXPECT_EQ(State().LastFileName.View(), c.remembered);
+  }
+}
+
+TEST_F(LibraryCommands, AMenuWrittenAndReadBackIsAsItWasWithItsSettingsAsDefaults) {
+  AddItem("One", "first");
+  AddItem("Two", "second");
+  menu::Submenu& root = Current();
+  root.Window.Shadow = true;
+  root.Window.Delay = 40;
+  root.HelpRow = 24;
+  root.Frame = builder::FrameStyle(2);
+  WriteLibAs("MENU", "main");
+  EXPECT_EQ(Row(25, 1, 14), " Generate *.CF") << "Generate source is current";
+  EXPECT_TRUE(State().Written);
+  EXPECT_EQ(State().CurrentMenu->ReturnKeys, builder::EditReturnKeys);
+  menu::MenuHandle stored = menu::ReadMenu("MENU.LIB", "main", nullptr);
+  ASSERT_EQ(menu::MenuError(), menu::ErrorNone);
+  EXPECT_EQ(stored->ReturnKeys, menu::KeySet{}) << "a library receives no keys";
+  menu::FreeMenu(stored);
+
+  ChooseCommand(3, {});  // New
+  EXPECT_EQ(Items(), "");
+  Answer("MENU");
+  Answer("main");
+  builder::ReadLib();
+  EXPECT_EQ(console_.EventsLeft(), 0u);
+  EXPECT_EQ(Items(), "One@1 Two@2");
+  EXPECT_EQ(Current().Window.Shadow, true);
+  EXPECT_EQ(State().CurrentMenu->ReturnKeys, builder::EditReturnKeys);
+  EXPECT_TRUE(State().Written);
+  EXPECT_FALSE(State().Empty);
+  EXPECT_EQ(State().LibraryName.View(), "MENU.LIB");
+  const builder::MenuDefaults& defaults = State().Defaults;
+  EXPECT_EQ(defaults.HelpRow, 24);
+  EXPECT_EQ(defaults.Frame, builder::FrameStyle(2));
+  EXPECT_TRUE(defaults.Shadow);
+  EXPECT_EQ(defaults.Delay, 40);
+  EXPECT_EQ(State().SavedDelay, 40);
+  EXPECT_EQ(Row(3, 1, 7), "│ One │");
+  // Written: Write lib and ^W are out of reach until the next change.
+  EXPECT_FALSE(menu::FindItemByKey(Commands(), 77)->Enabled);
+  EXPECT_FALSE(Commands().ReturnKeys.Has(builder::CtrlCode('W')));
+}
+
+TEST_F(LibraryCommands, AMenuThatCannotBeReadGivesWayToAFreshOne) {
+  AddItem("One", "first");
+  builder::MarkWritten();
+  Answer("NONE");
+  Answer("main");
+  EXPECT_EQ(RowWhenWaiting(builder::ReadLib).substr(0, 21), "Unable to read menu. ");
+  EXPECT_FALSE(State().CurrentMenu) << "the menu is gone before the message";
+}
+
+TEST_F(LibraryCommands, AFailedReadLeavesTheEmptyState) {
+  Answer("NONE");
+  Answer("main");
+  Messages(1);
+  builder::ReadLib();
+  EXPECT_EQ(console_.EventsLeft(), 0u);
+  EXPECT_TRUE(State().Empty);
+  EXPECT_TRUE(State().Written);
+  EXPECT_EQ(Items(), "");
+  EXPECT_FALSE(menu::FindItemByKey(Commands(), 78)->Enabled);
+}
+
+TEST_F(LibraryCommands, TheEleventhMenuFindsTheDirectoryFull) {
+  AddItem("One", "first");
+  for (int i = 1; i <= 10; ++i) WriteLibAs("MENU", "m" + std::to_string(i));
+  const std::string full = FileBytes("MENU.LIB");
+  builder::MarkChanged();
+  Answer("MENU");
+  Answer("m11");
+  EXPECT_EQ(RowWhenWaiting(builder::WriteLib).substr(0, 24), "Library directory full. ");
+  EXPECT_EQ(FileBytes("MENU.LIB"), full);
+  EXPECT_FALSE(State().Written);
+  EXPECT_EQ(State().CurrentMenu->ReturnKeys, menu::KeySet{}) << "still inside the message";
+}
+
+TEST_F(LibraryCommands, PackingKeepsTheOldLibraryAsTheBackup) {
+  AddItem("One", "first");
+  WriteLibAs("MENU", "main");
+  Answer("MENU");
+  EXPECT_EQ(RowWhenWaiting(builder::PackLib).substr(0, 48),
+            "Unable to pack library, or no packing required. ");
+  EXPECT_FALSE(Exists("MENU.$$$"));
+
+  builder::MarkChanged();
+  WriteLibAs("MENU", "main");  // the first copy now obsolete
+  PutFile("MENU.BAK", "older");
+  const std::string library = FileBytes("MENU.LIB");
+  Answer("MENU");
+  Messages(1);
+  builder::PackLib();
+  EXPECT_EQ(console_.EventsLeft(), 0u);
+  EXPECT_EQ(FileBytes("MENU.BAK"), library);
+  EXPECT_LT(FileBytes("MENU.LIB").size(), library.size());
+  EXPECT_FALSE(Exists("MENU.$$$"));
+  EXPECT_EQ(State().LibraryName.View(), "MENU.LIB");
+  EXPECT_EQ(State().LastFileName.View(), "MENU.LIB");
+}
+
+TEST_F(LibraryCommands, NamesOfTheBackupOrTheNewFileAreRefused) {
+  AddItem("One", "first");
+  WriteLibAs("X.$$$", "main");
+  Answer("X.$$$");
+  EXPECT_EQ(RowWhenWaiting(builder::PackLib).substr(0, 25), "Invalid name used: X.$$$ ");
+
+  // A name whose backup is itself: the generated text waits under .$$$, nothing is deleted.
+  PutFile("OUT.BAK", "keep");
+  Answer("out.bak");
+  EXPECT_EQ(RowWhenWaiting(builder::GenerateSource).substr(0, 28), "Invalid name used: out.bak P");
+  EXPECT_EQ(FileBytes("OUT.BAK"), "keep");
+}
+
+TEST_F(LibraryCommands, EachFailingReplacementStepHasItsMessage) {
+  const struct {
+    ui::DosCall call;
+    const char* message;
+  } cases[] = {
+      {ui::DosCall::Delete, "Unable to delete old backup \"MENU.BAK\""},
+      {ui::DosCall::Link, "Unable to rename old \"MENU.LIB\" to \"MENU.BAK\""},
+      {ui::DosCall::Rename, "Unable to rename new \"MENU.$$$\" to \"MENU.LIB\""},
+      {ui::DosCall::Commit, "Unable to rename new \"MENU.$$$\" to \"MENU.LIB\""},
+  };
+  for (const auto& c : cases) {
+    PutFile("MENU.LIB", "old");
+    PutFile("MENU.BAK", "older");
+    PutFile("MENU.$$$", "new");
+    ui::DosFailCall(c.call, 1, ui::DosError::AccessDenied);
+    EXPECT_THROW(builder::ReplaceFile("MENU.LIB"), ui::ScriptEnded);
+    ui::DosClearFaults();
+    EXPECT_EQ(Row(25).substr(0, std::string_view(c.message).size() + 6),
+              std::string(c.message) + " Press");
+    EXPECT_EQ(FileBytes("MENU.LIB"), "old");
+    EXPECT_EQ(FileBytes("MENU.$$$"), "new");
+  }
+}
+
+}  // namespace
