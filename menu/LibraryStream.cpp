@@ -69,7 +69,7 @@ bool LibraryWriter::Flush() {
   return true;
 }
 
-void LibraryWriter::WriteBytes(const void* data, std::size_t size) {
+void LibraryWriter::WriteThrough(const void* data, std::size_t size) {
   const auto* in = static_cast<const std::uint8_t*>(data);
   while (size > 0 && !failed_) {
     if (used_ == buffer_.Size() && !Flush()) return;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "ui/dos/DosFile.h"
@@ -46,7 +47,15 @@ class LibraryWriter {
   // Writes go to `file` from its current position on; false when the buffer cannot be had.
   bool Start(ui::DosHandle file);
   // Writes go to the buffer; a failed flush makes every later call a no-op and Finish false.
-  void WriteBytes(const void* data, std::size_t size);
+  // What fits the buffer is copied inline: writers put many small fields one by one.
+  void WriteBytes(const void* data, std::size_t size) {
+    if (size <= buffer_.Size() - used_) {
+      std::memcpy(buffer_.Data() + used_, data, size);
+      used_ += size;
+      return;
+    }
+    WriteThrough(data, size);
+  }
   void WriteByte(std::uint8_t value) { WriteBytes(&value, 1); }
   // The text cut to 255 characters, after its length byte.
   void WriteShortString(std::string_view text);
@@ -55,6 +64,7 @@ class LibraryWriter {
 
  private:
   bool Flush();
+  void WriteThrough(const void* data, std::size_t size);
 
   ui::DosHandle file_ = ui::NoDosHandle;
   ui::HeapBuffer buffer_;

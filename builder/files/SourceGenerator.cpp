@@ -12,6 +12,7 @@
 #include "ui/dos/DosFile.h"
 #include "ui/dos/DosTextFile.h"
 #include "ui/memory/FixedText.h"
+#include "ui/screen/Cp437.h"
 
 namespace builder {
 namespace {
@@ -55,16 +56,22 @@ Number Decimal(std::int64_t value) {
   return Number(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
-using QuotedText = ui::FixedText<MaxTextLength>;
-
 // Every apostrophe doubled, the whole cut to 255 characters.
-QuotedText Quoted(std::string_view text) {
-  QuotedText quoted;
-  for (char ch : text) {
-    quoted.Append(ch == '\'' ? std::string_view("''") : std::string_view(&ch, 1));
+class Quoted {
+ public:
+  explicit Quoted(std::string_view text) {
+    for (char ch : text) {
+      if (length_ == MaxTextLength) break;
+      chars_[length_++] = ch;
+      if (ch == '\'' && length_ < MaxTextLength) chars_[length_++] = ch;
+    }
   }
-  return quoted;
-}
+  std::string_view View() const { return {chars_, length_}; }
+
+ private:
+  char chars_[MaxTextLength];
+  std::size_t length_ = 0;
+};
 
 std::string_view Flag(bool value) {
   return value ? "TRUE" : "FALSE";
@@ -133,13 +140,67 @@ void WriteFrame(SourceText& text, std::size_t number, const menu::FrameChars& fr
   text.Line(std::string_view(bytes, 6));
 }
 
+using CommandFileName = ui::FixedText<MaxCommandFileName>;
+
+// "OMENUDOS." and the key, cut to 12 characters: the extension is the key's first three
+// characters ("-" counting as one).
+CommandFileName CommandFileOf(menu::ItemKey key) {
+  CommandFileName name("OMENUDOS.");
+  name.Append(Decimal(key).View());
+  return name;
+}
+
+// Which command files the current directory holds, found by one listing: a name that no
+// key gives is not looked for at all, so a menu of many items without command files does
+// not search the directory once an item. Without a listing every file is tried.
+class CommandFiles {
+ public:
+  void List() {
+    listed_ = ui::DosListDir(".", [this](const ui::DosDirEntry& entry) {
+                if (!entry.Directory) Note(entry.Name.View());
+                return true;
+              }) == ui::DosError::None;
+  }
+  bool MayExist(menu::ItemKey key) const {
+    if (!listed_) return true;
+    const int slot = SlotOf(CommandFileOf(key).View().substr(Prefix.size()));
+    return slot >= 0 && present_[static_cast<std::size_t>(slot)];
+  }
+
+ private:
+  static constexpr std::string_view Prefix = "OMENUDOS.";
+  // "0".."999" at 0..999, "-1".."-99" at 1001..1099: the extensions keys give, without
+  // leading zeros; -1 for any other.
+  static int SlotOf(std::string_view extension) {
+    const bool negative = !extension.empty() && extension[0] == '-';
+    const std::string_view digits = negative ? extension.substr(1) : extension;
+    if (digits.empty() || (digits[0] == '0' && (digits.size() > 1 || negative))) return -1;
+    int value = 0;
+    for (char ch : digits) {
+      if (ch < '0' || ch > '9') return -1;
+      value = value * 10 + (ch - '0');
+    }
+    return negative ? 1000 + value : value;
+  }
+  void Note(std::string_view name) {
+    if (name.size() <= Prefix.size() || name.size() > MaxCommandFileName) return;
+    for (std::size_t i = 0; i < Prefix.size(); ++i) {
+      if (ui::UpperCp437(static_cast<std::uint8_t>(name[i])) != Prefix[i]) return;
+    }
+    const int slot = SlotOf(name.substr(Prefix.size()));
+    if (slot >= 0) present_[static_cast<std::size_t>(slot)] = true;
+  }
+
+  std::array<bool, 1100> present_{};
+  bool listed_ = false;
+};
+
 // The item's commands, each line cut to 80 characters after five blanks; a missing file
 // gives the two lines the runtime would otherwise lack.
-void WriteCommands(SourceText& text, menu::ItemKey key) {
-  ui::FixedText<MaxCommandFileName> name("OMENUDOS.");
-  name.Append(Decimal(key).View());
+void WriteCommands(SourceText& text, const CommandFiles& files, menu::ItemKey key) {
   ui::DosTextLines lines;
-  if (ui::DosReadTextFile(name.View(), lines) != ui::DosError::None) {
+  if (!files.MayExist(key) ||
+      ui::DosReadTextFile(CommandFileOf(key).View(), lines) != ui::DosError::None) {
     text.Line("     ECHO OFF");
     text.Line("     CLS");
     return;
@@ -151,9 +212,17 @@ void WriteCommands(SourceText& text, menu::ItemKey key) {
   }
 }
 
-void WriteSubmenu(SourceText& text, const menu::Submenu& submenu, const SourceStyles& styles);
+// What the sections are written with.
+struct SourceContext {
+  SourceText& Text;
+  const SourceStyles& Styles;
+  const CommandFiles& Files;
+};
 
-void WriteItem(SourceText& text, const menu::MenuItem& item, const SourceStyles& styles) {
+void WriteSubmenu(const SourceContext& context, const menu::Submenu& submenu);
+
+void WriteItem(const SourceContext& context, const menu::MenuItem& item) {
+  SourceText& text = context.Text;
   text.StartGroup();
   text.Piece("!ITEM;NAME=");
   text.Piece(Quoted(item.Name.View()).View());
@@ -171,12 +240,14 @@ void WriteItem(SourceText& text, const menu::MenuItem& item, const SourceStyles&
   text.Piece(Quoted(item.Help.View()).View());
   text.EndLine();
   text.Line("!DOS;REM {Enter you DOS commands starting here} ");
-  WriteCommands(text, item.Key);
+  WriteCommands(text, context.Files, item.Key);
   text.Line("!ENDDOS   {Do not add any DOS commands on this line}");
-  if (item.Child) WriteSubmenu(text, *item.Child, styles);
+  if (item.Child) WriteSubmenu(context, *item.Child);
 }
 
-void WriteSubmenu(SourceText& text, const menu::Submenu& submenu, const SourceStyles& styles) {
+void WriteSubmenu(const SourceContext& context, const menu::Submenu& submenu) {
+  SourceText& text = context.Text;
+  const SourceStyles& styles = context.Styles;
   text.StartGroup();
   text.Piece("!SUBMENU;X=");
   text.Piece(submenu.Left);
@@ -219,7 +290,7 @@ void WriteSubmenu(SourceText& text, const menu::Submenu& submenu, const SourceSt
     text.Line(Decimal(submenu.Bottom - submenu.Top + 1).View());
   }
   for (const menu::MenuItem* x = submenu.FirstItem.get(); x != nullptr; x = x->Next.get()) {
-    WriteItem(text, *x, styles);
+    WriteItem(context, *x);
   }
   text.Line("!POP");
 }
@@ -241,7 +312,9 @@ SourceResult WriteMenuSource(const menu::Submenu& top, const SourceStyles& style
   if (written) {
     for (std::size_t i = 0; i < styles.ColorCount; ++i) WriteColors(text, i + 1, styles.Colors[i]);
     for (std::size_t i = 0; i < styles.FrameCount; ++i) WriteFrame(text, i + 1, styles.Frames[i]);
-    WriteSubmenu(text, top, styles);
+    CommandFiles files;
+    files.List();
+    WriteSubmenu({text, styles, files}, top);
     written = text.Finish() && ui::DosCommitFile(file) == ui::DosError::None;
   }
   const bool closed = ui::DosClose(file) == ui::DosError::None;

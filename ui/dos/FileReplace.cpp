@@ -34,17 +34,14 @@ ReplaceResult ReplaceSteps(std::string_view name, ReplaceResult& result) {
   if (DosError error = CommitNamed(result.Fresh.View()); error != DosError::None) {
     return fail(ReplaceStep::RenameNew, error);
   }
-  if (DosFileExists(result.Backup.View())) {
-    if (DosError error = DosDeleteFile(result.Backup.View()); error != DosError::None) {
-      return fail(ReplaceStep::DeleteBackup, error);
-    }
+  // A missing old backup or old file is no failure: there is nothing to delete or keep.
+  if (DosError error = DosDeleteFile(result.Backup.View());
+      error != DosError::None && error != DosError::FileNotFound) {
+    return fail(ReplaceStep::DeleteBackup, error);
   }
-  const bool linked = DosFileExists(name);
-  if (linked) {
-    if (DosError error = DosLinkFile(name, result.Backup.View()); error != DosError::None) {
-      return fail(ReplaceStep::RenameOld, error);
-    }
-  }
+  const DosError link = DosLinkFile(name, result.Backup.View());
+  const bool linked = link == DosError::None;
+  if (!linked && link != DosError::FileNotFound) return fail(ReplaceStep::RenameOld, link);
   if (DosError error = DosRenameReplacing(result.Fresh.View(), name); error != DosError::None) {
     // Two names on one file would make the backup follow every later change in place.
     if (linked) DosDeleteFile(result.Backup.View());

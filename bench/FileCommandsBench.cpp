@@ -1,0 +1,206 @@
+// The builder's File commands on a menu of 1,000 items, each set against moving the same
+// bytes through the same file layer: Generate source against writing the source file's
+// bytes, Write lib and Pack lib against copying the library's (or the packed copy's) bytes.
+// The counter x_limit is the command's time over that limit's. Files live in /dev/shm where
+// there is one, so that the code is measured, not the disk.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "builder/files/LibraryCommands.h"
+#include "builder/files/SourceGenerator.h"
+#include "builder/shell/BuilderState.h"
+#include "builder/shell/MenuDefaults.h"
+#include "builder/shell/MenuVisibility.h"
+#include "builder/shell/RunBuilder.h"
+#include "menu/LibraryFile.h"
+#include "menu/MenuModel.h"
+#include "ui/console/HeadlessConsole.h"
+#include "ui/dos/DosDrive.h"
+#include "ui/dos/DosFile.h"
+#include "ui/input/KeyWord.h"
+#include "ui/memory/Heap.h"
+#include "ui/screen/Frame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int Items = 1000;
+
+double Since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The builder on a headless console with drive C: in a scratch folder, its current menu a
+// bar of 50 items, each opening a box of 19 (1,000 items in all, every one with a help
+// line), and three of the items with DOS command files.
+class Bench {
+ public:
+  Bench() : console_(ui::InstallHeadless()) {
+    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / "orlanbench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    dir_ = pattern;
+    ui::DosMapDrive('C', dir_.string());
+    menu::ResetMenuEngine();
+    builder::StartBuilder();
+    builder::BuilderState& state = builder::Builder();
+    builder::HideMenus();
+    menu::FreeMenu(state.CurrentMenu);
+    state.CurrentMenu = ThousandItemMenu();
+    builder::SetRootPath();
+    builder::ShowMenus();
+    for (const char* name : {"OMENUDOS.1", "OMENUDOS.2", "OMENUDOS.3"}) {
+      ui::DosHandle file = ui::NoDosHandle;
+      std::size_t written = 0;
+      ui::DosCreateFile(name, file);
+      ui::DosWrite(file, "CD \\WP\r\nWP\r\n", 12, written);
+      ui::DosClose(file);
+    }
+  }
+  ~Bench() {
+    ui::DosUnmapDrives();
+    fs::remove_all(dir_);
+  }
+
+  const menu::Submenu& Top() const { return *builder::Builder().CurrentMenu->Root; }
+  ui::HeadlessConsole& Console() { return console_; }
+  fs::path Host(const char* name) const { return dir_ / name; }
+
+  // The file's bytes read and (unless `to` is null) written in one piece to a new file,
+  // committed as the commands commit theirs.
+  double CopySeconds(const char* from, const char* to) {
+    const std::uint32_t size = static_cast<std::uint32_t>(fs::file_size(Host(from)));
+    if (buffer_.Size() < size) buffer_.Allocate(size);
+    const Clock::time_point start = Clock::now();
+    ui::DosHandle in = ui::NoDosHandle;
+    ui::DosHandle out = ui::NoDosHandle;
+    std::size_t got = 0;
+    std::size_t written = 0;
+    ui::DosOpenFile(from, ui::DosAccess::Read, in);
+    ui::DosRead(in, buffer_.Data(), size, got);
+    ui::DosClose(in);
+    if (to != nullptr) {
+      ui::DosCreateFile(to, out);
+      ui::DosWrite(out, buffer_.Data(), got, written);
+      ui::DosCommitFile(out);
+      ui::DosClose(out);
+    }
+    return Since(start);
+  }
+
+ private:
+  static menu::MenuHandle ThousandItemMenu() {
+    menu::MenuHandle m = menu::CreateMenu({}, nullptr);
+    menu::AddSubmenu(1, 2, 25, menu::Orientation::Horizontal, ui::DoubleFrameChars,
+                     {14, 46, 3, 30, 11, 14, 25, 120}, {});
+    menu::ItemKey key = 1;
+    for (int bar = 0; bar < 50; ++bar) {
+      menu::AddMenuItem("Bar " + std::to_string(bar), 1, 1, key++, "A pull-down of the bar");
+      menu::AddSubmenu(2, 4, 25, menu::Orientation::Vertical, builder::FrameStyle(2),
+                       {14, 46, 3, 30, 11, 14, 25, static_cast<std::uint8_t>(bar % 8)},
+                       "Pull-down's title");
+      for (int i = 0; i < 19; ++i) {
+        menu::AddMenuItem("Item's name " + std::to_string(key), static_cast<std::uint8_t>(i + 1), 1,
+                          key, "The help line of item " + std::to_string(key));
+        ++key;
+      }
+      menu::EndSubmenu();
+    }
+    menu::EndSubmenu();
+    if (menu::MenuError() != 0) std::abort();
+    return m;
+  }
+
+  ui::HeadlessConsole& console_;
+  fs::path dir_;
+  ui::HeapBuffer buffer_;
+};
+
+void Report(benchmark::State& state, double command, double limit, std::uintmax_t bytes) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+  state.counters["x_limit"] = command / limit;
+  state.counters["file_KiB"] = static_cast<double>(bytes) / 1024.0;
+}
+
+void BM_GenerateSource(benchmark::State& state) {
+  Bench bench;
+  const builder::SourceStyles styles = builder::CollectSourceStyles(bench.Top());
+  double command = 0;
+  double limit = 0;
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    // Generate source is the style walk and the writing; the replacement is Pack lib's too.
+    const builder::SourceStyles walked = builder::CollectSourceStyles(bench.Top());
+    benchmark::DoNotOptimize(walked.ColorCount);
+    if (builder::WriteMenuSource(bench.Top(), styles, "MENU.$$$") != builder::SourceResult::Written)
+      std::abort();
+    const double seconds = Since(start);
+    state.SetIterationTime(seconds);
+    command += seconds;
+    limit += bench.CopySeconds("MENU.$$$", "COPY.CFG");
+  }
+  Report(state, command, limit, fs::file_size(bench.Host("MENU.$$$")));
+}
+BENCHMARK(BM_GenerateSource)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The whole command, prompts and message included, into a fresh library each time.
+void BM_WriteLib(benchmark::State& state) {
+  Bench bench;
+  double command = 0;
+  double limit = 0;
+  for (auto _ : state) {
+    fs::remove(bench.Host("MENU.LIB"));
+    bench.Console().QueueKey(ui::CtrlKey('Y'));  // the offer cleared
+    bench.Console().QueueText("MENU");
+    bench.Console().QueueKey(ui::KeyEnter);
+    bench.Console().QueueKey(ui::CtrlKey('Y'));
+    bench.Console().QueueText("main");
+    bench.Console().QueueKeys({ui::KeyEnter, ui::KeyEsc});
+    const Clock::time_point start = Clock::now();
+    builder::WriteLib();
+    const double seconds = Since(start);
+    state.SetIterationTime(seconds);
+    command += seconds;
+    limit += bench.CopySeconds("MENU.LIB", "COPY.LIB");
+  }
+  Report(state, command, limit, fs::file_size(bench.Host("MENU.LIB")));
+}
+BENCHMARK(BM_WriteLib)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A full library of ten copies of the menu, the first written twice: the nine live ones are
+// copied out and the copy takes the library's place. The limit is copying the packed file.
+void BM_PackLib(benchmark::State& state) {
+  Bench bench;
+  for (int i = 0; i < 10; ++i) {
+    menu::WriteMenu(*builder::Builder().CurrentMenu, "FULL.LIB", "m" + std::to_string(i % 9));
+  }
+  if (menu::MenuError() != 0) std::abort();
+  double command = 0;
+  double limit = 0;
+  for (auto _ : state) {
+    fs::copy_file(bench.Host("FULL.LIB"), bench.Host("MENU.LIB"),
+                  fs::copy_options::overwrite_existing);
+    fs::remove(bench.Host("MENU.BAK"));
+    bench.Console().QueueKey(ui::CtrlKey('Y'));  // the offer cleared
+    bench.Console().QueueText("MENU");
+    bench.Console().QueueKeys({ui::KeyEnter, ui::KeyEsc});
+    const Clock::time_point start = Clock::now();
+    builder::PackLib();
+    const double seconds = Since(start);
+    state.SetIterationTime(seconds);
+    command += seconds;
+    if (!fs::exists(bench.Host("MENU.BAK"))) std::abort();
+    limit += bench.CopySeconds("MENU.LIB", "COPY.LIB");
+  }
+  Report(state, command, limit, fs::file_size(bench.Host("MENU.LIB")));
+}
+BENCHMARK(BM_PackLib)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
