@@ -6,8 +6,8 @@
 #include "builder/files/FileNames.h"
 #include "builder/files/ReplaceFile.h"
 #include "builder/shell/BuilderState.h"
+#include "builder/shell/CommandCode.h"
 #include "builder/shell/CommandStates.h"
-#include "builder/shell/Guards.h"
 #include "builder/shell/KeySets.h"
 #include "builder/shell/MenuVisibility.h"
 #include "builder/shell/PromptRow.h"
@@ -76,7 +76,6 @@ void ReadLib() {
 }
 
 void WriteLib() {
-  if (!RequireSubmenu()) return;
   BuilderState& state = Builder();
   ui::DosPathText file;
   if (PromptFileName("Library file name: ", OfferFileName(StandardLibraryName), "LIB", file) !=
@@ -95,7 +94,7 @@ void WriteLib() {
     ShowMessage("Unable to write menu.");
   } else {
     ShowMessage("Menu written.");
-    menu::MakeItemCurrent(*state.CommandMenu, GenerateSourceCode);
+    menu::MakeItemCurrent(*state.CommandMenu, ItemKeyOf(CommandCode::GenerateSource));
     MarkWritten();
   }
   menu::SetMenuReturnKeys(current, EditReturnKeys);

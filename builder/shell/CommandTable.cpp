@@ -8,6 +8,8 @@
 #include "builder/defaults/DefaultCommands.h"
 #include "builder/defaults/GlobalCommands.h"
 #include "builder/doscommands/DosCommandEditor.h"
+#include "builder/files/LibraryCommands.h"
+#include "builder/files/SourceCommand.h"
 #include "builder/items/BrowseCommands.h"
 #include "builder/items/ItemCommands.h"
 #include "builder/shell/LabelValues.h"
@@ -313,18 +315,23 @@ constexpr CommandRow Rows[] = {
 
     Row(0, " File ", 61, C::File, " Read or write menus to disk, or quit the menu maker")
         .OpensBox(53, 8, 4),
-    Row(1, "Read lib        ^R", 1, C::ReadLib, " Read a menu from a menu library").Ctrl('R'),
+    Row(1, "Read lib        ^R", 1, C::ReadLib, " Read a menu from a menu library")
+        .Ctrl('R')
+        .Runs(ReadLib),
     Row(1, "Write lib       ^W", 2, C::WriteLib, " Write the current menu to a menu library")
         .Ctrl('W')
         .Guarded(Submenu)
         .Empty(Off)
-        .OffWhileWritten(),
+        .OffWhileWritten()
+        .Runs(WriteLib),
     Row(1, "Generate source ^G", 3, C::GenerateSource, " Generate *.CFG to build the current menu")
         .Ctrl('G')
-        .Empty(Off),
+        .Empty(Off)
+        .Runs(GenerateSource),
     Row(1, "Pack lib        ^P", 4, C::PackLib,
         " Pack an existing menu library, removing obsolete menus")
-        .Ctrl('P'),
+        .Ctrl('P')
+        .Runs(PackLib),
     Row(1, "Quit            ^Q", 5, C::Quit, " Quit Orlan-Menu Builder")
         .Ctrl('Q')
         .Runs(QuitBuilder),

@@ -14,6 +14,7 @@
 
 namespace {
 
+using buildertest::C;
 using buildertest::FilesTest;
 
 class LibraryCommands : public FilesTest {
@@ -112,7 +113,7 @@ TEST_F(LibraryCommands, AMenuWrittenAndReadBackIsAsItWasWithItsSettingsAsDefault
   EXPECT_EQ(stored->ReturnKeys, menu::KeySet{}) << "a library receives no keys";
   menu::FreeMenu(stored);
 
-  ChooseCommand(3, {});  // New
+  ChooseCommand(C::New, {});
   EXPECT_EQ(Items(), "");
   Answer("MENU");
   Answer("main");
@@ -132,8 +133,34 @@ TEST_F(LibraryCommands, AMenuWrittenAndReadBackIsAsItWasWithItsSettingsAsDefault
   EXPECT_EQ(State().SavedDelay, 40);
   EXPECT_EQ(Row(3, 1, 7), "│ One │");
   // Written: Write lib and ^W are out of reach until the next change.
-  EXPECT_FALSE(menu::FindItemByKey(Commands(), 77)->Enabled);
+  EXPECT_FALSE(menu::FindItemByKey(Commands(), builder::ItemKeyOf(C::WriteLib))->Enabled);
   EXPECT_FALSE(Commands().ReturnKeys.Has(builder::CtrlCode('W')));
+}
+
+TEST_F(LibraryCommands, TheShortcutsRunTheFileCommands) {
+  AddItem("One", "first");
+  console_.QueueKey(ui::CtrlKey('W'));
+  Answer("MENU");
+  Answer("main");
+  Messages(1);
+  builder::RunCommandTurn();
+  EXPECT_TRUE(Exists("MENU.LIB"));
+  console_.QueueKey(ui::CtrlKey('G'));
+  Answer("MENU");
+  Messages(1);
+  builder::RunCommandTurn();
+  EXPECT_TRUE(Exists("MENU.CFG"));
+  console_.QueueKey(ui::CtrlKey('P'));
+  Answer("MENU");
+  EXPECT_THROW(builder::RunCommandTurn(), ui::ScriptEnded);
+  EXPECT_EQ(Row(25, 1, 47), "Unable to pack library, or no packing required.");
+  console_.QueueKey(ui::KeyEsc);
+  console_.QueueKey(ui::CtrlKey('R'));
+  Answer("MENU");
+  Answer("main");
+  builder::RunCommandTurn();
+  EXPECT_EQ(console_.EventsLeft(), 0u);
+  EXPECT_EQ(Items(), "One@1");
 }
 
 TEST_F(LibraryCommands, AMenuThatCannotBeReadGivesWayToAFreshOne) {
@@ -154,7 +181,7 @@ TEST_F(LibraryCommands, AFailedReadLeavesTheEmptyState) {
   EXPECT_TRUE(State().Empty);
   EXPECT_TRUE(State().Written);
   EXPECT_EQ(Items(), "");
-  EXPECT_FALSE(menu::FindItemByKey(Commands(), 78)->Enabled);
+  EXPECT_FALSE(menu::FindItemByKey(Commands(), builder::ItemKeyOf(C::GenerateSource))->Enabled);
 }
 
 TEST_F(LibraryCommands, TheEleventhMenuFindsTheDirectoryFull) {
