@@ -50,6 +50,7 @@ class LibraryWriter {
   // What fits the buffer is copied inline: writers put many small fields one by one.
   void WriteBytes(const void* data, std::size_t size) {
     if (size <= buffer_.Size() - used_) {
+      if (size == 0) return;  // an empty text may come without its bytes
       std::memcpy(buffer_.Data() + used_, data, size);
       used_ += size;
       return;
