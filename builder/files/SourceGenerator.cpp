@@ -7,8 +7,8 @@
 #include <charconv>
 #include <cstdint>
 
-#include "builder/items/ItemPlacement.h"
 #include "menu/LibraryStream.h"
+#include "menu/SubmenuGeometry.h"
 #include "ui/dos/DosFile.h"
 #include "ui/dos/DosTextFile.h"
 #include "ui/memory/FixedText.h"
@@ -282,7 +282,7 @@ void WriteSubmenu(const SourceContext& context, const menu::Submenu& submenu) {
     text.EndLine();
   }
 
-  const Extent needed = NeededExtent(submenu);
+  const menu::Extent needed = menu::NeededExtent(submenu);
   if (submenu.Right > needed.Right) {
     text.Raw("!WIDTH;");
     text.Line(Decimal(submenu.Right - submenu.Left + 1).View());

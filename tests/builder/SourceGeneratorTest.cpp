@@ -6,7 +6,7 @@
 
 #include "builder/files/SourceCommand.h"
 #include "builder/files/SourceGenerator.h"
-#include "builder/items/ItemPlacement.h"
+#include "menu/SubmenuGeometry.h"
 #include "tests/builder/FilesFixture.h"
 
 namespace {
@@ -61,7 +61,7 @@ menu::MenuHandle OneSubmenu(const Case& c) {
   for (const auto& [name, help] : c.items) menu::AddMenuItem(name, position++, 1, key++, help);
   menu::EndSubmenu();
   menu::Submenu& top = *made->Root;
-  const builder::Extent needed = builder::NeededExtent(top);
+  const menu::Extent needed = menu::NeededExtent(top);
   top.Right = needed.Right;
   top.Bottom = needed.Bottom;
   if (c.change) c.change(top);

@@ -18,15 +18,11 @@ class FixedText {
     length_ = text.size() < Capacity ? text.size() : Capacity;
     for (std::size_t i = 0; i < length_; ++i) chars_[i] = text[i];
   }
-  // Adds what fits of `text`.
+  void Clear() { length_ = 0; }
+  // Adds what there is room for.
   FixedText& Append(std::string_view text) {
     for (std::size_t i = 0; i < text.size() && length_ < Capacity; ++i) chars_[length_++] = text[i];
     return *this;
-  }
-  void Clear() { length_ = 0; }
-  // Adds what there is room for.
-  void Append(std::string_view text) {
-    for (std::size_t i = 0; i < text.size() && length_ < Capacity; ++i) chars_[length_++] = text[i];
   }
   void Append(std::size_t count, char ch) {
     for (std::size_t i = 0; i < count && length_ < Capacity; ++i) chars_[length_++] = ch;
