@@ -6,11 +6,12 @@
 
 namespace menu {
 
-template <typename Visit>
-void ForEachSubmenu(Submenu* submenu, const Visit& visit) {
+// Over a tree or a const one (`Tree` is Submenu or const Submenu).
+template <typename Tree, typename Visit>
+void ForEachSubmenu(Tree* submenu, const Visit& visit) {
   if (submenu == nullptr) return;
   visit(*submenu);
-  for (MenuItem* item = submenu->FirstItem.get(); item != nullptr; item = item->Next.get()) {
+  for (auto* item = submenu->FirstItem.get(); item != nullptr; item = item->Next.get()) {
     ForEachSubmenu(item->Child.get(), visit);
   }
 }

@@ -3,6 +3,7 @@
 // are the builder's, not the menu's.
 #include "builder/files/LibraryCommands.h"
 
+#include "builder/defaults/RootDefaults.h"
 #include "builder/files/FileNames.h"
 #include "builder/files/ReplaceFile.h"
 #include "builder/shell/BuilderState.h"
@@ -18,19 +19,6 @@
 
 namespace builder {
 namespace {
-
-void TakeDefaultsFromRoot(const menu::Submenu& root) {
-  BuilderState& state = Builder();
-  MenuDefaults& defaults = state.Defaults;
-  defaults.HelpRow = root.HelpRow;
-  defaults.Orientation = root.Orientation;
-  defaults.Frame = root.Frame;
-  defaults.Colors = root.Colors;
-  defaults.Explode = root.Window.Explode;
-  defaults.Shadow = root.Window.Shadow;
-  defaults.Delay = root.Window.Delay;
-  state.SavedDelay = root.Window.Delay;
-}
 
 // A menu that could not be read gives way to a fresh one, as New makes it.
 void ReplaceWithFreshMenu() {

@@ -9,6 +9,7 @@
 
 #include "menu/LibraryStream.h"
 #include "menu/SubmenuGeometry.h"
+#include "menu/SubmenuWalk.h"
 #include "ui/dos/DosFile.h"
 #include "ui/dos/DosTextFile.h"
 #include "ui/memory/FixedText.h"
@@ -38,14 +39,6 @@ void NoteStyle(std::array<Style, Limit>& table, std::size_t& count, const Style&
   if (StyleNumber(table, count, style) != 0) return;
   if (count < Limit) table[count] = style;
   ++count;
-}
-
-void CollectFrom(const menu::Submenu& submenu, SourceStyles& styles) {
-  NoteStyle(styles.Frames, styles.FrameCount, submenu.Frame);
-  NoteStyle(styles.Colors, styles.ColorCount, submenu.Colors);
-  for (const menu::MenuItem* x = submenu.FirstItem.get(); x != nullptr; x = x->Next.get()) {
-    if (x->Child) CollectFrom(*x->Child, styles);
-  }
 }
 
 using Number = ui::FixedText<16>;
@@ -301,7 +294,10 @@ void WriteSubmenu(const SourceContext& context, const menu::Submenu& submenu) {
 
 SourceStyles CollectSourceStyles(const menu::Submenu& top) {
   SourceStyles styles;
-  CollectFrom(top, styles);
+  menu::ForEachSubmenu(&top, [&styles](const menu::Submenu& submenu) {
+    NoteStyle(styles.Frames, styles.FrameCount, submenu.Frame);
+    NoteStyle(styles.Colors, styles.ColorCount, submenu.Colors);
+  });
   return styles;
 }
 
