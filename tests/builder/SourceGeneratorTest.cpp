@@ -6,6 +6,7 @@
 
 #include "builder/files/SourceCommand.h"
 #include "builder/files/SourceGenerator.h"
+#include "menu/LibraryFile.h"
 #include "menu/SubmenuGeometry.h"
 #include "tests/builder/FilesFixture.h"
 
@@ -40,6 +41,15 @@ TEST_F(SourceGenerator, TheWorkedExampleComesOutByteForByte) {
   PutFile("OMENUDOS.1", "CD \\WP\r\nWP\r\n");
   menu::MenuHandle made = ExampleMenu();
   EXPECT_EQ(Generate(*made), FixtureBytes("WORKED.CFG"));
+}
+
+TEST_F(SourceGenerator, TheWorkedExampleReadFromALibraryComesOutTheSame) {
+  PutFile("OMENUDOS.1", "CD \\WP\r\nWP\r\n");
+  menu::MenuHandle made = ExampleMenu();
+  menu::WriteMenu(*made, "EXAMPLE.LIB", "example");
+  menu::MenuHandle read = menu::ReadMenu("EXAMPLE.LIB", "example", nullptr);
+  ASSERT_EQ(menu::MenuError(), menu::ErrorNone);
+  EXPECT_EQ(Generate(*read), FixtureBytes("WORKED.CFG"));
 }
 
 // One vertical submenu at 1, 2 with help row 25 and the example's colours and double frame,
