@@ -3,8 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "builder/shell/BuilderState.h"
@@ -13,7 +11,6 @@
 #include "tests/builder/BuilderFixture.h"
 #include "tests/ui/DosTestDrive.h"
 #include "ui/dos/DosDrive.h"
-#include "ui/dos/DosFault.h"
 
 namespace buildertest {
 
@@ -21,29 +18,15 @@ namespace fs = std::filesystem;
 
 inline constexpr menu::MenuColors ExampleColors = {14, 46, 3, 30, 11, 14, 25, 120};
 
-class FilesTest : public BuilderTest {
+class FilesTest : public BuilderTest, public dostest::ScratchDrives {
  protected:
-  FilesTest() : Root(dostest::MakeTempDir()) {
-    ui::DosUnmapDrives();
-    ui::DosClearFaults();
-    EXPECT_EQ(ui::DosMapDrive('C', Root.string()), ui::DosError::None);
-  }
-  ~FilesTest() override {
-    ui::DosUnmapDrives();
-    ui::DosClearFaults();
-    std::error_code ignored;
-    fs::remove_all(Root, ignored);
-  }
+  FilesTest() { Start(); }
+  ~FilesTest() override { Stop(); }
 
   void PutFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(Root / name, std::ios::binary) << bytes;
+    ScratchDrives::PutFile(Root / name, bytes);
   }
-  std::string FileBytes(const std::string& name) {
-    std::ifstream in(Root / name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  std::string FileBytes(const std::string& name) { return ScratchDrives::FileBytes(Root / name); }
   bool Exists(const std::string& name) { return fs::exists(Root / name); }
 
   // The menu of the worked example: a horizontal bar File / Quit, and under File a vertical
@@ -75,8 +58,6 @@ class FilesTest : public BuilderTest {
     menu::FreeMenu(state.CurrentMenu);
     state.CurrentMenu = std::move(made);
   }
-
-  fs::path Root;
 };
 
 }  // namespace buildertest

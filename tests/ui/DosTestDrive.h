@@ -34,8 +34,10 @@ inline fs::path MakeTempDir() {
   return fs::canonical(pattern);
 }
 
-// A fresh platform layer with a fresh host directory mapped as drive C: (and others on
-// request): the fixtures of the file layer and of the menu library hold one.
+// A fresh host directory mapped as drive C: (and others on request), for the fixtures of the
+// file layer, the menu library and the builder's file commands. Start maps it on the platform
+// layer as the fixture made it fresh (its screen and settings stay); Stop makes the layer
+// fresh again, closing what a failed test left open, before the files go.
 class ScratchDrives {
  public:
   fs::path Top;   // holds the drives, so that "outside a drive" exists to be reached for
@@ -45,11 +47,10 @@ class ScratchDrives {
     Top = MakeTempDir();
     Root = Top / "c";
     fs::create_directory(Root);
-    ui::ResetUiState();
     ASSERT_EQ(ui::DosMapDrive('C', Root.string()), ui::DosError::None);
   }
   void Stop() {
-    ui::ResetUiState();  // closes what a failed test left open before its files go
+    ui::ResetUiState();
     std::error_code ignored;
     fs::permissions(Root, fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(Top, ignored);
@@ -73,8 +74,12 @@ class ScratchDrives {
   }
 };
 
+// The file layer's tests: a fresh platform layer (on the console installed), then the drives.
 struct DosDriveFixture : ::testing::Test, ScratchDrives {
-  void SetUp() override { Start(); }
+  void SetUp() override {
+    ui::ResetUiState();
+    Start();
+  }
   void TearDown() override { Stop(); }
 };
 
