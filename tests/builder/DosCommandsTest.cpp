@@ -3,8 +3,6 @@
 // and unchanged text, the line limit, each load outcome, and the two mends: a failed save
 // keeps the editor open, and a file that could not be loaded is never saved over.
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "builder/doscommands/DosCommandFile.h"
@@ -52,21 +50,13 @@ TEST(DosCommandFile, StatusLine) {
   }
 }
 
-class DosCommandsTest : public BuilderTest {
+class DosCommandsTest : public BuilderTest, public dostest::ScratchDrives {
  protected:
   explicit DosCommandsTest(std::uint8_t videoMode = 3) : BuilderTest(false, videoMode) {
-    top_ = dostest::MakeTempDir();
-    ui::DosUnmapDrives();
-    ui::DosClearFaults();
-    EXPECT_EQ(ui::DosMapDrive('C', top_.string()), DosError::None);
+    Start();
     AddItem("One");
   }
-  ~DosCommandsTest() override {
-    ui::DosUnmapDrives();
-    ui::DosClearFaults();
-    std::error_code ignored;
-    fs::remove_all(top_, ignored);
-  }
+  ~DosCommandsTest() override { Stop(); }
 
   // Chooses Dos Commands; what is queued next goes to the editor.
   void Open() {
@@ -87,16 +77,9 @@ class DosCommandsTest : public BuilderTest {
   }
   void Type(std::string_view text) { console_.QueueText(text); }
   void Keys(std::initializer_list<ui::KeyWord> keys) { console_.QueueKeys(keys); }
-  void Put(const std::string& name, const std::string& bytes) {
-    dostest::DosDriveFixture::PutFile(top_ / name, bytes);
-  }
-  std::string Bytes(const std::string& name) {
-    std::ifstream in(top_ / name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-  bool Exists(const std::string& name) { return fs::exists(top_ / name); }
+  void Put(const std::string& name, const std::string& bytes) { PutFile(Root / name, bytes); }
+  std::string Bytes(const std::string& name) { return FileBytes(Root / name); }
+  bool Exists(const std::string& name) { return fs::exists(Root / name); }
 
   static std::string Status(const char* line, const char* column, bool modified,
                             const char* key = "1  ") {
@@ -104,8 +87,6 @@ class DosCommandsTest : public BuilderTest {
            (modified ? "SAVE" : "    ") + "  File: OMENUDOS." + key + "  ";
   }
   static ui::KeyWord F2() { return ui::KeyF(2); }
-
-  fs::path top_;
 };
 
 TEST_F(DosCommandsTest, TheFirstSaveMakesNoBackupAndTheSecondKeepsTheFirst) {
