@@ -16,6 +16,7 @@ namespace {
 
 using buildertest::C;
 using buildertest::FilesTest;
+namespace fs = std::filesystem;
 
 class LibraryCommands : public FilesTest {
  protected:
@@ -197,6 +198,16 @@ TEST_F(LibraryCommands, TheEleventhMenuFindsTheDirectoryFull) {
   EXPECT_EQ(State().CurrentMenu->ReturnKeys, menu::KeySet{}) << "still inside the message";
 }
 
+TEST_F(LibraryCommands, AFailedWriteSaysSoAndLeavesTheMenuUnwritten) {
+  AddItem("One", "first");
+  Answer("MENU");
+  Answer("main");
+  ui::DosFailCall(ui::DosCall::Create, 1, ui::DosError::AccessDenied);
+  EXPECT_EQ(RowWhenWaiting(builder::WriteLib).substr(0, 22), "Unable to write menu. ");
+  EXPECT_FALSE(Exists("MENU.LIB"));
+  EXPECT_FALSE(State().Written);
+}
+
 TEST_F(LibraryCommands, PackingKeepsTheOldLibraryAsTheBackup) {
   AddItem("One", "first");
   WriteLibAs("MENU", "main");
@@ -236,24 +247,28 @@ TEST_F(LibraryCommands, NamesOfTheBackupOrTheNewFileAreRefused) {
 TEST_F(LibraryCommands, EachFailingReplacementStepHasItsMessage) {
   const struct {
     ui::DosCall call;
+    std::size_t n;
     const char* message;
+    const char* lib;  // what stands under the name after
   } cases[] = {
-      {ui::DosCall::Delete, "Unable to delete old backup \"MENU.BAK\""},
-      {ui::DosCall::Link, "Unable to rename old \"MENU.LIB\" to \"MENU.BAK\""},
-      {ui::DosCall::Rename, "Unable to rename new \"MENU.$$$\" to \"MENU.LIB\""},
-      {ui::DosCall::Commit, "Unable to rename new \"MENU.$$$\" to \"MENU.LIB\""},
+      {ui::DosCall::Delete, 1, "Unable to delete old backup \"MENU.BAK\"", "old"},
+      {ui::DosCall::Link, 1, "Unable to rename old \"MENU.LIB\" to \"MENU.BAK\"", "old"},
+      {ui::DosCall::Rename, 1, "Unable to rename new \"MENU.$$$\" to \"MENU.LIB\"", "old"},
+      {ui::DosCall::Commit, 1, "Unable to rename new \"MENU.$$$\" to \"MENU.LIB\"", "old"},
+      {ui::DosCall::Commit, 2, "Unable to commit the folder of \"MENU.LIB\"", "new"},
   };
   for (const auto& c : cases) {
     PutFile("MENU.LIB", "old");
     PutFile("MENU.BAK", "older");
     PutFile("MENU.$$$", "new");
-    ui::DosFailCall(c.call, 1, ui::DosError::AccessDenied);
+    ui::DosFailCall(c.call, c.n, ui::DosError::AccessDenied);
     EXPECT_THROW(builder::ReplaceFile("MENU.LIB"), ui::ScriptEnded);
     ui::DosClearFaults();
     EXPECT_EQ(Row(25).substr(0, std::string_view(c.message).size() + 6),
               std::string(c.message) + " Press");
-    EXPECT_EQ(FileBytes("MENU.LIB"), "old");
-    EXPECT_EQ(FileBytes("MENU.$$$"), "new");
+    EXPECT_EQ(FileBytes("MENU.LIB"), c.lib);
+    fs::remove(Root / "MENU.BAK");
+    fs::remove(Root / "MENU.$$$");
   }
 }
 

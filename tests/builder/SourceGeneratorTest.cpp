@@ -222,6 +222,25 @@ TEST_F(GenerateSource, AFailedWriteLeavesTheOldFileAndNoTemporaryOne) {
   EXPECT_EQ(builder::Builder().LastFileName.View(), "MENU.CFG");
 }
 
+TEST_F(GenerateSource, MoreFramesThanTheFileCanNumberWriteNothing) {
+  menu::MenuHandle made = menu::CreateMenu({}, nullptr);
+  menu::AddSubmenu(1, 2, 0, menu::Orientation::Vertical, builder::FrameStyle(1), ExampleColors, {});
+  for (std::uint8_t i = 1; i <= 10; ++i) {
+    menu::AddMenuItem("I", i, 1, i, {});
+    const menu::FrameChars frame = {i, i, i, i, i, i};  // ten more frames, read from a library
+    menu::AddSubmenu(5, 3, 0, menu::Orientation::Vertical, frame, ExampleColors, {});
+    menu::EndSubmenu();
+  }
+  menu::EndSubmenu();
+  UseAsCurrentMenu(std::move(made));
+  console_.QueueText("MENU");
+  console_.QueueKey(ui::KeyEnter);
+  EXPECT_THROW(builder::GenerateSource(), ui::ScriptEnded);
+  EXPECT_EQ(Row(25, 1, 51), "More than 10 frame styles: no source file written. ");
+  EXPECT_FALSE(Exists("MENU.$$$"));
+  EXPECT_FALSE(Exists("MENU.CFG"));
+}
+
 TEST_F(GenerateSource, MoreColourSetsThanTheFileCanNumberWriteNothing) {
   menu::MenuHandle made = menu::CreateMenu({}, nullptr);
   menu::AddSubmenu(1, 2, 0, menu::Orientation::Vertical, builder::FrameStyle(1), ExampleColors, {});
