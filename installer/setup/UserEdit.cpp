@@ -87,6 +87,23 @@ SaveAnswer AskSaveChanges() {
   }
 }
 
+// Only a file that is not there starts as a new empty text: one that is there but would not
+// open is as unread as one that failed halfway.
+bool LoadedOrNew(const ui::MemoLoadResult& loaded) {
+  switch (loaded.Outcome) {
+    case ui::MemoLoad::Loaded:
+    case ui::MemoLoad::CloseError:
+      return true;
+    case ui::MemoLoad::NotFound:
+      return loaded.Error == ui::DosError::FileNotFound;
+    case ui::MemoLoad::PathNotFound:
+    case ui::MemoLoad::ReadError:
+    case ui::MemoLoad::TooLarge:
+      return false;
+  }
+  return false;
+}
+
 struct EditSession {
   ui::MemoEditor Editor;
   bool Unreadable = false;  // the file could not be read: its text is not the file's
@@ -174,8 +191,7 @@ void UserEditAutoexec() {
                    ui::RoleAttr(InstallerColors, ui::ColorRole::EditorBlock)};
   ui::MemoLoadResult loaded = editor.Load(FileName);
   if (loaded.Outcome == ui::MemoLoad::TooLarge) ui::Bell();
-  if (loaded.Outcome == ui::MemoLoad::PathNotFound || loaded.Outcome == ui::MemoLoad::ReadError ||
-      loaded.Outcome == ui::MemoLoad::TooLarge) {
+  if (!LoadedOrNew(loaded)) {
     std::string text = "Error reading ";
     text += FileName;
     ReportEditError(text);

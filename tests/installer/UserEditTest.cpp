@@ -6,6 +6,7 @@
 #include "ui/dos/DosFault.h"
 #include "ui/input/KeyWord.h"
 #include "ui/memory/Heap.h"
+#include "ui/screen/VideoMode.h"
 
 namespace installertest {
 namespace {
@@ -150,6 +151,32 @@ TEST_F(UserEditTest, AFileThatCouldNotBeReadIsNotSavedOver) {
             "C:\\AUTOEXEC.BAT could not be read");
   EXPECT_EQ(FileBytes(Root / "AUTOEXEC.BAT"), "PATH=C:\\DOS\r\n");
   EXPECT_FALSE(fs::exists(Root / "AUTOEXEC.BAK"));
+}
+
+// A file that is there but cannot be opened is no new empty file: it is an error too.
+TEST_F(UserEditTest, AFileThatCannotBeOpenedIsAReadErrorNotANewFile) {
+  PutFile(Root / "AUTOEXEC.BAT", "PATH=C:\\DOS\r\n");
+  ui::DosFailCall(ui::DosCall::Open, 1, ui::DosError::AccessDenied);
+  Run({ui::KeyForChar('X'), ui::KeyF(2), ui::KeyEnter, ui::KeyEsc, ui::KeyForChar('Y'),
+       ui::KeyEnter});
+  EXPECT_EQ(Wait(0).Span(1, 1, "Error reading C:\\AUTOEXEC.BAT "),
+            "Error reading C:\\AUTOEXEC.BAT ");
+  EXPECT_EQ(FileBytes(Root / "AUTOEXEC.BAT"), "PATH=C:\\DOS\r\n");
+  EXPECT_FALSE(fs::exists(Root / "AUTOEXEC.BAK"));
+}
+
+// On a monochrome screen the prompt and status rows take the second half of their pairs;
+// the two frame bars stay as the title box draws them.
+TEST_F(UserEditTest, MonochromePromptAndStatusRows) {
+  ui::SetVideoMode(7);
+  PutFile(Root / "AUTOEXEC.BAT", "REM\r\n");
+  Run({ui::KeyEsc});
+  const Snapshot& editing = Wait(0);
+  EXPECT_EQ(editing.Span(3, 2, std::string(Help)), Help);
+  EXPECT_TRUE(editing.AttrIs(3, 2, 78, 0x07));
+  EXPECT_TRUE(editing.AttrIs(4, 2, 78, 0x07));
+  EXPECT_TRUE(editing.AttrIs(4, 1, 1, 0x1E) && editing.AttrIs(4, 80, 1, 0x1E));
+  EXPECT_TRUE(editing.AttrIs(5, 1, 80, 0x0F));
 }
 
 TEST_F(UserEditTest, WithoutMemoryForAnyBufferTheInstallationGoesOnUnedited) {
