@@ -58,6 +58,13 @@ bool InstallPathChosen() {
   return state.InstallDrive != 0 && !state.InstallPath.Empty();
 }
 
+// A DOS command processor splits a command at blanks, semicolons, commas, equal signs and
+// plus signs, and a batch file expands percent signs: the launcher lines, the COPY targets and
+// the PATH would name another directory than the one chosen.
+bool NamableInBatchFiles(std::string_view dir) {
+  return dir.find_first_of(" \t;,=+%") == std::string_view::npos;
+}
+
 StepEnd ReturnToStartDir() {
   std::string_view start = Installer().StartDir.View();
   ui::DosError error = start.empty() ? ui::DosError::PathNotFound : ui::DosSelectDrive(start[0]);
@@ -92,6 +99,12 @@ InstallerEnd RunInstaller() {
   if (!InstallPathChosen()) {
     // Without a directory there is nothing to put anywhere: nothing on the disk changes.
     ShowInstallerMessage("Nothing installed: no install directory chosen.");
+    ui::WaitUntilKeyWaiting();
+    return Finish(0);
+  }
+  if (!NamableInBatchFiles(state.InstallPath.View())) {
+    ShowInstallerMessage(
+        "Nothing installed: DOS cannot name a directory with a blank or ; , = + %");
     ui::WaitUntilKeyWaiting();
     return Finish(0);
   }

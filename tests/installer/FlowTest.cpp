@@ -227,6 +227,29 @@ TEST_F(FlowTest, NoInstallDirectoryInstallsNothing) {
   }
 }
 
+// A name that a DOS command line splits or a batch file expands would send the launcher, the
+// copies and the PATH elsewhere: such a directory is not installed into.
+TEST_F(FlowTest, ADirectoryNoBatchFileCanNameInstallsNothing) {
+  for (const char* name : {"has space", "a;b", "a,b", "a=b", "a+b", "100%"}) {
+    SCOPED_TRACE(name);
+    TearDown();
+    SetUp();
+    // Sorted before OMENU and START: two Ups from START.
+    fs::create_directory(Root / name);
+    PutFile(Root / "AUTOEXEC.BAT", "PATH=C:\\DOS\r\n");
+    std::set<std::string> before = Files();
+    installer::InstallerEnd end = Run({K(' '), K('y'), Enter, Up, Up, Enter, K('x')});
+    EXPECT_EQ(end.ExitCode, 0);
+    EXPECT_EQ(installer::Installer().InstallPath.View(), std::string("c:\\") + name);
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(FileBytes(Root / "AUTOEXEC.BAT"), "PATH=C:\\DOS\r\n");
+    const Snapshot& last = Console().Waits.back();
+    EXPECT_EQ(last.Text(3, 5, 75),
+              "Nothing installed: DOS cannot name a directory with a blank or ; , = + %   ");
+    EXPECT_EQ(ui::ReadKey(), K('x'));
+  }
+}
+
 TEST_F(FlowTest, AStartDirectoryGoneEndsWithItsIoError) {
   // The start directory disappears while the PATH question waits.
   Console().BeforeWait = [this](std::size_t n) {
