@@ -171,6 +171,72 @@ TEST_F(InstallerE2eTest, EscInTheDriveListInstallsNothing) {
   EXPECT_FALSE(fs::exists(sandbox_ / "c" / "AUTOEXEC.BAK"));
 }
 
+// The built-in editor's own keys as a terminal sends them: F2 saves and goes on, Esc on a
+// changed text asks first and Esc there goes back to editing, Alt-F2 asks too and N leaves
+// without saving; a second run leaves with Ctrl-F2, which saves.
+TEST_F(InstallerE2eTest, UserEditSavesAndLeavesByItsKeys) {
+  session_.SendText("n");
+  ASSERT_TRUE(WaitFor("Please select a location")) << session_.Text();
+  session_.SendKeys({"Enter"});
+  ASSERT_TRUE(WaitFor("Working")) << session_.Text();
+  session_.SendKeys({"Up", "Enter"});
+  ASSERT_TRUE(WaitFor("edit AUTOEXEC")) << session_.Text();
+  session_.SendText("2");
+  ASSERT_TRUE(WaitFor("<ALT-F2> To Save & Exit")) << session_.Text();
+  EXPECT_EQ(Row(3, 2, 72),
+            "Press <ESC> To Abort,  <F2> To Save & Continue,  <ALT-F2> To Save & Exit");
+  EXPECT_EQ(Row(5, 1, 9), "@ECHO OFF");
+  EXPECT_EQ(session_.Cursor(), std::make_pair(1, 5));
+  fs::path c = sandbox_ / "c";
+  const std::string original = FileBytes(c / "AUTOEXEC.BAT");
+
+  session_.SendText("REM A");
+  session_.SendKeys({"Enter", "F2"});
+  ASSERT_TRUE(session_.WaitUntilSettled());
+  EXPECT_EQ(FileBytes(c / "AUTOEXEC.BAT"), "REM A\r\n" + original);
+  EXPECT_EQ(FileBytes(c / "AUTOEXEC.BAK"), original);
+
+  session_.SendText("REM B");
+  session_.SendKeys({"Escape"});
+  ASSERT_TRUE(WaitFor("File modified. Save it?")) << session_.Text();
+  EXPECT_EQ(session_.Cursor(), std::make_pair(25, 3));
+  session_.SendKeys({"Escape"});
+  ASSERT_TRUE(WaitFor("<ALT-F2> To Save & Exit")) << session_.Text();
+  session_.SendKeys({"M-F2"});
+  ASSERT_TRUE(WaitFor("File modified. Save it?")) << session_.Text();
+  session_.SendText("n");
+  ASSERT_TRUE(WaitFor("BUILD your own Menu")) << session_.Text();
+  EXPECT_EQ(Row(19, 25, 5), "User ");  // the rest under the question box
+  EXPECT_EQ(Row(6, 1, 3), "░░░") << "the screen under the editor is back";
+  EXPECT_EQ(FileBytes(c / "AUTOEXEC.BAT"), "REM A\r\n" + original);
+  session_.SendText("n");
+  ASSERT_TRUE(WaitFor("Install Complete")) << session_.Text();
+  session_.SendText("x");
+  EXPECT_EQ(WaitForExit(), 0) << session_.Text();
+}
+
+TEST_F(InstallerE2eTest, UserEditCtrlF2SavesAndLeaves) {
+  session_.SendText("y");
+  ASSERT_TRUE(WaitFor("Please select a location")) << session_.Text();
+  session_.SendKeys({"Enter"});
+  ASSERT_TRUE(WaitFor("Working")) << session_.Text();
+  session_.SendKeys({"Up", "Enter"});
+  ASSERT_TRUE(WaitFor("edit AUTOEXEC")) << session_.Text();
+  session_.SendText("2");
+  ASSERT_TRUE(WaitFor("<ALT-F2> To Save & Exit")) << session_.Text();
+  fs::path c = sandbox_ / "c";
+  const std::string original = FileBytes(c / "AUTOEXEC.BAT");
+  session_.SendText("REM C");
+  session_.SendKeys({"Enter", "C-F2"});
+  ASSERT_TRUE(WaitFor("BUILD your own Menu")) << session_.Text();
+  EXPECT_EQ(FileBytes(c / "AUTOEXEC.BAT"), "REM C\r\n" + original);
+  EXPECT_EQ(FileBytes(c / "AUTOEXEC.BAK"), original);
+  session_.SendText("y");
+  ASSERT_TRUE(WaitFor("Install Complete")) << session_.Text();
+  session_.SendText("x");
+  EXPECT_EQ(WaitForExit(), 20) << session_.Text();
+}
+
 // The terminal is given back before the report, which stays on the screen with the exit code.
 TEST_F(InstallerE2eTest, AStartDirectoryGoneEndsWithTheIoErrorLine) {
   session_.SendText("y");
