@@ -4,6 +4,7 @@
 
 #include "installer/pickers/InstallerColors.h"
 #include "installer/shell/InstallerScreen.h"
+#include "ui/dos/DosDrive.h"
 #include "ui/widgets/lists/DirectoryList.h"
 
 namespace installer {
@@ -11,6 +12,8 @@ namespace {
 
 constexpr ui::BoxRect Window = {25, 5, 60, 20};
 constexpr std::size_t TreeBytes = 8000;
+constexpr std::size_t CurrentDirMax = 2 + ui::DosMaxCurrentDir;  // "c:" and the directory
+static_assert(CurrentDirMax <= InstallPathText::MaxSize());
 
 }  // namespace
 
@@ -29,8 +32,14 @@ StepEnd PickDirectory(char drive, InstallPathText& path) {
   list.MarkCurrent = true;
   if (ui::BuildDirectoryList(list, drive) == 0) ui::RunDirectoryList(list);
   ui::EraseDirectoryList(list);
-  path.Assign(ui::DirectoryListPath(list).View());
-  if (path.Empty()) {
+  ui::DosPathText chosen = ui::DirectoryListPath(list);
+  // DOS cannot make a longer one current, so the launcher could not be written in it after
+  // the PATH had been changed for it; cut short, it would name another directory.
+  bool tooLong = chosen.Size() > CurrentDirMax;
+  path.Assign(tooLong ? std::string_view() : chosen.View());
+  if (tooLong) {
+    WriteInstallerLine("Directory path too long for DOS");
+  } else if (path.Empty()) {
     int error = ui::DirectoryListError(list);
     WriteInstallerLine(error != 0 ? TextAndNumber("Error selecting directory, Result = ", error)
                                   : std::string("No directory selected"));

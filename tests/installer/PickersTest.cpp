@@ -100,6 +100,36 @@ TEST_F(PickersTest, RootGivesItsBackslashAndASubdirectoryNone) {
   EXPECT_EQ(Wait(2).Text(20, 60, 1), "╛");
 }
 
+// A directory that DOS cannot make current (more than 64 characters after "c:") is no
+// choice: the launcher could not be written in it, and cut to the install path's 79
+// characters it would name another directory.
+TEST_F(PickersTest, APathLongerThanDosCanMakeCurrentIsNoChoice) {
+  const std::string a(30, 'a'), b(30, 'b');
+  struct Case {
+    std::size_t Last;  // length of the deepest name
+    bool Chosen;
+  };
+  for (Case c : {Case{1, true}, Case{2, false}, Case{5, false}, Case{30, false}}) {
+    SCOPED_TRACE(c.Last);
+    TearDown();
+    SetUp();
+    const std::string last(c.Last, 'c');
+    fs::create_directories(Root / a / b / last);
+    installer::Installer().TextAttr = 0x1E;
+    installer::ResetTextWindow();
+    installer::InstallPathText path("c:\\old");
+    Key(ui::KeyEnd);
+    Key(ui::KeyEnter);
+    EXPECT_EQ(installer::PickDirectory('C', path), std::nullopt);
+    if (c.Chosen) {
+      EXPECT_EQ(path.View(), "c:\\" + a + "\\" + b + "\\" + last);
+    } else {
+      EXPECT_TRUE(path.Empty()) << path.View();
+      EXPECT_EQ(Row(1, 1, 32), "Directory path too long for DOS ");
+    }
+  }
+}
+
 TEST_F(PickersTest, ATreeOverTheByteBudgetListsWhatFits) {
   // Each directory takes six bytes and its name, the root six: 726 of these fit in 8000.
   for (int n = 0; n < 800; ++n) {
