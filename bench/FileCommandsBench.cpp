@@ -150,13 +150,26 @@ void BM_GenerateSource(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateSource)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The whole command, prompts and message included, into a fresh library each time.
+// The whole command, prompts and message included, two ways: into a new library, and over
+// the menu's older copy in a library of eight others (the old copy marked deleted, the new one
+// appended). The limit is copying a library of the menu alone, the bytes the command writes.
 void BM_WriteLib(benchmark::State& state) {
+  const bool intoNew = state.range(0) == 0;
   Bench bench;
+  menu::Menu& current = *builder::Builder().CurrentMenu;
+  menu::WriteMenu(current, "ALONE.LIB", "main");
+  for (int i = 0; i < 8; ++i) menu::WriteMenu(current, "SHARED.LIB", "m" + std::to_string(i));
+  menu::WriteMenu(current, "SHARED.LIB", "main");
+  if (menu::MenuError() != 0) std::abort();
   double command = 0;
   double limit = 0;
   for (auto _ : state) {
-    fs::remove(bench.Host("MENU.LIB"));
+    if (intoNew) {
+      fs::remove(bench.Host("MENU.LIB"));
+    } else {
+      fs::copy_file(bench.Host("SHARED.LIB"), bench.Host("MENU.LIB"),
+                    fs::copy_options::overwrite_existing);
+    }
     bench.Console().QueueKey(ui::CtrlKey('Y'));  // the offer cleared
     bench.Console().QueueText("MENU");
     bench.Console().QueueKey(ui::KeyEnter);
@@ -168,11 +181,11 @@ void BM_WriteLib(benchmark::State& state) {
     const double seconds = Since(start);
     state.SetIterationTime(seconds);
     command += seconds;
-    limit += bench.CopySeconds("MENU.LIB", "COPY.LIB");
+    limit += bench.CopySeconds("ALONE.LIB", "COPY.LIB");
   }
-  Report(state, command, limit, fs::file_size(bench.Host("MENU.LIB")));
+  Report(state, command, limit, fs::file_size(bench.Host("ALONE.LIB")));
 }
-BENCHMARK(BM_WriteLib)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteLib)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A full library of ten copies of the menu, the first written twice: the nine live ones are
 // copied out and the copy takes the library's place. The limit is copying the packed file.

@@ -21,7 +21,11 @@ void GenerateSource() {
     return;
   state.LastFileName = UpperName(source.View());
   ui::DosPathText temporary;
-  if (!ui::DosWithForcedExtension(source.View(), "$$$", temporary)) return;
+  if (!ui::DosWithForcedExtension(source.View(), "$$$", temporary)) {
+    MessageText message("Invalid name used: ");
+    ShowMessage(message.Append(source.View()).View());
+    return;
+  }
   const menu::Submenu* top = state.CurrentMenu->Root.get();
   if (top == nullptr) return;
 
