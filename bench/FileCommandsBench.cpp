@@ -19,6 +19,7 @@
 #include "builder/shell/RunBuilder.h"
 #include "menu/LibraryFile.h"
 #include "menu/MenuModel.h"
+#include "ui/UiState.h"
 #include "ui/console/HeadlessConsole.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosFile.h"
@@ -30,8 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-constexpr int Items = 1000;
 
 double Since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
@@ -65,7 +64,7 @@ class Bench {
     }
   }
   ~Bench() {
-    ui::DosUnmapDrives();
+    ui::ResetUiState();  // closes the files before they go
     fs::remove_all(dir_);
   }
 
