@@ -1,6 +1,7 @@
 // The real orlanbld's Dos Commands in tmux at 80 x 25, on a scratch drive C:: the first edit
-// of key 5, F2's save with the shared backup, the editor's screen cell by cell, the line
-// limit's message, and Esc and Alt-F2 on changed and unchanged text.
+// of key 5, F2's save with the shared backup, the editor's screen cell by cell, the lines in
+// Generate source's DOS section, the line limit's message, and Esc and Alt-F2 on changed and
+// unchanged text.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -103,6 +104,23 @@ TEST_F(DosCommandsE2e, FirstEditSavesTwiceAndTheScreenAroundIt) {
   EXPECT_EQ(Bytes("OMENUDOS.BAK"), "echo one\r\n");
   Keys({"Escape"});  // unchanged since the save
   ExpectClosed();
+
+  // Generate source copies the lines into the item's DOS section.
+  Keys({"C-g"});
+  ASSERT_TRUE(session_.WaitForText("Source file to write:")) << session_.Text();
+  Type("MENU.CFG");
+  Keys({"Enter"});
+  ASSERT_TRUE(session_.WaitForText("Menu source code generated.")) << session_.Text();
+  Keys({"Escape"});
+  const std::string source = Bytes("MENU.CFG");
+  const std::size_t item = source.find("KEY=5\r\n");
+  ASSERT_NE(item, std::string::npos) << source;
+  const std::string section = source.substr(source.find("!DOS", item));
+  EXPECT_EQ(section.substr(0, section.find("!ENDDOS") + 7),
+            "!DOS;REM {Enter you DOS commands starting here} \r\n"
+            "     echo one\r\n"
+            "     echo two\r\n"
+            "!ENDDOS");
 }
 
 TEST_F(DosCommandsE2e, QuittingTheLineLimitAndCtrlF2) {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "builder/doscommands/DosCommandFile.h"
+#include "builder/shell/DosCommandFile.h"
 #include "builder/doscommands/DosCommandLook.h"
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandStates.h"

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "builder/shell/DosCommandFile.h"
 #include "menu/LibraryStream.h"
 #include "menu/SubmenuGeometry.h"
 #include "menu/SubmenuWalk.h"
@@ -23,7 +24,6 @@ constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view ContinuationIndent = "  ";
 constexpr std::size_t MaxTextLength = 255;
 constexpr std::size_t MaxCommandLength = 80;
-constexpr std::size_t MaxCommandFileName = 12;
 
 template <typename Style, std::size_t Limit>
 std::size_t StyleNumber(const std::array<Style, Limit>& table, std::size_t count,
@@ -133,16 +133,6 @@ void WriteFrame(SourceText& text, std::size_t number, const menu::FrameChars& fr
   text.Line(std::string_view(bytes, 6));
 }
 
-using CommandFileName = ui::FixedText<MaxCommandFileName>;
-
-// "OMENUDOS." and the key, cut to 12 characters: the extension is the key's first three
-// characters ("-" counting as one).
-CommandFileName CommandFileOf(menu::ItemKey key) {
-  CommandFileName name("OMENUDOS.");
-  name.Append(Decimal(key).View());
-  return name;
-}
-
 // Which command files the current directory holds, found by one listing: a name that no
 // key gives is not looked for at all, so a menu of many items without command files does
 // not search the directory once an item. Without a listing every file is tried.
@@ -156,7 +146,7 @@ class CommandFiles {
   }
   bool MayExist(menu::ItemKey key) const {
     if (!listed_) return true;
-    const int slot = SlotOf(CommandFileOf(key).View().substr(Prefix.size()));
+    const int slot = SlotOf(DosCommandFileName(key).View().substr(Prefix.size()));
     return slot >= 0 && present_[static_cast<std::size_t>(slot)];
   }
 
@@ -176,7 +166,7 @@ class CommandFiles {
     return negative ? 1000 + value : value;
   }
   void Note(std::string_view name) {
-    if (name.size() <= Prefix.size() || name.size() > MaxCommandFileName) return;
+    if (name.size() <= Prefix.size() || name.size() > DosCommandNameLength) return;
     for (std::size_t i = 0; i < Prefix.size(); ++i) {
       if (ui::UpperCp437(static_cast<std::uint8_t>(name[i])) !=
           static_cast<std::uint8_t>(Prefix[i]))
@@ -195,7 +185,7 @@ class CommandFiles {
 void WriteCommands(SourceText& text, const CommandFiles& files, menu::ItemKey key) {
   ui::DosTextLines lines;
   if (!files.MayExist(key) ||
-      ui::DosReadTextFile(CommandFileOf(key).View(), lines) != ui::DosError::None) {
+      ui::DosReadTextFile(DosCommandFileName(key).View(), lines) != ui::DosError::None) {
     text.Line("     ECHO OFF");
     text.Line("     CLS");
     return;

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "builder/doscommands/DosCommandFile.h"
+#include "builder/shell/DosCommandFile.h"
 #include "builder/doscommands/DosCommandLook.h"
 #include "tests/builder/BuilderFixture.h"
 #include "tests/ui/DosTestDrive.h"

@@ -1,4 +1,4 @@
-#include "builder/doscommands/DosCommandFile.h"
+#include "builder/shell/DosCommandFile.h"
 
 #include <cstdio>
 
