@@ -97,6 +97,26 @@ TEST_F(FileReplace, NamesOfTheCallersChoosing) {
   EXPECT_EQ(FileBytes(Root / "AUTOEXEC.BAT"), "new");
 }
 
+TEST_F(FileReplace, AHostWithoutSecondNamesRenamesTheOldFileInstead) {
+  for (std::size_t failingRename : {0, 1, 2}) {
+    PutFile(Root / "MENU.LIB", "old");
+    PutFile(Root / "MENU.$$$", "new");
+    ui::DosFailCall(ui::DosCall::Link, 1, ui::DosError::InvalidFunction);
+    ui::DosFailCall(ui::DosCall::Rename, failingRename, ui::DosError::AccessDenied);
+    const ui::ReplaceResult result = ui::ReplaceFileKeepingBackup("MENU.LIB");
+    ui::DosClearFaults();
+    SCOPED_TRACE(failingRename);
+    const ui::ReplaceStep expected[] = {ui::ReplaceStep::Done, ui::ReplaceStep::RenameOld,
+                                        ui::ReplaceStep::RenameNew};
+    EXPECT_EQ(result.Failed, expected[failingRename]);
+    EXPECT_EQ(FileBytes(Root / (failingRename == 1 ? "MENU.LIB" : "MENU.BAK")), "old");
+    EXPECT_EQ(FileBytes(Root / (failingRename == 0 ? "MENU.LIB" : "MENU.$$$")), "new");
+    fs::remove(Root / "MENU.LIB");
+    fs::remove(Root / "MENU.BAK");
+    fs::remove(Root / "MENU.$$$");
+  }
+}
+
 TEST_F(FileReplace, ACrashAtAnyStepLeavesACompleteFileUnderTheName) {
   // Each call the replacement makes, in order; a kill before the k-th is a crash after the
   // one before it. The old and the new contents are each kept under some name throughout.

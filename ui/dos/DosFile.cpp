@@ -343,10 +343,20 @@ DosError DosLinkFile(std::string_view existing, std::string_view to) {
     return DosError::AccessDenied;
   // A link inside the drive is followed to its file, so the new name is never a link to a
   // link that might later point elsewhere.
-  if (linkat(AT_FDCWD, source.Host.CString(), AT_FDCWD, target.Host.CString(), AT_SYMLINK_FOLLOW) !=
+  if (linkat(AT_FDCWD, source.Host.CString(), AT_FDCWD, target.Host.CString(), AT_SYMLINK_FOLLOW) ==
       0)
-    return errno == EEXIST ? DosError::AccessDenied : DosErrorFromErrno(errno);
-  return DosError::None;
+    return DosError::None;
+  switch (errno) {
+    case EEXIST:
+      return DosError::AccessDenied;
+    case EPERM:  // what Linux says for a file system without hard links
+    case EOPNOTSUPP:
+    case EMLINK:
+    case EXDEV:
+      return DosError::InvalidFunction;
+    default:
+      return DosErrorFromErrno(errno);
+  }
 }
 
 DosError DosSyncDirectoryOf(std::string_view path) {

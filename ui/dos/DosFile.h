@@ -55,7 +55,7 @@ DosError DosRename(std::string_view from, std::string_view to);
 // never none.
 DosError DosRenameReplacing(std::string_view from, std::string_view to);
 // Gives the file `existing` the second name `to` on the same drive (AccessDenied when `to`
-// exists, or when the host cannot give a file two names).
+// exists; InvalidFunction when the host cannot give this file a second name).
 DosError DosLinkFile(std::string_view existing, std::string_view to);
 // Puts the entries of the directory holding `path` (a file or directory name, existing or
 // not) on the disk, so that a rename or link made in it survives a power cut.

@@ -39,9 +39,14 @@ ReplaceResult ReplaceSteps(std::string_view name, ReplaceResult& result) {
       error != DosError::None && error != DosError::FileNotFound) {
     return fail(ReplaceStep::DeleteBackup, error);
   }
-  const DosError link = DosLinkFile(name, result.Backup.View());
-  const bool linked = link == DosError::None;
-  if (!linked && link != DosError::FileNotFound) return fail(ReplaceStep::RenameOld, link);
+  DosError kept = DosLinkFile(name, result.Backup.View());
+  const bool linked = kept == DosError::None;
+  // A host that cannot give a file two names gets the old way: the old file is renamed, and
+  // until the new one takes its place there is a moment without a file under the name.
+  if (kept == DosError::InvalidFunction) kept = DosRename(name, result.Backup.View());
+  if (kept != DosError::None && kept != DosError::FileNotFound) {
+    return fail(ReplaceStep::RenameOld, kept);
+  }
   if (DosError error = DosRenameReplacing(result.Fresh.View(), name); error != DosError::None) {
     // Two names on one file would make the backup follow every later change in place.
     if (linked) DosDeleteFile(result.Backup.View());
