@@ -11,7 +11,7 @@
 
 namespace ui {
 
-// Commit counts DosCommitFile and DosSyncDirectory; Rename both renames; Link DosLinkFile.
+// Commit counts DosCommitFile and DosSyncDirectoryOf; Rename both renames; Link DosLinkFile.
 enum class DosCall { Create, Open, Read, Write, Seek, Close, Delete, Rename, Link, Commit };
 
 // The n-th call of `call` from now on fails with `error` and changes nothing, except that a
