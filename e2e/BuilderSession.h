@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +17,8 @@ namespace e2e {
 
 class BuilderE2eTest : public ::testing::Test {
  protected:
-  // The builder runs under a shell that writes its exit status where it left the cursor
-  // (tmux does not always learn the status of a pane's program).
   explicit BuilderE2eTest(std::vector<std::string> environment = {})
-      : session_(Options(std::move(environment),
-                         std::string(ORLAN_ORLANBLD_PATH) + "; printf 'exit=%d' $?; sleep 60")) {}
+      : session_(Options(std::move(environment), e2e::ReportingExit(ORLAN_ORLANBLD_PATH))) {}
 
   static e2e::SessionOptions Options(std::vector<std::string> environment, std::string command) {
     e2e::SessionOptions options;
@@ -47,12 +43,7 @@ class BuilderE2eTest : public ::testing::Test {
     session_.WaitUntilSettled();
   }
   // The builder's exit status once it has ended; -1 when it does not end.
-  int WaitForExit() {
-    if (!session_.WaitForText("exit=")) return -1;
-    std::string row = session_.Row(25);
-    std::size_t at = row.find("exit=");
-    return at == std::string::npos ? -1 : std::atoi(row.c_str() + at + 5);
-  }
+  int WaitForExit() { return session_.WaitForReportedExit(); }
   void AddItem(std::string_view name) {
     Keys({"Tab"});
     Type(name);
@@ -94,21 +85,7 @@ class BuilderE2eTest : public ::testing::Test {
     ASSERT_EQ(Row(18, 9, 8), "║ Bash ║");
     ASSERT_EQ(Row(19, 9, 8), "╚══════╝");
   }
-  std::string Row(int row, int column, int count) {
-    std::string line = session_.Row(row);
-    // Rows are UTF-8: count characters, not bytes.
-    std::size_t at = 0;
-    auto advance = [&](int characters) {
-      while (characters-- > 0 && at < line.size()) {
-        ++at;
-        while (at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80) ++at;
-      }
-    };
-    advance(column - 1);
-    std::size_t from = at;
-    advance(count);
-    return line.substr(from, at - from);
-  }
+  std::string Row(int row, int column, int count) { return session_.Row(row, column, count); }
 
   e2e::TmuxSession session_;
 };

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,7 +42,7 @@ class InstallerE2eTest : public ::testing::Test {
   }
   static e2e::SessionOptions Options(const fs::path& sandbox) {
     e2e::SessionOptions options;
-    options.Command = std::string(ORLAN_INSTALLER_PATH) + "; printf 'exit=%d' $?; sleep 60";
+    options.Command = e2e::ReportingExit(ORLAN_INSTALLER_PATH);
     options.Environment = {"ORLAN_DRIVE_C=" + (sandbox / "c").string(), "ORLAN_DOS_PATH=C:\\DOS"};
     options.WorkingDirectory = (sandbox / "c" / "START").string();
     return options;
@@ -55,31 +54,13 @@ class InstallerE2eTest : public ::testing::Test {
     ASSERT_TRUE(session_.WaitUntilSettled());
   }
 
-  // Characters `column` .. `column + count - 1` of a row (rows are UTF-8).
-  std::string Row(int row, int column, int count) {
-    std::string line = session_.Row(row);
-    std::size_t at = 0;
-    auto advance = [&](int characters) {
-      while (characters-- > 0 && at < line.size()) {
-        ++at;
-        while (at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80) ++at;
-      }
-    };
-    advance(column - 1);
-    std::size_t from = at;
-    advance(count);
-    return line.substr(from, at - from);
-  }
+  std::string Row(int row, int column, int count) { return session_.Row(row, column, count); }
   bool WaitFor(std::string_view text) {
     bool shown = session_.WaitForText(text);
     session_.WaitUntilSettled();
     return shown;
   }
-  int WaitForExit() {
-    if (!session_.WaitForText("exit=")) return -1;
-    std::string text = session_.Text();
-    return std::atoi(text.c_str() + text.find("exit=") + 5);
-  }
+  int WaitForExit() { return session_.WaitForReportedExit(); }
   std::string FileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;

@@ -137,6 +137,10 @@ void ApplySgr(std::string_view parameters, CellStyle& style) {
 
 }  // namespace
 
+std::string ReportingExit(std::string_view program) {
+  return std::string(program) + "; printf 'exit=%d' $?; sleep 60";
+}
+
 std::vector<std::vector<ScreenCell>> ParseCapture(std::string_view capture, int width) {
   std::vector<std::vector<ScreenCell>> rows;
   CellStyle style;
@@ -292,6 +296,21 @@ std::string TmuxSession::Row(int row) {
   return row >= 1 && row <= static_cast<int>(rows.size()) ? rows[row - 1] : std::string();
 }
 
+std::string TmuxSession::Row(int row, int column, int count) {
+  std::string line = Row(row);
+  std::size_t at = 0;
+  auto advance = [&](int characters) {
+    while (characters-- > 0 && at < line.size()) {
+      ++at;
+      while (at < line.size() && (static_cast<unsigned char>(line[at]) & 0xC0) == 0x80) ++at;
+    }
+  };
+  advance(column - 1);
+  std::size_t from = at;
+  advance(count);
+  return line.substr(from, at - from);
+}
+
 std::string TmuxSession::Text() {
   std::string text;
   for (const std::string& row : Rows()) text += row + "\n";
@@ -358,6 +377,12 @@ int TmuxSession::ExitStatus() {
   if (std::fscanf(file, "%d", &status) != 1) status = -1;
   std::fclose(file);
   return status;
+}
+
+int TmuxSession::WaitForReportedExit() {
+  if (!WaitForText("exit=")) return -1;
+  std::string text = Text();
+  return std::atoi(text.c_str() + text.find("exit=") + 5);
 }
 
 std::pair<int, int> TmuxSession::Cursor() {

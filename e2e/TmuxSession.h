@@ -46,6 +46,11 @@ struct ScreenCell {
 // it), each line padded with blanks to `width`.
 std::vector<std::vector<ScreenCell>> ParseCapture(std::string_view capture, int width);
 
+// A shell command line that runs `program`, then writes "exit=" and its exit status where
+// the program left the cursor and keeps the pane open (tmux does not always learn the status
+// of a pane's program). Read back with TmuxSession::WaitForReportedExit.
+std::string ReportingExit(std::string_view program);
+
 class TmuxSession {
  public:
   explicit TmuxSession(const SessionOptions& options);
@@ -64,6 +69,9 @@ class TmuxSession {
   // Rows are 1-based and padded with blanks to the window's width.
   std::vector<std::string> Rows();
   std::string Row(int row);
+  // Characters `column` .. `column + count - 1` of a row (1-based; counted as characters of
+  // the UTF-8 text, not bytes).
+  std::string Row(int row, int column, int count);
   std::string Text();
   std::vector<std::vector<ScreenCell>> Cells();
   ScreenCell CellAt(int column, int row);
@@ -77,6 +85,9 @@ class TmuxSession {
   bool PaneDead();
   // The exit status of the pane's command once it has ended; -1 until then.
   int ExitStatus();
+  // The status a ReportingExit command line wrote once its program ended; -1 when it does not
+  // end.
+  int WaitForReportedExit();
   // The cursor's cell (1-based column, row).
   std::pair<int, int> Cursor();
   // A tmux format of the pane, e.g. "#{alternate_on}".
