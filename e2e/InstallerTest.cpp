@@ -61,6 +61,16 @@ class InstallerE2eTest : public ::testing::Test {
     return shown;
   }
   int WaitForExit() { return session_.WaitForReportedExit(); }
+  // Answers the advanced-commands question, takes drive C: and then C:\OMENU in the directory
+  // list, and waits at the question on AUTOEXEC.BAT.
+  void ReachAutoexecQuestion(std::string_view advanced) {
+    session_.SendText(advanced);
+    ASSERT_TRUE(WaitFor("Please select a location")) << session_.Text();
+    session_.SendKeys({"Enter"});
+    ASSERT_TRUE(WaitFor("Working")) << session_.Text();
+    session_.SendKeys({"Up", "Enter"});
+    ASSERT_TRUE(WaitFor("edit AUTOEXEC")) << session_.Text();
+  }
   std::string FileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
@@ -156,12 +166,7 @@ TEST_F(InstallerE2eTest, EscInTheDriveListInstallsNothing) {
 // changed text asks first and Esc there goes back to editing, Alt-F2 asks too and N leaves
 // without saving; a second run leaves with Ctrl-F2, which saves.
 TEST_F(InstallerE2eTest, UserEditSavesAndLeavesByItsKeys) {
-  session_.SendText("n");
-  ASSERT_TRUE(WaitFor("Please select a location")) << session_.Text();
-  session_.SendKeys({"Enter"});
-  ASSERT_TRUE(WaitFor("Working")) << session_.Text();
-  session_.SendKeys({"Up", "Enter"});
-  ASSERT_TRUE(WaitFor("edit AUTOEXEC")) << session_.Text();
+  ASSERT_NO_FATAL_FAILURE(ReachAutoexecQuestion("n"));
   session_.SendText("2");
   ASSERT_TRUE(WaitFor("<ALT-F2> To Save & Exit")) << session_.Text();
   EXPECT_EQ(Row(3, 2, 72),
@@ -197,12 +202,7 @@ TEST_F(InstallerE2eTest, UserEditSavesAndLeavesByItsKeys) {
 }
 
 TEST_F(InstallerE2eTest, UserEditCtrlF2SavesAndLeaves) {
-  session_.SendText("y");
-  ASSERT_TRUE(WaitFor("Please select a location")) << session_.Text();
-  session_.SendKeys({"Enter"});
-  ASSERT_TRUE(WaitFor("Working")) << session_.Text();
-  session_.SendKeys({"Up", "Enter"});
-  ASSERT_TRUE(WaitFor("edit AUTOEXEC")) << session_.Text();
+  ASSERT_NO_FATAL_FAILURE(ReachAutoexecQuestion("y"));
   session_.SendText("2");
   ASSERT_TRUE(WaitFor("<ALT-F2> To Save & Exit")) << session_.Text();
   fs::path c = sandbox_ / "c";
@@ -220,12 +220,7 @@ TEST_F(InstallerE2eTest, UserEditCtrlF2SavesAndLeaves) {
 
 // The terminal is given back before the report, which stays on the screen with the exit code.
 TEST_F(InstallerE2eTest, AStartDirectoryGoneEndsWithTheIoErrorLine) {
-  session_.SendText("y");
-  ASSERT_TRUE(WaitFor("Please select a location")) << session_.Text();
-  session_.SendKeys({"Enter"});
-  ASSERT_TRUE(WaitFor("Working")) << session_.Text();
-  session_.SendKeys({"Up", "Enter"});
-  ASSERT_TRUE(WaitFor("edit AUTOEXEC")) << session_.Text();
+  ASSERT_NO_FATAL_FAILURE(ReachAutoexecQuestion("y"));
   fs::remove_all(sandbox_ / "c" / "START");
   session_.SendText("3");
   EXPECT_EQ(WaitForExit(), 3) << session_.Text();
