@@ -3,45 +3,21 @@
 // Generate source's DOS section, the line limit's message, and Esc and Alt-F2 on changed and
 // unchanged text.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "e2e/BuilderSession.h"
+#include "e2e/ScratchDrive.h"
 
 #ifdef ORLAN_ORLANBLD_PATH
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int Blue = 4;          // PC blue (1)
 constexpr int BrightWhite = 15;  // PC 15
 constexpr int Yellow = 11;       // PC bright yellow (14)
 
-struct ScratchDrive {
-  ScratchDrive() {
-    std::string pattern = (fs::temp_directory_path() / "orlandos-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) Dir = pattern;
-  }
-  ~ScratchDrive() {
-    std::error_code ignored;
-    fs::remove_all(Dir, ignored);
-  }
-  std::string Bytes(const std::string& name) const {
-    std::ifstream in(Dir / name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-  bool Exists(const std::string& name) const { return fs::exists(Dir / name); }
-  fs::path Dir;
-};
-
-class DosCommandsE2e : protected ScratchDrive, public e2e::BuilderE2eTest {
+class DosCommandsE2e : protected e2e::ScratchDrive, public e2e::BuilderE2eTest {
  protected:
   DosCommandsE2e() : BuilderE2eTest({"ORLAN_DRIVE_C=" + Dir.string()}) {}
 

@@ -2,13 +2,13 @@
 // driven through every question to its end: the screen at each question, the exit code, and
 // the launcher files it leaves.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <string_view>
 
+#include "e2e/ScratchDrive.h"
 #include "e2e/TmuxSession.h"
 
 #ifdef ORLAN_INSTALLER_PATH
@@ -20,18 +20,12 @@ namespace fs = std::filesystem;
 constexpr int Blue = 4;     // terminal colour of PC blue
 constexpr int Yellow = 11;  // PC bright yellow (14)
 
-class InstallerE2eTest : public ::testing::Test {
+class InstallerE2eTest : protected e2e::ScratchDrive, public ::testing::Test {
  protected:
-  InstallerE2eTest() : sandbox_(MakeSandbox()), session_(Options(sandbox_)) {}
-  ~InstallerE2eTest() override {
-    std::error_code ignored;
-    fs::remove_all(sandbox_, ignored);
-  }
+  InstallerE2eTest() : session_(Options(Fill(Dir))) {}
 
-  static fs::path MakeSandbox() {
-    std::string pattern = (fs::temp_directory_path() / "orlaninst-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return {};
-    fs::path top = fs::canonical(pattern);
+  // Drive C: below the scratch folder, with the product's files in START.
+  static const fs::path& Fill(const fs::path& top) {
     fs::create_directories(top / "c" / "START");
     fs::create_directories(top / "c" / "OMENU");
     for (const char* name : {"OMENU.EXE", "ORLANBLD.EXE", "MENU.CFG"})
@@ -71,14 +65,6 @@ class InstallerE2eTest : public ::testing::Test {
     session_.SendKeys({"Up", "Enter"});
     ASSERT_TRUE(WaitFor("edit AUTOEXEC")) << session_.Text();
   }
-  std::string FileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-
-  fs::path sandbox_;
   e2e::TmuxSession session_;
 };
 
@@ -125,11 +111,10 @@ TEST_F(InstallerE2eTest, AWholeInstallationWithAutoEditAskingForTheBuilder) {
   EXPECT_EQ(WaitForExit(), 20) << session_.Text();
   EXPECT_EQ(session_.Text().find("x"), session_.Text().find("exit=") + 1)
       << "the last key is dropped, not handed to the shell";
-  fs::path c = sandbox_ / "c";
-  EXPECT_EQ(FileBytes(c / "OMENU" / "GOMENU.BAT"),
-            "c:\\omenu\\OMENUBAT.BAT c:\\omenu\\MENU.CFG\r\n");
-  EXPECT_EQ(FileBytes(c / "START" / "Reset.Bat"), "PATH=C:\\DOS;c:\\omenu\r\n");
-  EXPECT_EQ(FileBytes(c / "OMENU" / "OMENUBAT.BAT"),
+  fs::path c = Dir / "c";
+  EXPECT_EQ(Bytes(c / "OMENU" / "GOMENU.BAT"), "c:\\omenu\\OMENUBAT.BAT c:\\omenu\\MENU.CFG\r\n");
+  EXPECT_EQ(Bytes(c / "START" / "Reset.Bat"), "PATH=C:\\DOS;c:\\omenu\r\n");
+  EXPECT_EQ(Bytes(c / "OMENU" / "OMENUBAT.BAT"),
             "@ECHO OFF\r\n"
             "c:\\omenu\\OMENU %1\r\n"
             "if errorlevel 16 goto quit\r\n"
@@ -139,12 +124,12 @@ TEST_F(InstallerE2eTest, AWholeInstallationWithAutoEditAskingForTheBuilder) {
             ":QUIT\r\n"
             "Echo  Thank you for using OMenu                         OrlanMenu 1.0 (c) 2026\r\n"
             "@ECHO ON\r\n");
-  EXPECT_EQ(FileBytes(c / "AUTOEXEC.BAT"),
+  EXPECT_EQ(Bytes(c / "AUTOEXEC.BAT"),
             "@ECHO OFF\r\nPATH=C:\\DOS;c:\\omenu\r\nSET TEMP=C:\\TEMP\r\n");
-  EXPECT_EQ(FileBytes(c / "AUTOEXEC.BAK"), "@ECHO OFF\r\nPATH=C:\\DOS\r\nSET TEMP=C:\\TEMP\r\n");
+  EXPECT_EQ(Bytes(c / "AUTOEXEC.BAK"), "@ECHO OFF\r\nPATH=C:\\DOS\r\nSET TEMP=C:\\TEMP\r\n");
   EXPECT_FALSE(fs::exists(c / "NEWAUTO.BAT"));
   for (const char* name : {"OMENU.EXE", "ORLANBLD.EXE", "MENU.CFG"})
-    EXPECT_EQ(FileBytes(c / "OMENU" / name), std::string(name) + "\r\n");
+    EXPECT_EQ(Bytes(c / "OMENU" / name), std::string(name) + "\r\n");
 }
 
 TEST_F(InstallerE2eTest, EscInTheDriveListInstallsNothing) {
@@ -157,9 +142,9 @@ TEST_F(InstallerE2eTest, EscInTheDriveListInstallsNothing) {
   EXPECT_EQ(Row(18, 25, 4), "NONE");
   session_.SendKeys({"Enter"});
   EXPECT_EQ(WaitForExit(), 0) << session_.Text();
-  EXPECT_TRUE(fs::is_empty(sandbox_ / "c" / "OMENU"));
-  EXPECT_FALSE(fs::exists(sandbox_ / "c" / "START" / "Reset.Bat"));
-  EXPECT_FALSE(fs::exists(sandbox_ / "c" / "AUTOEXEC.BAK"));
+  EXPECT_TRUE(fs::is_empty(Dir / "c" / "OMENU"));
+  EXPECT_FALSE(fs::exists(Dir / "c" / "START" / "Reset.Bat"));
+  EXPECT_FALSE(fs::exists(Dir / "c" / "AUTOEXEC.BAK"));
 }
 
 // The built-in editor's own keys as a terminal sends them: F2 saves and goes on, Esc on a
@@ -173,14 +158,14 @@ TEST_F(InstallerE2eTest, UserEditSavesAndLeavesByItsKeys) {
             "Press <ESC> To Abort,  <F2> To Save & Continue,  <ALT-F2> To Save & Exit");
   EXPECT_EQ(Row(5, 1, 9), "@ECHO OFF");
   EXPECT_EQ(session_.Cursor(), std::make_pair(1, 5));
-  fs::path c = sandbox_ / "c";
-  const std::string original = FileBytes(c / "AUTOEXEC.BAT");
+  fs::path c = Dir / "c";
+  const std::string original = Bytes(c / "AUTOEXEC.BAT");
 
   session_.SendText("REM A");
   session_.SendKeys({"Enter", "F2"});
   ASSERT_TRUE(session_.WaitUntilSettled());
-  EXPECT_EQ(FileBytes(c / "AUTOEXEC.BAT"), "REM A\r\n" + original);
-  EXPECT_EQ(FileBytes(c / "AUTOEXEC.BAK"), original);
+  EXPECT_EQ(Bytes(c / "AUTOEXEC.BAT"), "REM A\r\n" + original);
+  EXPECT_EQ(Bytes(c / "AUTOEXEC.BAK"), original);
 
   session_.SendText("REM B");
   session_.SendKeys({"Escape"});
@@ -194,7 +179,7 @@ TEST_F(InstallerE2eTest, UserEditSavesAndLeavesByItsKeys) {
   ASSERT_TRUE(WaitFor("BUILD your own Menu")) << session_.Text();
   EXPECT_EQ(Row(19, 25, 5), "User ");  // the rest under the question box
   EXPECT_EQ(Row(6, 1, 3), "░░░") << "the screen under the editor is back";
-  EXPECT_EQ(FileBytes(c / "AUTOEXEC.BAT"), "REM A\r\n" + original);
+  EXPECT_EQ(Bytes(c / "AUTOEXEC.BAT"), "REM A\r\n" + original);
   session_.SendText("n");
   ASSERT_TRUE(WaitFor("Install Complete")) << session_.Text();
   session_.SendText("x");
@@ -205,13 +190,13 @@ TEST_F(InstallerE2eTest, UserEditCtrlF2SavesAndLeaves) {
   ASSERT_NO_FATAL_FAILURE(ReachAutoexecQuestion("y"));
   session_.SendText("2");
   ASSERT_TRUE(WaitFor("<ALT-F2> To Save & Exit")) << session_.Text();
-  fs::path c = sandbox_ / "c";
-  const std::string original = FileBytes(c / "AUTOEXEC.BAT");
+  fs::path c = Dir / "c";
+  const std::string original = Bytes(c / "AUTOEXEC.BAT");
   session_.SendText("REM C");
   session_.SendKeys({"Enter", "C-F2"});
   ASSERT_TRUE(WaitFor("BUILD your own Menu")) << session_.Text();
-  EXPECT_EQ(FileBytes(c / "AUTOEXEC.BAT"), "REM C\r\n" + original);
-  EXPECT_EQ(FileBytes(c / "AUTOEXEC.BAK"), original);
+  EXPECT_EQ(Bytes(c / "AUTOEXEC.BAT"), "REM C\r\n" + original);
+  EXPECT_EQ(Bytes(c / "AUTOEXEC.BAK"), original);
   session_.SendText("y");
   ASSERT_TRUE(WaitFor("Install Complete")) << session_.Text();
   session_.SendText("x");
@@ -221,7 +206,7 @@ TEST_F(InstallerE2eTest, UserEditCtrlF2SavesAndLeaves) {
 // The terminal is given back before the report, which stays on the screen with the exit code.
 TEST_F(InstallerE2eTest, AStartDirectoryGoneEndsWithTheIoErrorLine) {
   ASSERT_NO_FATAL_FAILURE(ReachAutoexecQuestion("y"));
-  fs::remove_all(sandbox_ / "c" / "START");
+  fs::remove_all(Dir / "c" / "START");
   session_.SendText("3");
   EXPECT_EQ(WaitForExit(), 3) << session_.Text();
   EXPECT_NE(session_.Text().find("installer: I/O error 3 (path not found): C:\\START"),

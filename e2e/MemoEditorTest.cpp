@@ -5,41 +5,22 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string>
 
 #include "e2e/ProbeSession.h"
+#include "e2e/ScratchDrive.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string Bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-class MemoEditorE2e : public ::testing::Test {
+class MemoEditorE2e : protected e2e::ScratchDrive, public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "orlanmemo-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    drive_ = pattern;
-    std::ofstream(drive_ / "T.TXT", std::ios::binary) << "echo one\r\n";
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(drive_, ignored);
-  }
+  void SetUp() override { std::ofstream(Dir / "T.TXT", std::ios::binary) << "echo one\r\n"; }
 
   e2e::SessionOptions Options() {
-    e2e::SessionOptions options = e2e::ProbeOptions({"ORLAN_DRIVE_C=" + drive_.string()});
+    e2e::SessionOptions options = e2e::ProbeOptions({"ORLAN_DRIVE_C=" + Dir.string()});
     options.Command += " memo 'C:\\T.TXT'";
     return options;
   }
-
-  fs::path drive_;
 };
 
 TEST_F(MemoEditorE2e, TypeSaveClickAndQuit) {
@@ -58,8 +39,8 @@ TEST_F(MemoEditorE2e, TypeSaveClickAndQuit) {
 
   probe.SendKeys({"F2"});
   ASSERT_TRUE(probe.WaitForText("SAVED")) << probe.Text();
-  EXPECT_EQ(Bytes(drive_ / "T.TXT"), "echo one\r\ndir /w\r\n");
-  EXPECT_EQ(Bytes(drive_ / "T.BAK"), "echo one\r\n");
+  EXPECT_EQ(Bytes("T.TXT"), "echo one\r\ndir /w\r\n");
+  EXPECT_EQ(Bytes("T.BAK"), "echo one\r\n");
   EXPECT_EQ(probe.Row(7).find("*"), std::string::npos) << probe.Row(7);
 
   // A click on the "o" of "one" puts the cursor there.
@@ -82,7 +63,7 @@ TEST_F(MemoEditorE2e, TypeSaveClickAndQuit) {
   probe.SendKeys({"Escape"});
   ASSERT_TRUE(probe.WaitFor([&] { return probe.PaneDead(); })) << probe.Text();
   EXPECT_EQ(probe.ExitStatus(), 0);
-  EXPECT_EQ(Bytes(drive_ / "T.TXT"), "echo one\r\ndir /w\r\n");  // unsaved changes stay out
+  EXPECT_EQ(Bytes("T.TXT"), "echo one\r\ndir /w\r\n");  // unsaved changes stay out
 }
 
 }  // namespace
