@@ -69,6 +69,13 @@ class RecordingConsole : public ui::HeadlessConsole {
   static Snapshot Take(bool pause) { return Snapshot{ui::ScreenCells(), ui::GetCursor(), pause}; }
 };
 
+// `piece` `times` over, for rows of repeated frame and shade characters.
+inline std::string Repeat(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
 // UTF-8 of the screen as it stands.
 inline std::string Row(int row, int column = 1, int count = 80) {
   return ui::Cp437ToUtf8(ui::RowText(row, column, count));

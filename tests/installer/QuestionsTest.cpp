@@ -12,12 +12,6 @@
 namespace installertest {
 namespace {
 
-std::string Repeat(std::string_view piece, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += piece;
-  return text;
-}
-
 class QuestionsTest : public InstallerTest {
  protected:
   void SetUp() override {

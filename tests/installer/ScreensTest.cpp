@@ -13,12 +13,6 @@
 namespace installertest {
 namespace {
 
-std::string Repeat(std::string_view piece, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += piece;
-  return text;
-}
-
 std::string Blanks(int count) {
   return std::string(static_cast<std::size_t>(count), ' ');
 }
