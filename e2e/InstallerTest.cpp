@@ -10,6 +10,7 @@
 
 #include "e2e/ScratchDrive.h"
 #include "e2e/TmuxSession.h"
+#include "tests/installer/LauncherBytes.h"
 
 #ifdef ORLAN_INSTALLER_PATH
 
@@ -114,16 +115,7 @@ TEST_F(InstallerE2eTest, AWholeInstallationWithAutoEditAskingForTheBuilder) {
   fs::path c = Dir / "c";
   EXPECT_EQ(Bytes(c / "OMENU" / "GOMENU.BAT"), "c:\\omenu\\OMENUBAT.BAT c:\\omenu\\MENU.CFG\r\n");
   EXPECT_EQ(Bytes(c / "START" / "Reset.Bat"), "PATH=C:\\DOS;c:\\omenu\r\n");
-  EXPECT_EQ(Bytes(c / "OMENU" / "OMENUBAT.BAT"),
-            "@ECHO OFF\r\n"
-            "c:\\omenu\\OMENU %1\r\n"
-            "if errorlevel 16 goto quit\r\n"
-            "call omenudos.bat\r\n"
-            "del c:\\omenu\\omenudos.bat\r\n"
-            "c:\\omenu\\omenubat.bat %1\r\n"
-            ":QUIT\r\n"
-            "Echo  Thank you for using OMenu                         OrlanMenu 1.0 (c) 2026\r\n"
-            "@ECHO ON\r\n");
+  EXPECT_EQ(Bytes(c / "OMENU" / "OMENUBAT.BAT"), installertest::AdvancedOmenuBat);
   EXPECT_EQ(Bytes(c / "AUTOEXEC.BAT"),
             "@ECHO OFF\r\nPATH=C:\\DOS;c:\\omenu\r\nSET TEMP=C:\\TEMP\r\n");
   EXPECT_EQ(Bytes(c / "AUTOEXEC.BAK"), "@ECHO OFF\r\nPATH=C:\\DOS\r\nSET TEMP=C:\\TEMP\r\n");

@@ -2,6 +2,7 @@
 // command forms, and the I/O error that ends the run when they cannot be written.
 #include "installer/setup/LauncherFiles.h"
 #include "tests/installer/InstallerFixture.h"
+#include "tests/installer/LauncherBytes.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosFault.h"
 
@@ -9,17 +10,6 @@ namespace installertest {
 namespace {
 
 using LauncherFilesTest = InstallerTest;
-
-const char* const AdvancedOmenu =
-    "@ECHO OFF\r\n"
-    "c:\\omenu\\OMENU %1\r\n"
-    "if errorlevel 16 goto quit\r\n"
-    "call omenudos.bat\r\n"
-    "del c:\\omenu\\omenudos.bat\r\n"
-    "c:\\omenu\\omenubat.bat %1\r\n"
-    ":QUIT\r\n"
-    "Echo  Thank you for using OMenu                         OrlanMenu 1.0 (c) 2026\r\n"
-    "@ECHO ON\r\n";
 
 const char* const PlainRoot =
     "ECHO OFF\r\n"
@@ -39,7 +29,7 @@ TEST_F(LauncherFilesTest, DirectoryWithAdvancedCommands) {
   EXPECT_EQ(installer::WriteLauncherBatches("c:\\omenu"), std::nullopt);
   EXPECT_EQ(FileBytes(Root / "OMENU" / "GOMENU.BAT"),
             "c:\\omenu\\OMENUBAT.BAT c:\\omenu\\MENU.CFG\r\n");
-  EXPECT_EQ(FileBytes(Root / "OMENU" / "OMENUBAT.BAT"), AdvancedOmenu);
+  EXPECT_EQ(FileBytes(Root / "OMENU" / "OMENUBAT.BAT"), AdvancedOmenuBat);
   ui::DosPathText current;
   ui::DosGetCurrentDir(0, current);
   EXPECT_EQ(current.View(), "C:\\OMENU");
