@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/input/Keyboard.h"
+#include "ui/input/Mouse.h"
 #include "ui/screen/Cp437.h"
 
 namespace ui {
@@ -69,6 +71,10 @@ CommandRead ReadCommand(std::span<const std::uint8_t> table, KeyReader readKey) 
     bool single = sequence.Length == 1 && sequence.Bytes[0] >= 0x20 && sequence.Bytes[0] != 0x7F;
     return {single ? CommandChar : CommandNone, key};
   }
+}
+
+KeyReader CommandKeyReader(bool takesMouse) {
+  return takesMouse && MouseInstalled() && MouseEventsEnabled() ? ReadKeyOrButton : ReadKey;
 }
 
 }  // namespace ui

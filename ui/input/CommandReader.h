@@ -25,4 +25,8 @@ using KeyReader = KeyWord (*)();
 // turned into control characters (R, r and Ctrl-R all give 0x12).
 CommandRead ReadCommand(std::span<const std::uint8_t> table, KeyReader readKey);
 
+// The reader for a widget's commands: ReadKeyOrButton when the widget takes the mouse and the
+// mouse can report buttons (installed, its events enabled), else ReadKey.
+KeyReader CommandKeyReader(bool takesMouse);
+
 }  // namespace ui

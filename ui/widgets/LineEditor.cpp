@@ -6,7 +6,6 @@
 #include <array>
 
 #include "ui/input/CommandReader.h"
-#include "ui/input/Keyboard.h"
 #include "ui/input/Mouse.h"
 #include "ui/screen/Screen.h"
 
@@ -62,12 +61,8 @@ constexpr std::uint8_t EditKeys[] = {
 bool trimBlanks = true;
 bool editorMouse = false;
 
-bool UseMouse() {
-  return editorMouse && MouseInstalled() && MouseEventsEnabled();
-}
-
 KeyReader Reader() {
-  return UseMouse() ? ReadKeyOrButton : ReadKey;
+  return CommandKeyReader(editorMouse);
 }
 
 class Editor {

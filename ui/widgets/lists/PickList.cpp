@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "ui/input/CommandReader.h"
-#include "ui/input/Keyboard.h"
 #include "ui/input/Mouse.h"
 #include "ui/screen/Cp437.h"
 
@@ -230,10 +229,6 @@ void JumpToLetter(PickList& list, std::uint8_t key) {
   }
 }
 
-KeyReader Reader() {
-  return MouseInstalled() && MouseEventsEnabled() ? ReadKeyOrButton : ReadKey;
-}
-
 }  // namespace
 
 int CreatePickList(PickList& list, const PickListSetup& setup) {
@@ -306,7 +301,7 @@ PickCommand RunPickList(PickList& list) {
   if (!DrawPickList(list)) return PickCommand::None;
   const CursorState cursor = GetCursor();
   HideCursor();
-  const KeyReader reader = Reader();
+  const KeyReader reader = CommandKeyReader(true);
   while (list.LastCommand == PickCommand::None) {
     const CommandRead read = ReadCommand(PickKeys, reader);
     switch (read.Command) {

@@ -173,7 +173,7 @@ void MemoEditor::SetErrorHook(ErrorHook hook, void* context) {
 }
 
 KeyReader MemoEditor::Reader() const {
-  return mouse_ && MouseInstalled() && MouseEventsEnabled() ? ReadKeyOrButton : ReadKey;
+  return CommandKeyReader(mouse_);
 }
 
 void MemoEditor::Draw() {
