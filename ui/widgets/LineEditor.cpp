@@ -29,31 +29,27 @@ enum : std::uint8_t {
   EditClick,
 };
 
-constexpr std::uint8_t Scan(KeyWord key) {
-  return KeyScan(key);
-}
-
 // Overwrite mode shows a block cursor (scan lines 0 to 7).
 constexpr std::uint16_t BlockCursorShape = 0x0007;
 
 // One binding a line: its length byte, its keys, its command.
 // clang-format off
 constexpr std::uint8_t EditKeys[] = {
-    3, 0, Scan(KeyLeft), EditLeft,
-    3, 0, Scan(KeyRight), EditRight,
-    3, 0, Scan(KeyHome), EditHome,
-    3, 0, Scan(KeyEnd), EditEnd,
-    3, 0, Scan(KeyCtrlLeft), EditWordLeft,
-    3, 0, Scan(KeyCtrlRight), EditWordRight,
-    3, 0, Scan(KeyDel), EditDelete,
-    3, 0, Scan(KeyIns), EditInsert,
+    3, 0, KeyScan(KeyLeft), EditLeft,
+    3, 0, KeyScan(KeyRight), EditRight,
+    3, 0, KeyScan(KeyHome), EditHome,
+    3, 0, KeyScan(KeyEnd), EditEnd,
+    3, 0, KeyScan(KeyCtrlLeft), EditWordLeft,
+    3, 0, KeyScan(KeyCtrlRight), EditWordRight,
+    3, 0, KeyScan(KeyDel), EditDelete,
+    3, 0, KeyScan(KeyIns), EditInsert,
     2, 0x08, EditBackspace,
     2, 0x19, EditClear,    // Ctrl-Y
     2, 0x10, EditLiteral,  // Ctrl-P
     2, 0x0D, EditAccept,
     2, 0x1B, EditEscape,
-    3, 0, Scan(MouseLeft), EditClick,
-    3, 0, Scan(MouseRight), EditEscape,
+    3, 0, KeyScan(MouseLeft), EditClick,
+    3, 0, KeyScan(MouseRight), EditEscape,
     0,
 };
 // clang-format on

@@ -25,24 +25,20 @@ enum : std::uint8_t {
   PickClick,
 };
 
-constexpr std::uint8_t Scan(KeyWord key) {
-  return KeyScan(key);
-}
-
 // clang-format off
 constexpr std::uint8_t PickKeys[] = {
-    3, 0, Scan(KeyUp), PickUp,
-    3, 0, Scan(KeyDown), PickDown,
-    3, 0, Scan(KeyLeft), PickLeft,
-    3, 0, Scan(KeyRight), PickRight,
-    3, 0, Scan(KeyPgUp), PickPageUp,
-    3, 0, Scan(KeyPgDn), PickPageDown,
-    3, 0, Scan(KeyHome), PickFirst,
-    3, 0, Scan(KeyEnd), PickLast,
+    3, 0, KeyScan(KeyUp), PickUp,
+    3, 0, KeyScan(KeyDown), PickDown,
+    3, 0, KeyScan(KeyLeft), PickLeft,
+    3, 0, KeyScan(KeyRight), PickRight,
+    3, 0, KeyScan(KeyPgUp), PickPageUp,
+    3, 0, KeyScan(KeyPgDn), PickPageDown,
+    3, 0, KeyScan(KeyHome), PickFirst,
+    3, 0, KeyScan(KeyEnd), PickLast,
     2, 0x0D, PickSelect,
     2, 0x1B, PickQuit,
-    3, 0, Scan(MouseLeft), PickClick,
-    3, 0, Scan(MouseRight), PickQuit,
+    3, 0, KeyScan(MouseLeft), PickClick,
+    3, 0, KeyScan(MouseRight), PickQuit,
     0,
 };
 // clang-format on

@@ -44,30 +44,26 @@ enum : std::uint8_t {
   EditClick,
 };
 
-constexpr std::uint8_t Scan(KeyWord key) {
-  return KeyScan(key);
-}
-
 constexpr std::uint8_t CtrlK = 0x0B;
 constexpr std::uint16_t BlockCursorShape = 0x0007;
 
 // clang-format off
 constexpr std::uint8_t EditKeys[] = {
     2, 0x1B, MemoQuit,
-    3, 0, Scan(KeyLeft), EditLeft,
-    3, 0, Scan(KeyRight), EditRight,
-    3, 0, Scan(KeyUp), EditUp,
-    3, 0, Scan(KeyDown), EditDown,
-    3, 0, Scan(KeyHome), EditHome,
-    3, 0, Scan(KeyEnd), EditEnd,
-    3, 0, Scan(KeyPgUp), EditPageUp,
-    3, 0, Scan(KeyPgDn), EditPageDown,
-    3, 0, Scan(KeyCtrlHome), EditTextStart,
-    3, 0, Scan(KeyCtrlEnd), EditTextEnd,
-    3, 0, Scan(KeyCtrlLeft), EditWordLeft,
-    3, 0, Scan(KeyCtrlRight), EditWordRight,
-    3, 0, Scan(KeyIns), EditInsert,
-    3, 0, Scan(KeyDel), EditDelete,
+    3, 0, KeyScan(KeyLeft), EditLeft,
+    3, 0, KeyScan(KeyRight), EditRight,
+    3, 0, KeyScan(KeyUp), EditUp,
+    3, 0, KeyScan(KeyDown), EditDown,
+    3, 0, KeyScan(KeyHome), EditHome,
+    3, 0, KeyScan(KeyEnd), EditEnd,
+    3, 0, KeyScan(KeyPgUp), EditPageUp,
+    3, 0, KeyScan(KeyPgDn), EditPageDown,
+    3, 0, KeyScan(KeyCtrlHome), EditTextStart,
+    3, 0, KeyScan(KeyCtrlEnd), EditTextEnd,
+    3, 0, KeyScan(KeyCtrlLeft), EditWordLeft,
+    3, 0, KeyScan(KeyCtrlRight), EditWordRight,
+    3, 0, KeyScan(KeyIns), EditInsert,
+    3, 0, KeyScan(KeyDel), EditDelete,
     2, 0x08, EditBackspace,
     2, 0x0D, EditEnter,
     2, 0x09, EditTab,
@@ -78,7 +74,7 @@ constexpr std::uint8_t EditKeys[] = {
     3, CtrlK, 0x16, EditMoveBlock,  // Ctrl-K V
     3, CtrlK, 0x19, EditDeleteBlock,  // Ctrl-K Y
     3, CtrlK, 0x08, EditHideBlock,  // Ctrl-K H
-    3, 0, Scan(MouseLeft), EditClick,
+    3, 0, KeyScan(MouseLeft), EditClick,
 };
 // clang-format on
 
