@@ -4,13 +4,13 @@
 // The counter x_limit is the command's time over that limit's. Files live in /dev/shm where
 // there is one, so that the code is measured, not the disk.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "bench/ScratchDrive.h"
 #include "builder/files/LibraryCommands.h"
 #include "builder/files/SourceGenerator.h"
 #include "builder/shell/BuilderState.h"
@@ -30,11 +30,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-double Since(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::Since;
 
 // The builder on a headless console with drive C: in a scratch folder, its current menu a
 // bar of 50 items, each opening a box of 19 (1,000 items in all, every one with a help
@@ -42,11 +39,6 @@ double Since(Clock::time_point start) {
 class Bench {
  public:
   Bench() : console_(ui::InstallHeadless()) {
-    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "orlanbench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    dir_ = pattern;
-    ui::DosMapDrive('C', dir_.string());
     menu::ResetMenuEngine();
     builder::StartBuilder();
     builder::BuilderState& state = builder::Builder();
@@ -63,35 +55,17 @@ class Bench {
       ui::DosClose(file);
     }
   }
-  ~Bench() {
-    ui::ResetUiState();  // closes the files before they go
-    fs::remove_all(dir_);
-  }
 
   const menu::Submenu& Top() const { return *builder::Builder().CurrentMenu->Root; }
   ui::HeadlessConsole& Console() { return console_; }
-  fs::path Host(const char* name) const { return dir_ / name; }
+  fs::path Host(const char* name) const { return drive_.Host(name); }
 
   // The file's bytes read and (unless `to` is null) written in one piece to a new file,
   // committed as the commands commit theirs.
   double CopySeconds(const char* from, const char* to) {
     const std::uint32_t size = static_cast<std::uint32_t>(fs::file_size(Host(from)));
     if (buffer_.Size() < size) buffer_.Allocate(size);
-    const Clock::time_point start = Clock::now();
-    ui::DosHandle in = ui::NoDosHandle;
-    ui::DosHandle out = ui::NoDosHandle;
-    std::size_t got = 0;
-    std::size_t written = 0;
-    ui::DosOpenFile(from, ui::DosAccess::Read, in);
-    ui::DosRead(in, buffer_.Data(), size, got);
-    ui::DosClose(in);
-    if (to != nullptr) {
-      ui::DosCreateFile(to, out);
-      ui::DosWrite(out, buffer_.Data(), got, written);
-      ui::DosCommitFile(out);
-      ui::DosClose(out);
-    }
-    return Since(start);
+    return bench::CopySeconds(from, to, buffer_, true);
   }
 
  private:
@@ -118,8 +92,9 @@ class Bench {
   }
 
   ui::HeadlessConsole& console_;
-  fs::path dir_;
   ui::HeapBuffer buffer_;
+  bench::ScratchDrive
+      drive_;  // last: the layer is fresh and the folder gone before the buffer goes
 };
 
 void Report(benchmark::State& state, double command, double limit, std::uintmax_t bytes) {

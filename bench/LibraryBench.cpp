@@ -4,13 +4,12 @@
 // Files live in /dev/shm where there is one, so that the code is measured, not the disk;
 // writing still pays the two commits per menu that keep a failed write from losing data.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
+#include <cstdlib>
 #include <string>
 
+#include "bench/ScratchDrive.h"
 #include "menu/LibraryFile.h"
 #include "menu/MenuModel.h"
 #include "ui/UiState.h"
@@ -21,32 +20,20 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::CopySeconds;
+using bench::Since;
 
 constexpr int MenusInLibrary = 10;
 
-// A fresh platform layer and engine, with a scratch directory (in memory where there is
-// /dev/shm) as drive C:.
-class Scratch {
- public:
-  Scratch() {
-    const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "orlanbench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    dir_ = pattern;
+// A fresh platform layer and engine, and the scratch drive on them.
+struct FreshLayers {
+  FreshLayers() {
     ui::ResetUiState();
     menu::ResetMenuEngine();
-    ui::DosMapDrive('C', dir_.string());
   }
-  ~Scratch() {
-    ui::ResetUiState();  // closes the files before they go
-    fs::remove_all(dir_);
-  }
-
- private:
-  fs::path dir_;
 };
+struct Scratch : FreshLayers, bench::ScratchDrive {};
 
 // About 60 KiB on disk: 225 items of 272 bytes each (a 255-character help line apiece).
 menu::MenuHandle SixtyKilobyteMenu() {
@@ -78,29 +65,6 @@ std::uint32_t FileSize(const char* file) {
   ui::DosFileSize(handle, size);
   ui::DosClose(handle);
   return size;
-}
-
-// The limit: the file's bytes read in one piece and (unless `to` is null) written in one
-// piece to another file.
-double CopySeconds(const char* from, const char* to, ui::HeapBuffer& buffer, bool commit) {
-  const Clock::time_point start = Clock::now();
-  ui::DosHandle in = ui::NoDosHandle;
-  ui::DosHandle out = ui::NoDosHandle;
-  std::size_t got = 0;
-  std::size_t written = 0;
-  ui::DosOpenFile(from, ui::DosAccess::Read, in);
-  ui::DosRead(in, buffer.Data(), buffer.Size(), got);
-  ui::DosClose(in);
-  if (to == nullptr) return std::chrono::duration<double>(Clock::now() - start).count();
-  ui::DosCreateFile(to, out);
-  ui::DosWrite(out, buffer.Data(), got, written);
-  if (commit) ui::DosCommitFile(out);
-  ui::DosClose(out);
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double Since(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 void Report(benchmark::State& state, double operation, double copy, std::uint32_t bytes) {
