@@ -20,10 +20,16 @@ std::uint8_t PromptAttr() {
   return Builder().Look.Prompt;
 }
 
-void SaveRow() {
+void BlankRow(std::uint8_t attr) {
+  ui::FillRect(1, Row(), ui::ScreenWidth(), Row(), ' ', attr);
+}
+
+// The row's cells and the cursor saved, then the row blanked in the prompt colour.
+void BorrowRow() {
   BuilderState& state = Builder();
   ui::SaveRect(1, Row(), ui::ScreenWidth(), Row(), false, state.PromptSave);
   state.PromptCursor = ui::GetCursor();
+  BlankRow(PromptAttr());
 }
 
 void RestoreRow() {
@@ -32,10 +38,6 @@ void RestoreRow() {
     ui::RestoreRect(1, Row(), ui::ScreenWidth(), Row(), false, state.PromptSave);
   }
   ui::SetCursor(state.PromptCursor);
-}
-
-void BlankRow(std::uint8_t attr) {
-  ui::FillRect(1, Row(), ui::ScreenWidth(), Row(), ' ', attr);
 }
 
 // A key, or with the mouse a button report: the right button stands for Esc.
@@ -56,8 +58,7 @@ void ClearPrompt() {
 }
 
 void ShowMessage(std::string_view text) {
-  SaveRow();
-  BlankRow(PromptAttr());
+  BorrowRow();
   ui::WriteAt(text, Row(), 1, PromptAttr());
   ui::WriteAt(PressEsc, Row(), 1 + static_cast<int>(text.size()), PromptAttr());
   while (ReadAnswerKey() != 27) {
@@ -66,8 +67,7 @@ void ShowMessage(std::string_view text) {
 }
 
 bool AskYesNo(std::string_view question) {
-  SaveRow();
-  BlankRow(PromptAttr());
+  BorrowRow();
   ui::WriteAt(question, Row(), 1, PromptAttr());
   constexpr std::string_view Default = " [N] ";
   int after = 1 + static_cast<int>(question.size());
@@ -88,8 +88,7 @@ bool AskYesNo(std::string_view question) {
 }
 
 ui::LineEditResult PromptText(std::string_view prompt, std::string_view initial) {
-  SaveRow();
-  BlankRow(PromptAttr());
+  BorrowRow();
   ui::LineField field;
   field.Row = Row();
   field.Column = 1;
@@ -105,8 +104,7 @@ ui::LineEditResult PromptText(std::string_view prompt, std::string_view initial)
 
 std::int32_t PromptNumber(std::string_view prompt, std::int32_t low, std::int32_t high,
                           std::int32_t initial) {
-  SaveRow();
-  BlankRow(PromptAttr());
+  BorrowRow();
   ui::NumberField field;
   field.Row = Row();
   field.Column = 1;
