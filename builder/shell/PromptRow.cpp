@@ -40,6 +40,18 @@ void RestoreRow() {
   ui::SetCursor(state.PromptCursor);
 }
 
+// A text or number field on the row after `prompt`, in the prompt's and the input's colours.
+template <typename Field>
+Field RowField(std::string_view prompt) {
+  Field field;
+  field.Row = Row();
+  field.Column = 1;
+  field.Prompt = prompt;
+  field.PromptAttr = PromptAttr();
+  field.FieldAttr = Builder().Look.Input;
+  return field;
+}
+
 // A key, or with the mouse a button report: the right button stands for Esc.
 std::uint8_t ReadAnswerKey() {
   if (!ui::MouseEventsEnabled()) return ui::KeyChar(ui::ReadKey());
@@ -89,12 +101,7 @@ bool AskYesNo(std::string_view question) {
 
 ui::LineEditResult PromptText(std::string_view prompt, std::string_view initial) {
   BorrowRow();
-  ui::LineField field;
-  field.Row = Row();
-  field.Column = 1;
-  field.Prompt = prompt;
-  field.PromptAttr = PromptAttr();
-  field.FieldAttr = Builder().Look.Input;
+  auto field = RowField<ui::LineField>(prompt);
   field.MaxLength = MaxPromptTextLength;
   field.VisibleWidth = ui::ScreenWidth() - static_cast<int>(prompt.size()) - 1;
   ui::LineEditResult result = ui::EditLine(field, initial);
@@ -105,12 +112,7 @@ ui::LineEditResult PromptText(std::string_view prompt, std::string_view initial)
 std::int32_t PromptNumber(std::string_view prompt, std::int32_t low, std::int32_t high,
                           std::int32_t initial) {
   BorrowRow();
-  ui::NumberField field;
-  field.Row = Row();
-  field.Column = 1;
-  field.Prompt = prompt;
-  field.PromptAttr = PromptAttr();
-  field.FieldAttr = Builder().Look.Input;
+  auto field = RowField<ui::NumberField>(prompt);
   field.Width = ui::ScreenWidth() - static_cast<int>(prompt.size());
   field.Low = low;
   field.High = high;
