@@ -173,7 +173,7 @@ std::uint8_t StoreInNewLibrary(std::string_view path, const Menu& menu, std::str
                                LibraryWriter& out) {
   ui::DosPathText passing;
   if (!ui::DosWithForcedExtension(path, "$$$", passing)) return ErrorCreate;
-  if (ui::DosSameFile(passing.View(), path) && !ui::DosWithForcedExtension(path, "$$L", passing)) {
+  if (ui::DosHasExtensionOf(path, "$$$") && !ui::DosWithForcedExtension(path, "$$L", passing)) {
     return ErrorCreate;
   }
   LibraryFileHandle file;
@@ -183,7 +183,9 @@ std::uint8_t StoreInNewLibrary(std::string_view path, const Menu& menu, std::str
   LibraryHeader header = NewLibraryHeader();
   SetEntryName(header, 1, name);
   SetEntryOffset(header, 1, static_cast<std::int32_t>(FirstMenuOffset));
-  std::uint8_t code = WriteHeader(file.Get(), header) ? ErrorNone : ErrorWrite;
+  // One commit for header and records: until the rename nothing names the file.
+  std::uint8_t code =
+      WriteAt(file.Get(), 0, header.Bytes.data(), header.Bytes.size()) ? ErrorNone : ErrorWrite;
   if (code == ErrorNone) {
     code = AppendMenu(file.Get(), menu, FirstMenuOffset, header.SubmenuRecordSize, out);
   }

@@ -35,6 +35,15 @@ bool PromptLibraryId() {
   return true;
 }
 
+bool NameNewFile(std::string_view name, ui::DosPathText& fresh) {
+  if (ui::DosWithForcedExtension(name, "$$$", fresh) && !ui::DosHasExtensionOf(name, "$$$") &&
+      !ui::DosHasExtensionOf(name, "BAK"))
+    return true;
+  MessageText message("Invalid name used: ");
+  ShowMessage(message.Append(name).View());
+  return false;
+}
+
 FileNameText UpperName(std::string_view name) {
   FileNameText upper;
   for (char ch : name) {

@@ -30,6 +30,12 @@ NameAnswer PromptFileName(std::string_view prompt, std::string_view offer,
 // False on Esc or an empty answer.
 bool PromptLibraryId();
 
+// Finds the file a command would write under `name` with the extension "$$$" and then put in
+// place of `name`: false, after "Invalid name used: " and the name, when `name` is its own
+// backup (".BAK") or new file (".$$$"), which the replacement must refuse, so that nothing is
+// written for it.
+bool NameNewFile(std::string_view name, ui::DosPathText& fresh);
+
 // `name` in upper case, as the builder remembers names.
 FileNameText UpperName(std::string_view name);
 

@@ -15,7 +15,6 @@
 #include "builder/submenus/FreshMenu.h"
 #include "menu/LibraryFile.h"
 #include "menu/MenuDisplay.h"
-#include "ui/dos/DosFileName.h"
 
 namespace builder {
 namespace {
@@ -97,19 +96,13 @@ void PackLib() {
   state.LibraryName = UpperName(library.View());
   state.LastFileName = state.LibraryName;
   ui::DosPathText packed;
-  if (!ui::DosWithForcedExtension(library.View(), "$$$", packed) ||
-      ui::DosSameFile(packed.View(), library.View())) {
-    MessageText message("Invalid name used: ");
-    ShowMessage(message.Append(library.View()).View());
-    return;
-  }
+  if (!NameNewFile(library.View(), packed)) return;
   menu::PackLibrary(library.View(), packed.View());
   if (menu::MenuError() != menu::ErrorNone) {
     ShowMessage("Unable to pack library, or no packing required.");
     return;
   }
-  ReplaceFile(library.View());
-  ShowMessage("Library packed.");
+  if (ReplaceFile(library.View())) ShowMessage("Library packed.");
 }
 
 }  // namespace builder

@@ -7,12 +7,12 @@
 
 namespace builder {
 
-void ReplaceFile(std::string_view name) {
+bool ReplaceFile(std::string_view name) {
   const ui::ReplaceResult result = ui::ReplaceFileKeepingBackup(name);
   MessageText message;
   switch (result.Failed) {
     case ui::ReplaceStep::Done:
-      return;
+      return true;
     case ui::ReplaceStep::InvalidName:
       message.Append("Invalid name used: ").Append(name);
       break;
@@ -33,6 +33,7 @@ void ReplaceFile(std::string_view name) {
       break;
   }
   ShowMessage(message.View());
+  return false;
 }
 
 }  // namespace builder

@@ -21,11 +21,7 @@ void GenerateSource() {
     return;
   state.LastFileName = UpperName(source.View());
   ui::DosPathText temporary;
-  if (!ui::DosWithForcedExtension(source.View(), "$$$", temporary)) {
-    MessageText message("Invalid name used: ");
-    ShowMessage(message.Append(source.View()).View());
-    return;
-  }
+  if (!NameNewFile(source.View(), temporary)) return;
   const menu::Submenu* top = state.CurrentMenu->Root.get();
   if (top == nullptr) return;
 
@@ -53,8 +49,7 @@ void GenerateSource() {
     case SourceResult::Written:
       break;
   }
-  ReplaceFile(source.View());
-  ShowMessage("Menu source code generated.");
+  if (ReplaceFile(source.View())) ShowMessage("Menu source code generated.");
 }
 
 }  // namespace builder

@@ -2,6 +2,7 @@
 // round trip of a menu, the library's limits, and the replacement's messages.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "builder/files/LibraryCommands.h"
@@ -231,17 +232,69 @@ TEST_F(LibraryCommands, PackingKeepsTheOldLibraryAsTheBackup) {
   EXPECT_EQ(State().LastFileName.View(), "MENU.LIB");
 }
 
+// A name that is its own backup or new file is refused before anything is written, and the
+// refusal is the command's last word.
 TEST_F(LibraryCommands, NamesOfTheBackupOrTheNewFileAreRefused) {
   AddItem("One", "first");
   WriteLibAs("X.$$$", "main");
-  Answer("X.$$$");
-  EXPECT_EQ(RowWhenWaiting(builder::PackLib).substr(0, 25), "Invalid name used: X.$$$ ");
-
-  // A name whose backup is itself: the generated text waits under .$$$, nothing is deleted.
+  const std::string library = FileBytes("X.$$$");
   PutFile("OUT.BAK", "keep");
-  Answer("out.bak");
-  EXPECT_EQ(RowWhenWaiting(builder::GenerateSource).substr(0, 28), "Invalid name used: out.bak P");
-  EXPECT_EQ(FileBytes("OUT.BAK"), "keep");
+  const struct {
+    void (*command)();
+    const char* name;
+  } cases[] = {
+      {builder::PackLib, "X.$$$"},          {builder::PackLib, "x.bak"},
+      {builder::GenerateSource, "X.$$$"},   {builder::GenerateSource, "out.bak"},
+      {builder::GenerateSource, "Out.Bak"}, {builder::GenerateSource, "C:\\out.$$$"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Answer(c.name);
+    EXPECT_EQ(RowWhenWaiting(c.command).substr(0, 19 + std::strlen(c.name) + 7),
+              "Invalid name used: " + std::string(c.name) + " Press ");
+    Answer(c.name);
+    Messages(1);
+    c.command();  // no second message
+    EXPECT_EQ(console_.EventsLeft(), 0u);
+    EXPECT_EQ(FileBytes("X.$$$"), library);
+    EXPECT_EQ(FileBytes("OUT.BAK"), "keep");
+    EXPECT_FALSE(Exists("OUT.$$$"));
+    EXPECT_FALSE(Exists("X.BAK"));
+  }
+}
+
+// After a failed replacement the command ends on the failure: no "Library packed." or
+// "Menu source code generated." follows it.
+TEST_F(LibraryCommands, AFailedReplacementIsNotReportedAsSuccess) {
+  AddItem("One", "first");
+  WriteLibAs("MENU", "main");
+  builder::MarkChanged();
+  WriteLibAs("MENU", "main");
+  const std::string library = FileBytes("MENU.LIB");
+  const struct {
+    void (*command)();
+    const char* name;
+    const char* message;
+  } cases[] = {
+      {builder::PackLib, "MENU", "Unable to rename new \"MENU.$$$\" to \"MENU.LIB\" Press "},
+      {builder::GenerateSource, "MENU", "Unable to rename new \"MENU.$$$\" to \"MENU.CFG\" Press "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    Answer(c.name);
+    ui::DosFailCall(ui::DosCall::Rename, 1, ui::DosError::AccessDenied);
+    EXPECT_EQ(RowWhenWaiting(c.command).substr(0, std::strlen(c.message)), c.message);
+    ui::DosClearFaults();
+    Answer(c.name);
+    Messages(1);
+    ui::DosFailCall(ui::DosCall::Rename, 1, ui::DosError::AccessDenied);
+    c.command();
+    ui::DosClearFaults();
+    EXPECT_EQ(console_.EventsLeft(), 0u);
+    fs::remove(Root / "MENU.$$$");
+  }
+  EXPECT_EQ(FileBytes("MENU.LIB"), library);
+  EXPECT_FALSE(Exists("MENU.CFG"));
 }
 
 TEST_F(LibraryCommands, EachFailingReplacementStepHasItsMessage) {
@@ -262,7 +315,7 @@ TEST_F(LibraryCommands, EachFailingReplacementStepHasItsMessage) {
     PutFile("MENU.BAK", "older");
     PutFile("MENU.$$$", "new");
     ui::DosFailCall(c.call, c.n, ui::DosError::AccessDenied);
-    EXPECT_THROW(builder::ReplaceFile("MENU.LIB"), ui::ScriptEnded);
+    EXPECT_THROW(static_cast<void>(builder::ReplaceFile("MENU.LIB")), ui::ScriptEnded);
     ui::DosClearFaults();
     EXPECT_EQ(Row(25).substr(0, std::string_view(c.message).size() + 6),
               std::string(c.message) + " Press");

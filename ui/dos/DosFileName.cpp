@@ -45,6 +45,11 @@ bool DosWithForcedExtension(std::string_view name, std::string_view extension,
   return Join(dot == std::string_view::npos ? name : name.substr(0, dot), extension, result);
 }
 
+bool DosHasExtensionOf(std::string_view name, std::string_view extension) {
+  const std::size_t dot = ExtensionDot(name);
+  return dot != std::string_view::npos && SameIgnoringCase(name.substr(dot + 1), extension);
+}
+
 bool DosSameFile(std::string_view a, std::string_view b) {
   DosResolvedPath first;
   DosResolvedPath second;

@@ -16,6 +16,9 @@ bool DosWithDefaultExtension(std::string_view name, std::string_view extension,
                              DosPathText& result);
 // Everything after the last "." becomes `extension`, or "." and `extension` are appended.
 bool DosWithForcedExtension(std::string_view name, std::string_view extension, DosPathText& result);
+// True when the name's own extension is `extension`, ignoring case as DOS does: then the name
+// and the name with that extension forced are one file, found without touching the disk.
+bool DosHasExtensionOf(std::string_view name, std::string_view extension);
 // True when both names lead to one file: DOS names ignore case, and two drives may share a
 // directory. Names that do not resolve are compared as text, ignoring case.
 bool DosSameFile(std::string_view a, std::string_view b);
