@@ -102,6 +102,63 @@ TEST(TerminalScreen, SixteenForegroundsEightBackgroundsAndBlink) {
   ExpectCell(probe, 30, 14, "B", Colours(0x8E));
 }
 
+// Every attribute beside cells of other attributes, and again after every cell has changed:
+// by the rule for the terminal's colours, and nothing carried from one cell to the next or
+// from one update to the next.
+TEST(TerminalScreen, EveryAttributeByTheRuleOfTheTerminalsColours) {
+  enum class Look { Sixteen, Eight, Monochrome };
+  struct Case {
+    const char* term;
+    std::vector<std::string> environment;
+    Look look;
+  } cases[] = {
+      {"tmux-256color", {}, Look::Sixteen},
+      {"xterm", {}, Look::Eight},
+      {"tmux-256color", {"NO_COLOR=1"}, Look::Monochrome},
+  };
+  auto expected = [](std::uint8_t attr, Look look) {
+    CellStyle style = Colours(attr);
+    if (look == Look::Eight && style.Foreground >= 8) {
+      style.Foreground -= 8;
+      style.Bold = true;
+    }
+    if (look != Look::Monochrome) return style;
+    int fore = attr & 7;
+    int back = (attr >> 4) & 7;
+    if (fore == 0 && back == 0) return CellStyle{};
+    return CellStyle{.Bold = (attr & 8) != 0,
+                     .Blink = (attr & 0x80) != 0,
+                     .Underline = fore == 1,
+                     .Reverse = fore == 0 && back == 7};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.term) + (c.environment.empty() ? "" : " " + c.environment[0]));
+    e2e::SessionOptions options = ProbeOptions(c.environment, c.term);
+    options.Command += " attributes";
+    ProbeSession probe(options);
+    ASSERT_TRUE(probe.WaitForText("attributes SHIFT 0") && probe.WaitUntilSettled())
+        << probe.Text();
+    for (int shift : {0, 3}) {
+      SCOPED_TRACE("shift " + std::to_string(shift));
+      if (shift > 0) {
+        probe.SendKeys({"Down", "Down", "Down"});
+        ASSERT_TRUE(probe.WaitForText("SHIFT " + std::to_string(shift)) && probe.WaitUntilSettled())
+            << probe.Text();
+      }
+      auto cells = probe.Cells();
+      for (int at = 0; at < 256; ++at) {
+        auto attr = static_cast<std::uint8_t>((at + shift) % 256);
+        CellStyle style = expected(attr, c.look);
+        bool hidden = c.look == Look::Monochrome && (attr & 0x77) == 0;
+        const e2e::ScreenCell& cell = cells[2 + at / 16][1 + at % 16];
+        std::string glyph = hidden ? " " : std::string(1, static_cast<char>('A' + (attr & 15)));
+        EXPECT_EQ(cell.Glyph, glyph) << "attribute " << int(attr) << ": " << Describe(cell);
+        EXPECT_EQ(cell.Style, style) << "attribute " << int(attr) << ": " << Describe(cell);
+      }
+    }
+  }
+}
+
 TEST(TerminalScreen, AllCodesShowTheirGlyphsInTheirCells) {
   ProbeSession probe(ProbeOptions());
   ASSERT_TRUE(probe.WaitUntilReady()) << probe.Text();

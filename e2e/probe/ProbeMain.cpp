@@ -3,7 +3,9 @@
 // frame characters of the seven frame styles, both shadow styles, colour and monochrome
 // attribute samples and all 256 codes in known places and attributes; and ends on a chosen
 // key (its first argument in hex, Alt-X by default). With the arguments "memo" and a DOS
-// path it runs the memo editor on that file instead.
+// path it runs the memo editor on that file instead. With "attributes" it shows every
+// attribute instead: 16 rows (background and blink) of 16 cells (foreground) side by side,
+// each key shifting every cell on by one attribute, until Esc.
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +15,7 @@
 
 #include "e2e/probe/ProbeMemo.h"
 #include "ui/console/Console.h"
+#include "ui/input/KeyWord.h"
 #include "ui/input/Mouse.h"
 #include "ui/screen/Frame.h"
 #include "ui/screen/Screen.h"
@@ -96,15 +99,34 @@ void DrawStatus(ui::KeyWord key, int keys, const ui::InputEvent& mouse, int repo
               3, 1, 0x07);
 }
 
+// Neighbouring cells all differ in attribute, and every key changes every cell's, so that an
+// attribute carried into the next cell or the next update shows.
+int RunAttributeProbe() {
+  ui::ClearScreen(0x07);
+  for (int shift = 0;; ++shift) {
+    ui::WriteAt("attributes SHIFT " + std::to_string(shift) + " ", 1, 1, 0x07);
+    for (int attr = 0; attr < 256; ++attr) {
+      int shown = (attr + shift) % 256;
+      ui::PutCell(
+          2 + attr % 16, 3 + attr / 16,
+          ui::Cell{static_cast<std::uint8_t>('A' + shown % 16), static_cast<std::uint8_t>(shown)});
+    }
+    ui::InputEvent event = ui::TheConsole().WaitEvent();
+    if (event.Type == ui::InputEvent::Kind::Key && event.Key == ui::KeyEsc) return 0;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool memo = argc > 2 && std::string_view(argv[1]) == "memo";
+  const bool attributes = argc > 1 && std::string_view(argv[1]) == "attributes";
   ui::KeyWord quit =
       argc > 1 ? static_cast<ui::KeyWord>(std::strtoul(argv[1], nullptr, 16)) : ui::AltKey('X');
   ui::TerminalGuard terminal = ui::StartTerminal();
   if (!terminal) return 1;
   if (memo) return RunMemoProbe(argv[2]);
+  if (attributes) return RunAttributeProbe();
 
   ui::ClearScreen(0x07);
   ui::WriteAt("orlanprobe PID " + std::to_string(getpid()) + " MODE " +

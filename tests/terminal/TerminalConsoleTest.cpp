@@ -140,6 +140,11 @@ class PtyChild {
     }
     return true;
   }
+  // A new window size, as a terminal window resized by its user: the child is told by SIGWINCH.
+  void Resize(int rows, int columns) const {
+    winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
+    ioctl(master_, TIOCSWINSZ, &size);
+  }
   void Send(std::string_view bytes) const {
     ssize_t written = write(master_, bytes.data(), bytes.size());
     EXPECT_EQ(written, static_cast<ssize_t>(bytes.size()));
@@ -237,6 +242,60 @@ TEST(TerminalConsole, EveryEndingSignalGivesTheTerminalBackAndStillEnds) {
     }
     EXPECT_TRUE(SameModes(child.ModesNow(), child.ModesAtStart()));
   }
+}
+
+// A terminal without an alternate screen keeps what the program drew: the cursor is left on
+// its bottom row, as a normal end leaves it, so that the shell's prompt does not land in the
+// middle of the menu. The bottom row is the one of the terminal's size at the time. The
+// description's delays (vt100's "$<5>") are no text to show.
+TEST(TerminalConsole, AnEndingSignalLeavesTheCursorOnTheBottomRow) {
+  struct Case {
+    int rows;
+    const char* move;
+  } cases[] = {{25, "\x1b[25;1H"}, {30, "\x1b[30;1H"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rows);
+    PtyChild child([] {
+      setenv("TERM", "vt100", 1);
+      ShowAndWait();
+    });
+    ASSERT_TRUE(child.Started());
+    StartUp(child);
+    if (c.rows != 25) {
+      child.Resize(c.rows, 80);
+      std::string repainted;
+      ASSERT_TRUE(child.ReadUntil("READY", repainted)) << repainted;
+      child.ReadUntilQuiet();
+    }
+    ASSERT_EQ(kill(child.Pid(), SIGTERM), 0);
+    child.Wait();
+    std::string end = child.ReadUntilQuiet();
+    EXPECT_NE(end.find(c.move), std::string::npos) << testing::PrintToString(end);
+    EXPECT_EQ(end.find("$<"), std::string::npos) << testing::PrintToString(end);
+  }
+}
+
+// A terminal that cannot place its cursor cannot keep the screen: each change would land
+// wherever the last one ended. The program says so and ends instead of drawing garbage.
+TEST(TerminalConsole, ATerminalThatCannotMoveItsCursorIsRefused) {
+  PtyChild child([] {
+    setenv("TERM", "dumb", 1);
+    ShowAndWait();
+  });
+  ASSERT_TRUE(child.Started());
+  std::string said;
+  int status = 0;
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!child.Ended(status)) {
+    ASSERT_LT(std::chrono::steady_clock::now(), end) << "still running: " << said;
+    said += child.ReadUntilQuiet(std::chrono::milliseconds(20));
+  }
+  said += child.ReadUntilQuiet();
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_NE(said.find("cannot move the cursor"), std::string::npos) << testing::PrintToString(said);
+  EXPECT_EQ(said.find("READY"), std::string::npos);
+  EXPECT_TRUE(SameModes(child.ModesNow(), child.ModesAtStart()));
 }
 
 TEST(TerminalConsole, AContinueAfterAStopTakesTheTerminalAndHidesTheCursorAgain) {

@@ -34,6 +34,21 @@ std::string_view Capability(const char* name) {
   return value;
 }
 
+// For bytes written without tputs: a delay such as vt100's "$<2>" is for tputs to act on, and
+// would otherwise show as text. A terminal reached through a pseudo-terminal needs none.
+std::string WithoutDelays(std::string_view string) {
+  std::string bytes;
+  for (std::size_t at = 0; at < string.size();) {
+    std::size_t end = string.compare(at, 2, "$<") == 0 ? string.find('>', at) : string.npos;
+    if (end != string.npos) {
+      at = end + 1;
+    } else {
+      bytes += string[at++];
+    }
+  }
+  return bytes;
+}
+
 // raw() leaves a few input translations on; bytes must reach the decoder as typed.
 void MakeInputExact(int fd) {
   termios modes{};
@@ -79,6 +94,13 @@ bool TerminalConsole::Start(std::string& error) {
     return false;
   }
   set_term(screen_);
+  // Without cursor addressing every change would land where the last one ended.
+  if (Capability("cup").empty()) {
+    const char* term = std::getenv("TERM");
+    error = std::string("the terminal type \"") + (term != nullptr ? term : "") +
+            "\" cannot move the cursor";
+    return false;
+  }
   raw();
   noecho();
   nonl();
@@ -97,10 +119,8 @@ bool TerminalConsole::Start(std::string& error) {
   }
   renderer_ = std::make_unique<TerminalRenderer>(settings_.Style, unicode, stdout);
 
-  std::string reset(settings_.Mouse ? MouseOff : "");
-  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) reset += Capability(name);
-  SetResetBytes(reset);
-  resumeBytes_ = std::string(Capability("smcup")) + std::string(Capability("smkx"));
+  ArmReset();
+  resumeBytes_ = WithoutDelays(std::string(Capability("smcup")) + std::string(Capability("smkx")));
   if (settings_.Mouse) resumeBytes_ += MouseOn;
 
   renderer_->Invalidate();
@@ -138,6 +158,17 @@ bool TerminalConsole::TooSmall() const {
   return COLS < ScreenWidth() || LINES < ScreenHeight();
 }
 
+// What a signal that ends or stops the program sends. The cursor goes to the bottom row, as
+// endwin leaves it: a terminal without an alternate screen keeps the menu, and the shell's
+// prompt would land in the middle of it.
+void TerminalConsole::ArmReset() {
+  std::string reset(settings_.Mouse ? MouseOff : "");
+  for (const char* name : {"sgr0", "cnorm", "rmkx"}) reset += Capability(name);
+  reset += tiparm(std::string(Capability("cup")).c_str(), LINES - 1, 0);
+  reset += Capability("rmcup");
+  SetResetBytes(WithoutDelays(reset));
+}
+
 void TerminalConsole::CatchUp() {
   bool resumed = TakeResume();
   if (resumed) {
@@ -149,6 +180,7 @@ void TerminalConsole::CatchUp() {
     winsize size{};
     if (ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
       resizeterm(size.ws_row, size.ws_col);
+      ArmReset();
     }
     renderer_->Invalidate();
   }

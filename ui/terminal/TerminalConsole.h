@@ -44,6 +44,7 @@ class TerminalConsole : public Console {
   TerminalConsole() = default;
   bool Start(std::string& error);
   void Present();
+  void ArmReset();
   void CatchUp();
   bool TooSmall() const;
   ReadResult ReadInput(int timeoutMs);

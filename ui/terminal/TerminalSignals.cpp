@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -43,8 +44,10 @@ struct SavedState {
   int modesFd = -1;
   int outputFd = -1;
   termios modes{};
-  char reset[512]{};
-  volatile std::sig_atomic_t resetLength = 0;
+  // Two, so that new bytes are prepared in the one the handlers do not read.
+  char reset[2][512]{};
+  std::size_t resetLength[2]{};
+  volatile std::sig_atomic_t resetInUse = -1;
   volatile std::sig_atomic_t resized = 0;
   volatile std::sig_atomic_t resumed = 0;
   // A byte goes in whenever a flag is set, so that a wait for input wakes for it.
@@ -60,7 +63,8 @@ SavedState saved;
 
 // Only async-signal-safe calls from here on: the handlers use it.
 void GiveBackForSignal() {
-  WriteAll(saved.outputFd, {saved.reset, static_cast<std::size_t>(saved.resetLength)});
+  const int inUse = saved.resetInUse;
+  if (inUse >= 0) WriteAll(saved.outputFd, {saved.reset[inUse], saved.resetLength[inUse]});
   if (saved.haveModes) tcsetattr(saved.modesFd, TCSAFLUSH, &saved.modes);
 }
 
@@ -135,7 +139,7 @@ void ArmSignals(int modesFd, int outputFd) {
   saved.modesFd = modesFd;
   saved.outputFd = outputFd;
   saved.haveModes = tcgetattr(modesFd, &saved.modes) == 0;
-  saved.resetLength = 0;
+  saved.resetInUse = -1;
   saved.resized = 0;
   saved.resumed = 0;
   CloseWakePipe();
@@ -158,10 +162,12 @@ void ArmSignals(int modesFd, int outputFd) {
 }
 
 void SetResetBytes(std::string_view bytes) {
-  saved.resetLength = 0;
-  std::size_t length = std::min(bytes.size(), sizeof saved.reset);
-  std::memcpy(saved.reset, bytes.data(), length);
-  saved.resetLength = static_cast<std::sig_atomic_t>(length);
+  const int next = saved.resetInUse == 0 ? 1 : 0;
+  std::size_t length = std::min(bytes.size(), sizeof saved.reset[next]);
+  std::memcpy(saved.reset[next], bytes.data(), length);
+  saved.resetLength[next] = length;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  saved.resetInUse = next;
 }
 
 void RestoreSavedModes() {

@@ -14,7 +14,8 @@ namespace ui::terminal {
 // Signals ignored at start (nohup) stay ignored.
 void ArmSignals(int modesFd, int outputFd);
 // The bytes that turn off what the program turned on: mouse modes (in reverse order),
-// attributes, the hidden cursor, the keypad mode and the alternate screen.
+// attributes, the hidden cursor, the keypad mode and the alternate screen. May be called
+// again while armed (a resize moves the bottom row): a signal meanwhile sends the old bytes.
 void SetResetBytes(std::string_view bytes);
 // Puts back the terminal modes found at start (while armed).
 void RestoreSavedModes();
