@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "builder/shell/DosCommandFile.h"
 #include "builder/doscommands/DosCommandLook.h"
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandStates.h"
+#include "builder/shell/DosCommandFile.h"
 #include "builder/shell/MenuVisibility.h"
 #include "builder/shell/PromptRow.h"
 #include "ui/dos/DosFile.h"
@@ -128,6 +128,24 @@ void ShowLoadOutcome(const Session& session, const ui::MemoLoadResult& result) {
   }
 }
 
+// Only a file that is not there starts as a new text; one that is there but would not open
+// is as unread as one too large or failing halfway, and saving would put an empty text in
+// its place.
+bool MaySaveOver(const ui::MemoLoadResult& loaded) {
+  switch (loaded.Outcome) {
+    case ui::MemoLoad::Loaded:
+    case ui::MemoLoad::CloseError:
+    case ui::MemoLoad::PathNotFound:
+      return true;
+    case ui::MemoLoad::NotFound:
+      return loaded.Error == ui::DosError::FileNotFound;
+    case ui::MemoLoad::ReadError:
+    case ui::MemoLoad::TooLarge:
+      return false;
+  }
+  return false;
+}
+
 // True when the text is on the disk.
 bool Save(Session& session) {
   if (!session.MaySave) {
@@ -234,8 +252,7 @@ void RunDosCommandEditor(menu::ItemKey key) {
   if (ui::DosFileExists(DosCommandBackup)) ui::DosDeleteFile(DosCommandBackup);
   SetUpEditor(session);
   const ui::MemoLoadResult loaded = session.Editor.Load(session.Name.View());
-  session.MaySave =
-      loaded.Outcome != ui::MemoLoad::ReadError && loaded.Outcome != ui::MemoLoad::TooLarge;
+  session.MaySave = MaySaveOver(loaded);
   ShowLoadOutcome(session, loaded);
   session.Editor.SetStatusHook(ShowStatus, &session);
   session.Editor.SetErrorHook(ui::ShowMemoError);

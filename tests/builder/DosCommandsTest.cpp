@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "builder/shell/DosCommandFile.h"
 #include "builder/doscommands/DosCommandLook.h"
+#include "builder/shell/DosCommandFile.h"
 #include "tests/builder/BuilderFixture.h"
 #include "tests/ui/DosTestDrive.h"
 #include "ui/dos/DosFault.h"
@@ -222,21 +222,38 @@ TEST_F(DosCommandsTest, LoadOutcomes) {
 }
 
 TEST_F(DosCommandsTest, AFileThatCouldNotBeLoadedIsNeverSavedOver) {
-  const std::string big(70000, 'a');
-  Put("OMENUDOS.1", big);
-  Open();
-  Type("echo");
-  TurnUntilWaiting({F2()});
+  // Too large, unreadable, or there but refused on opening: the empty text is not the file's.
+  struct Case {
+    const char* What;
+    std::string Bytes;
+    DosCall Fails;
+    DosError Error;
+  };
+  const Case cases[] = {
+      {"too large", std::string(70000, 'a'), DosCall::Open, DosError::None},
+      {"read error", "keep\r\n", DosCall::Read, DosError::ReadFault},
+      {"not opened", "keep\r\n", DosCall::Open, DosError::AccessDenied},
+  };
   const std::string refused =
       "OMENUDOS.1 could not be loaded and is left as it is. Press any key...";
-  EXPECT_EQ(Row(24), refused + std::string(80 - refused.size(), ' '));
-  // Save and exit neither saves nor closes; abandoning does.
-  Open();
-  Type("echo");
-  Keys({F2(), ui::KeySpace, ui::KeyCtrlF2, ui::KeySpace, ui::KeyAltF2, ui::KeyForChar('y')});
-  Run();
-  EXPECT_EQ(Bytes("OMENUDOS.1"), big);
-  EXPECT_FALSE(Exists("OMENUDOS.BAK"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    Put("OMENUDOS.1", c.Bytes);
+    if (c.Error != DosError::None) ui::DosFailCall(c.Fails, 1, c.Error);
+    Open();
+    Type("echo");
+    TurnUntilWaiting({F2()});
+    EXPECT_EQ(Row(24), refused + std::string(80 - refused.size(), ' '));
+    // Save and exit neither saves nor closes; abandoning does.
+    if (c.Error != DosError::None) ui::DosFailCall(c.Fails, 1, c.Error);
+    Open();
+    Type("echo");
+    Keys({F2(), ui::KeySpace, ui::KeyCtrlF2, ui::KeySpace, ui::KeyAltF2, ui::KeyForChar('y')});
+    Run();
+    ui::DosClearFaults();
+    EXPECT_EQ(Bytes("OMENUDOS.1"), c.Bytes);
+    EXPECT_FALSE(Exists("OMENUDOS.BAK"));
+  }
 }
 
 TEST_F(DosCommandsTest, AFailedSaveAndExitKeepsTheEditorOpen) {
