@@ -175,6 +175,26 @@ TEST_F(MemoDocumentTest, ACopyBlockIsRefusedWhenItDoesNotFit) {
   EXPECT_EQ(Shown(document_.Text()), "abc");
 }
 
+TEST_F(MemoDocumentTest, AMovedBlockMayNotMakeALineMore) {
+  // The text's last line break moved up leaves a last line that counts.
+  document_.Options().MaxLines = 2;
+  PutText(document_, "a\nbc\n");
+  document_.Down();
+  document_.End();
+  document_.MarkBegin();
+  document_.Right();
+  document_.MarkEnd();
+  document_.TextStart();
+  EXPECT_EQ(document_.MoveBlock(), MemoError::LinesReached);
+  EXPECT_EQ(Shown(document_.Text()), "a\nbc\n");
+  EXPECT_TRUE(document_.BlockShown());
+  EXPECT_EQ(document_.Line(), 1u);
+  EXPECT_EQ(document_.Column(), 1u);
+  document_.Options().MaxLines = 3;
+  EXPECT_EQ(document_.MoveBlock(), MemoError::None);
+  EXPECT_EQ(Shown(document_.Text()), "\na\nbc");
+}
+
 TEST_F(MemoDocumentTest, EditsBeforeTheBlockMoveItsMarks) {
   PutText(document_, "abcdef");
   document_.Right();

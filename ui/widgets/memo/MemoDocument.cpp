@@ -344,10 +344,20 @@ MemoError MemoDocument::CopyBlock() {
   return MemoError::None;
 }
 
-void MemoDocument::MoveBlock() {
-  if (!BlockShown() || (cursor_ > blockBegin_ && cursor_ < blockEnd_)) return;
+MemoError MemoDocument::MoveBlock() {
+  if (!BlockShown() || (cursor_ > blockBegin_ && cursor_ < blockEnd_)) return MemoError::None;
   const std::size_t count = blockEnd_ - blockBegin_;
-  if (cursor_ <= blockBegin_) {
+  const bool before = cursor_ <= blockBegin_;
+  if (cursor_ == (before ? blockBegin_ : blockEnd_)) return MemoError::None;
+  // The breaks stay, but when the text's last line break leaves its end, the last line
+  // starts to count.
+  const std::size_t length = text_.Length();
+  const std::uint8_t newLast = text_.At(before ? blockBegin_ - 1 : blockEnd_ - 1);
+  if (options_.MaxLines != 0 && (before ? blockEnd_ : cursor_) == length &&
+      text_.At(length - 1) == '\n' && newLast != '\n' && LineCount() >= options_.MaxLines) {
+    return MemoError::LinesReached;
+  }
+  if (before) {
     text_.Rotate(cursor_, blockBegin_, blockEnd_);
     blockBegin_ = cursor_;
   } else {
@@ -360,6 +370,7 @@ void MemoDocument::MoveBlock() {
   blockEnd_ = blockBegin_ + count;
   aimedColumn_ = cursor_ - lineStart_;
   Changed();
+  return MemoError::None;
 }
 
 void MemoDocument::DeleteBlock() {

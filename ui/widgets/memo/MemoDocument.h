@@ -99,7 +99,7 @@ class MemoDocument {
   std::size_t BlockBegin() const { return blockBegin_; }
   std::size_t BlockEnd() const { return blockEnd_; }
   MemoError CopyBlock();
-  void MoveBlock();
+  MemoError MoveBlock();
   void DeleteBlock();
 
  private:

@@ -305,7 +305,7 @@ bool MemoEditor::Run(std::uint8_t command) {
       Report(d.CopyBlock());
       break;
     case EditMoveBlock:
-      d.MoveBlock();
+      Report(d.MoveBlock());
       break;
     case EditDeleteBlock:
       d.DeleteBlock();
