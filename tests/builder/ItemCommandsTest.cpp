@@ -187,9 +187,9 @@ TEST_F(ItemCommandsTest, RemovingTheLastItemLeavesAnEmptySubmenu) {
   EXPECT_EQ(Current().Right, 8);
   EXPECT_FALSE(builder::Builder().Empty) << "the empty state does not come back";
   EXPECT_EQ(MessageOf(ui::CtrlKey('E')), Message("No items on current submenu."));
-  // Edit, Key, Move, Order, Help, Select char and Remove all stop at the guard.
-  for (C code :
-       {C::EditItem, C::Key, C::MoveItem, C::Order, C::ItemHelp, C::SelectChar, C::RemoveItem}) {
+  // Edit, Dos Commands, Key, Move, Order, Help, Select char and Remove all stop at the guard.
+  for (C code : {C::EditItem, C::DosCommands, C::Key, C::MoveItem, C::Order, C::ItemHelp,
+                 C::SelectChar, C::RemoveItem}) {
     menu::MakeItemCurrent(Commands(), ItemKeyOf(code));
     console_.QueueKey(ui::KeyEnter);
     EXPECT_THROW(builder::RunCommandTurn(), ui::ScriptEnded) << ItemKeyOf(code);
