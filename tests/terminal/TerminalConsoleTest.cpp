@@ -1,5 +1,6 @@
 // The terminal console on a pseudo-terminal, in a child process: what it sends when it is
-// ended by a signal, stopped and continued, sent a burst of keys, and how long it pauses.
+// ended by a signal, stopped and continued, sent a burst of keys, how long it pauses, and the
+// last screen shown after it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -21,6 +22,7 @@
 #include "ui/console/Timing.h"
 #include "ui/input/Keyboard.h"
 #include "ui/screen/Screen.h"
+#include "ui/terminal/LastScreen.h"
 #include "ui/terminal/StartTerminal.h"
 
 namespace {
@@ -296,6 +298,38 @@ TEST(TerminalConsole, ATerminalThatCannotMoveItsCursorIsRefused) {
   EXPECT_NE(said.find("cannot move the cursor"), std::string::npos) << testing::PrintToString(said);
   EXPECT_EQ(said.find("READY"), std::string::npos);
   EXPECT_TRUE(SameModes(child.ModesNow(), child.ModesAtStart()));
+}
+
+// The last screen shown again after the terminal is given back, with a mark in the last two
+// cells of its bottom row.
+void ShowLastScreenWithMarks() {
+  ui::TerminalGuard terminal = ui::StartTerminal();
+  if (!terminal) _exit(3);
+  ui::ClearScreen(0x07);
+  ui::WriteAt("YZ", ui::ScreenHeight(), ui::ScreenWidth() - 1, 0x07);
+  terminal.Release();
+  ui::ShowLastScreen();
+  _exit(0);
+}
+
+// On a terminal that wraps at once at the last column, writing the bottom-right cell would
+// scroll the last screen up by a row: that cell is left blank there, as the console does.
+TEST(TerminalConsole, TheLastScreenNeverScrollsTheTerminal) {
+  for (const char* type : {"ansi", "xterm-256color"}) {
+    SCOPED_TRACE(type);
+    PtyChild child([type] {
+      setenv("TERM", type, 1);
+      ShowLastScreenWithMarks();
+    });
+    ASSERT_TRUE(child.Started());
+    int status = child.Wait();
+    std::string bytes = child.ReadUntilQuiet();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::string last = bytes.substr(bytes.rfind("\x1b[H\x1b[2J"));
+    EXPECT_NE(last.find('Y'), std::string::npos) << testing::PrintToString(last);
+    EXPECT_EQ(last.find('Z') != std::string::npos, std::string_view(type) != "ansi")
+        << testing::PrintToString(last);
+  }
 }
 
 TEST(TerminalConsole, AContinueAfterAStopTakesTheTerminalAndHidesTheCursorAgain) {

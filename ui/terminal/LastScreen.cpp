@@ -1,6 +1,6 @@
 // The last screen goes out as plain text with SGR colours, one row at a time, after curses
 // has let go of the terminal; the terminal description is read again only for its number
-// of colours.
+// of colours and whether its bottom-right cell can be written.
 #include "ui/terminal/LastScreen.h"
 
 #include <curses.h>
@@ -16,6 +16,7 @@
 #include "ui/screen/Screen.h"
 #include "ui/screen/VideoMode.h"
 #include "ui/terminal/ScreenLook.h"
+#include "ui/terminal/TerminalRenderer.h"
 #include "ui/terminal/WriteAll.h"
 
 namespace ui {
@@ -24,12 +25,19 @@ namespace {
 using terminal::AttrLook;
 using terminal::RenderStyle;
 
-int TerminalColours() {
+struct TerminalFacts {
+  int Colours = 8;
+  bool LastCellScrolls = false;
+};
+
+TerminalFacts ReadTerminal() {
+  TerminalFacts facts;
   int error = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return 8;
-  int colours = tigetnum("colors");
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return facts;
+  facts.Colours = tigetnum("colors") >= 16 ? 16 : 8;
+  facts.LastCellScrolls = terminal::LastCellScrolls();
   del_curterm(cur_term);
-  return colours >= 16 ? 16 : 8;
+  return facts;
 }
 
 void AppendNumber(std::string& out, int value) {
@@ -69,14 +77,16 @@ void ShowLastScreen() {
   if (!isatty(STDOUT_FILENO)) return;
   bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   RenderStyle style = terminal::StyleOfVideoMode(VideoMode());
-  int colours = TerminalColours();
+  TerminalFacts facts = ReadTerminal();
   std::string out = "\x1b[0m\x1b[H\x1b[2J";
   for (int row = 1; row <= ScreenHeight(); ++row) {
     AppendMove(out, row, 1);
     std::string last;
     for (int column = 1; column <= ScreenWidth(); ++column) {
       Cell cell = CellAt(column, row);
-      AttrLook look = terminal::LookOfAttribute(cell.Attr, style, colours);
+      // Left as the clear made it where writing it would scroll the screen away by a row.
+      if (facts.LastCellScrolls && row == ScreenHeight() && column == ScreenWidth()) break;
+      AttrLook look = terminal::LookOfAttribute(cell.Attr, style, facts.Colours);
       std::string sgr = Sgr(look);
       if (sgr != last) out += last = sgr;
       char32_t glyph = look.Hidden ? U' ' : terminal::ShownGlyph(cell.Char, unicode);

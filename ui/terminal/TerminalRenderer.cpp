@@ -35,6 +35,10 @@ constexpr std::size_t LongestRewrite = 6;
 
 }  // namespace
 
+bool LastCellScrolls() {
+  return tigetflag("am") == 1 && tigetflag("xenl") != 1;
+}
+
 TerminalRenderer::TerminalRenderer(RenderStyle style, bool unicode, std::FILE* out)
     : style_(style), out_(out), shown_(ScreenCells().size()) {
   for (int code = 0; code < 256; ++code)
@@ -55,8 +59,7 @@ TerminalRenderer::TerminalRenderer(RenderStyle style, bool unicode, std::FILE* o
     strings_.DefaultColours = Capability("op");
     colours_ = tigetnum("colors") >= 16 ? 16 : 8;
   }
-  // Writing the last cell of a terminal that wraps at once would scroll it.
-  lastCellScrolls_ = tigetflag("am") == 1 && tigetflag("xenl") != 1;
+  lastCellScrolls_ = LastCellScrolls();
 }
 
 void TerminalRenderer::Invalidate() {

@@ -20,6 +20,10 @@
 
 namespace ui::terminal {
 
+// The current terminal description wraps at once at the last column (no xenl), so writing
+// its bottom-right cell would scroll it.
+bool LastCellScrolls();
+
 class TerminalRenderer {
  public:
   // Works on the current curses terminal, writing to `out`.
