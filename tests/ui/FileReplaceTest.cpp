@@ -38,6 +38,22 @@ TEST_F(FileReplace, ANameThatIsItsOwnBackupOrNewFileIsRefusedInAnyCase) {
   EXPECT_EQ(FileBytes(Root / "menu.bak"), "keep");
 }
 
+// A read-only file is not replaced, and nothing is left half done: no backup that is only a
+// second name of the file (it would follow every later change of it), the old backup kept.
+TEST_F(FileReplace, AReadOnlyFileStandsAsItWasWithItsBackup) {
+  PutFile(Root / "MENU.CFG", "old");
+  PutFile(Root / "MENU.BAK", "older");
+  PutFile(Root / "MENU.$$$", "new");
+  fs::permissions(Root / "MENU.CFG", fs::perms::owner_write, fs::perm_options::remove);
+  const ui::ReplaceResult result = ui::ReplaceFileKeepingBackup("MENU.CFG");
+  EXPECT_EQ(result.Failed, ui::ReplaceStep::RenameNew);
+  EXPECT_EQ(result.Error, ui::DosError::AccessDenied);
+  EXPECT_EQ(FileBytes(Root / "MENU.CFG"), "old");
+  EXPECT_EQ(FileBytes(Root / "MENU.BAK"), "older");
+  EXPECT_EQ(FileBytes(Root / "MENU.$$$"), "new");
+  EXPECT_EQ(fs::hard_link_count(Root / "MENU.CFG"), 1u);
+}
+
 TEST_F(FileReplace, EachStepStopsAtItsFailureAndSaysWhich) {
   // After a failure the old contents still stand under the name, except after a failed
   // folder sync, which comes once the new file has the name.

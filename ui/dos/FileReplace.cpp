@@ -18,6 +18,14 @@ DosError CommitNamed(std::string_view path) {
   return error != DosError::None ? error : closed;
 }
 
+// AccessDenied for a read-only file or a directory under the name; a missing one is fine.
+DosError CheckReplaceable(std::string_view path) {
+  DosHandle handle = NoDosHandle;
+  const DosError error = DosOpenFile(path, DosAccess::Write, handle);
+  if (error == DosError::None) DosClose(handle);  // nothing was written through it
+  return error == DosError::AccessDenied ? error : DosError::None;
+}
+
 // The steps with the new file and backup names in `result`.
 ReplaceResult ReplaceSteps(std::string_view name, ReplaceResult& result) {
   // "menu.bak" is its own backup too: deleting "the old backup" would delete the very file
@@ -32,6 +40,11 @@ ReplaceResult ReplaceSteps(std::string_view name, ReplaceResult& result) {
     return result;
   };
   if (DosError error = CommitNamed(result.Fresh.View()); error != DosError::None) {
+    return fail(ReplaceStep::RenameNew, error);
+  }
+  // A read-only old file would refuse to be replaced only after it had got its backup name
+  // as a second one, which could then not be taken back: refused before anything changes.
+  if (DosError error = CheckReplaceable(name); error != DosError::None) {
     return fail(ReplaceStep::RenameNew, error);
   }
   // A missing old backup or old file is no failure: there is nothing to delete or keep.
