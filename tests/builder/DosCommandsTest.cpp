@@ -1,7 +1,8 @@
 // Dos Commands on the headless screen, in a scratch drive: the name rule and the status line,
 // the editor's screen, the first and second save with the shared backup, quitting on changed
-// and unchanged text, the line limit, each load outcome, and the two mends: a failed save
-// keeps the editor open, and a file that could not be loaded is never saved over.
+// and unchanged text, the line limit, each load outcome, the buffer's size and its return on
+// closing, and the two mends: a failed save keeps the editor open, and a file that could not
+// be loaded is never saved over.
 #include <filesystem>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "tests/ui/DosTestDrive.h"
 #include "ui/dos/DosFault.h"
 #include "ui/input/KeyWord.h"
+#include "ui/memory/Heap.h"
 
 namespace {
 
@@ -221,6 +223,19 @@ TEST_F(DosCommandsTest, LoadOutcomes) {
   }
 }
 
+TEST_F(DosCommandsTest, TheBufferTakesAFileOfUpTo65518Bytes) {
+  // 65521 bytes with the heap budget's plenty, three of them spare.
+  std::string lines;
+  while (lines.size() < 65519) lines += std::string(60, 'x') + "\r\n";
+  Put("OMENUDOS.1", lines.substr(0, 65518));
+  EditUntilWaiting({});
+  EXPECT_EQ(Row(24, 1, 43), "Limit on number of lines has been exceeded.");
+  EXPECT_EQ(Row(10, 8, 3), "xxx");
+  Put("OMENUDOS.1", lines.substr(0, 65519));
+  EditUntilWaiting({});
+  EXPECT_EQ(Row(1, 1, 31), "OMENUDOS.1 is too large to edit");
+}
+
 TEST_F(DosCommandsTest, AFileThatCouldNotBeLoadedIsNeverSavedOver) {
   // Too large, unreadable, or there but refused on opening: the empty text is not the file's.
   struct Case {
@@ -279,10 +294,12 @@ TEST_F(DosCommandsTest, AKeyAbove999EditsTheFileOfItsFirstThreeDigits) {
   EXPECT_EQ(Bytes("OMENUDOS.100"), "cls\r\n");
 }
 
-TEST_F(DosCommandsTest, ClosingDrawsTheMenusAgain) {
+TEST_F(DosCommandsTest, ClosingDrawsTheMenusAgainAndGivesTheBufferBack) {
   const std::string before = ui::ScreenText(1, 24);
+  const std::size_t inUse = ui::HeapInUse();
   Edit({ui::KeyEsc});
   EXPECT_EQ(ui::ScreenText(1, 24), before);
+  EXPECT_EQ(ui::HeapInUse(), inUse);
   EXPECT_FALSE(builder::Builder().Written);
 }
 
