@@ -18,8 +18,7 @@ void SetNewWindowShadowStyle(std::uint8_t style) {
   newWindowShadowStyle = style;
 }
 
-bool OpenBoxWindow(BoxWindow& window, const FrameChars& frame, std::string_view title) {
-  window.Framed = !IsNoFrame(frame);
+bool SaveBoxAreas(BoxWindow& window) {
   if (!SaveRect(window.Left, window.Top, window.Right, window.Bottom, true, window.CoveredSave)) {
     return false;
   }
@@ -27,6 +26,12 @@ bool OpenBoxWindow(BoxWindow& window, const FrameChars& frame, std::string_view 
     window.CoveredSave.Release();
     return false;
   }
+  return true;
+}
+
+bool OpenBoxWindow(BoxWindow& window, const FrameChars& frame, std::string_view title) {
+  window.Framed = !IsNoFrame(frame);
+  if (!SaveBoxAreas(window)) return false;
   ScopedFrameChars chars(frame);
   if (Exploding(window)) ExplodeBox(window);
   FillRect(window.Left, window.Top, window.Right, window.Bottom, ' ', window.BodyAttr);

@@ -60,6 +60,10 @@ bool SaveShadow(BoxWindow& window);
 void DrawShadow(const BoxWindow& window);
 void RestoreShadow(BoxWindow& window);
 
+// Saves what the box and (when it has one) its shadow cover; false, with neither kept, when
+// the memory is not there.
+bool SaveBoxAreas(BoxWindow& window);
+
 // A toolkit window over the screen: the caller sets the corners, attributes and effects of
 // `window`; `frame` (NoFrameChars for none) decides Framed. Saves what the box and shadow
 // cover, then explodes, clears, frames with the title and casts the shadow. False, with the

@@ -242,9 +242,7 @@ int CreatePickList(PickList& list, const PickListSetup& setup) {
   box.Shadow = (setup.Options & WindowShadow) != 0;
   box.ShadowStyle = NewWindowShadowStyle();
   // The save areas are taken now, so that a list that could be created can be drawn.
-  const bool reserved = SaveRect(box.Left, box.Top, box.Right, box.Bottom, true, box.CoveredSave) &&
-                        (!box.Shadow || SaveShadow(box));
-  if (!reserved) {
+  if (!SaveBoxAreas(box)) {
     DisposePickList(list);
     return PickStatusNoMemory;
   }
