@@ -5,12 +5,11 @@
 // there is one, so that the code is measured, not the disk.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "bench/ScratchDrive.h"
+#include "bench/FileBench.h"
 #include "builder/files/LibraryCommands.h"
 #include "builder/files/SourceGenerator.h"
 #include "builder/shell/BuilderState.h"
@@ -30,8 +29,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using bench::Clock;
-using bench::Since;
 
 // The builder on a headless console with drive C: in a scratch folder, its current menu a
 // bar of 50 items, each opening a box of 19 (1,000 items in all, every one with a help
@@ -93,8 +90,8 @@ class Bench {
 
   ui::HeadlessConsole& console_;
   ui::HeapBuffer buffer_;
-  bench::ScratchDrive
-      drive_;  // last: the layer is fresh and the folder gone before the buffer goes
+  // Last: the layer is made fresh and the folder goes before the buffer does.
+  bench::ScratchDrive drive_;
 };
 
 void Report(benchmark::State& state, double command, double limit, std::uintmax_t bytes) {
@@ -106,21 +103,18 @@ void Report(benchmark::State& state, double command, double limit, std::uintmax_
 void BM_GenerateSource(benchmark::State& state) {
   Bench bench;
   const builder::SourceStyles styles = builder::CollectSourceStyles(bench.Top());
-  double command = 0;
-  double limit = 0;
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    // Generate source is the style walk and the writing; the replacement is Pack lib's too.
-    const builder::SourceStyles walked = builder::CollectSourceStyles(bench.Top());
-    benchmark::DoNotOptimize(walked.ColorCount);
-    if (builder::WriteMenuSource(bench.Top(), styles, "MENU.$$$") != builder::SourceResult::Written)
-      std::abort();
-    const double seconds = Since(start);
-    state.SetIterationTime(seconds);
-    command += seconds;
-    limit += bench.CopySeconds("MENU.$$$", "COPY.CFG");
-  }
-  Report(state, command, limit, fs::file_size(bench.Host("MENU.$$$")));
+  const bench::Timings timings = bench::TimeAgainstLimit(
+      state, [] {},
+      [&] {
+        // Generate source is the style walk and the writing; the replacement is Pack lib's too.
+        const builder::SourceStyles walked = builder::CollectSourceStyles(bench.Top());
+        benchmark::DoNotOptimize(walked.ColorCount);
+        if (builder::WriteMenuSource(bench.Top(), styles, "MENU.$$$") !=
+            builder::SourceResult::Written)
+          std::abort();
+      },
+      [&] { return bench.CopySeconds("MENU.$$$", "COPY.CFG"); });
+  Report(state, timings.Operation, timings.Limit, fs::file_size(bench.Host("MENU.$$$")));
 }
 BENCHMARK(BM_GenerateSource)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -135,29 +129,24 @@ void BM_WriteLib(benchmark::State& state) {
   for (int i = 0; i < 8; ++i) menu::WriteMenu(current, "SHARED.LIB", "m" + std::to_string(i));
   menu::WriteMenu(current, "SHARED.LIB", "main");
   if (menu::MenuError() != 0) std::abort();
-  double command = 0;
-  double limit = 0;
-  for (auto _ : state) {
-    if (intoNew) {
-      fs::remove(bench.Host("MENU.LIB"));
-    } else {
-      fs::copy_file(bench.Host("SHARED.LIB"), bench.Host("MENU.LIB"),
-                    fs::copy_options::overwrite_existing);
-    }
-    bench.Console().QueueKey(ui::CtrlKey('Y'));  // the offer cleared
-    bench.Console().QueueText("MENU");
-    bench.Console().QueueKey(ui::KeyEnter);
-    bench.Console().QueueKey(ui::CtrlKey('Y'));
-    bench.Console().QueueText("main");
-    bench.Console().QueueKeys({ui::KeyEnter, ui::KeyEsc});
-    const Clock::time_point start = Clock::now();
-    builder::WriteLib();
-    const double seconds = Since(start);
-    state.SetIterationTime(seconds);
-    command += seconds;
-    limit += bench.CopySeconds("ALONE.LIB", "COPY.LIB");
-  }
-  Report(state, command, limit, fs::file_size(bench.Host("ALONE.LIB")));
+  const bench::Timings timings = bench::TimeAgainstLimit(
+      state,
+      [&] {
+        if (intoNew) {
+          fs::remove(bench.Host("MENU.LIB"));
+        } else {
+          fs::copy_file(bench.Host("SHARED.LIB"), bench.Host("MENU.LIB"),
+                        fs::copy_options::overwrite_existing);
+        }
+        bench.Console().QueueKey(ui::CtrlKey('Y'));  // the offer cleared
+        bench.Console().QueueText("MENU");
+        bench.Console().QueueKey(ui::KeyEnter);
+        bench.Console().QueueKey(ui::CtrlKey('Y'));
+        bench.Console().QueueText("main");
+        bench.Console().QueueKeys({ui::KeyEnter, ui::KeyEsc});
+      },
+      [] { builder::WriteLib(); }, [&] { return bench.CopySeconds("ALONE.LIB", "COPY.LIB"); });
+  Report(state, timings.Operation, timings.Limit, fs::file_size(bench.Host("ALONE.LIB")));
 }
 BENCHMARK(BM_WriteLib)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -169,24 +158,22 @@ void BM_PackLib(benchmark::State& state) {
     menu::WriteMenu(*builder::Builder().CurrentMenu, "FULL.LIB", "m" + std::to_string(i % 9));
   }
   if (menu::MenuError() != 0) std::abort();
-  double command = 0;
-  double limit = 0;
-  for (auto _ : state) {
-    fs::copy_file(bench.Host("FULL.LIB"), bench.Host("MENU.LIB"),
-                  fs::copy_options::overwrite_existing);
-    fs::remove(bench.Host("MENU.BAK"));
-    bench.Console().QueueKey(ui::CtrlKey('Y'));  // the offer cleared
-    bench.Console().QueueText("MENU");
-    bench.Console().QueueKeys({ui::KeyEnter, ui::KeyEsc});
-    const Clock::time_point start = Clock::now();
-    builder::PackLib();
-    const double seconds = Since(start);
-    state.SetIterationTime(seconds);
-    command += seconds;
-    if (!fs::exists(bench.Host("MENU.BAK"))) std::abort();
-    limit += bench.CopySeconds("MENU.LIB", "COPY.LIB");
-  }
-  Report(state, command, limit, fs::file_size(bench.Host("MENU.LIB")));
+  const bench::Timings timings = bench::TimeAgainstLimit(
+      state,
+      [&] {
+        fs::copy_file(bench.Host("FULL.LIB"), bench.Host("MENU.LIB"),
+                      fs::copy_options::overwrite_existing);
+        fs::remove(bench.Host("MENU.BAK"));
+        bench.Console().QueueKey(ui::CtrlKey('Y'));  // the offer cleared
+        bench.Console().QueueText("MENU");
+        bench.Console().QueueKeys({ui::KeyEnter, ui::KeyEsc});
+      },
+      [] { builder::PackLib(); },
+      [&] {
+        if (!fs::exists(bench.Host("MENU.BAK"))) std::abort();
+        return bench.CopySeconds("MENU.LIB", "COPY.LIB");
+      });
+  Report(state, timings.Operation, timings.Limit, fs::file_size(bench.Host("MENU.LIB")));
 }
 BENCHMARK(BM_PackLib)->UseManualTime()->Unit(benchmark::kMillisecond);
 

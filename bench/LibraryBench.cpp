@@ -5,11 +5,10 @@
 // writing still pays the two commits per menu that keep a failed write from losing data.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
 
-#include "bench/ScratchDrive.h"
+#include "bench/FileBench.h"
 #include "menu/LibraryFile.h"
 #include "menu/MenuModel.h"
 #include "ui/UiState.h"
@@ -20,9 +19,7 @@
 
 namespace {
 
-using bench::Clock;
 using bench::CopySeconds;
-using bench::Since;
 
 constexpr int MenusInLibrary = 10;
 
@@ -76,17 +73,9 @@ void Report(benchmark::State& state, double operation, double copy, std::uint32_
 // Each iteration times `operation`, then the copy that is its limit.
 template <typename Operation, typename Copy>
 void Measure(benchmark::State& state, std::uint32_t bytes, Operation operation, Copy copy) {
-  double operationSeconds = 0;
-  double copySeconds = 0;
-  for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    operation();
-    const double seconds = Since(start);
-    state.SetIterationTime(seconds);
-    operationSeconds += seconds;
-    copySeconds += copy();
-  }
-  Report(state, operationSeconds, copySeconds, bytes);
+  const bench::Timings timings = bench::TimeAgainstLimit(
+      state, [] {}, operation, copy);
+  Report(state, timings.Operation, timings.Limit, bytes);
 }
 
 void BM_WriteLibrary(benchmark::State& state) {

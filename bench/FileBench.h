@@ -1,8 +1,10 @@
 // What the file benchmarks share: a scratch folder as drive C: (in memory where there is
-// /dev/shm, so that the code is measured, not the disk), and the limit they set each file
-// operation against, a file's bytes moved in one piece through the same file layer.
+// /dev/shm, so that the code is measured, not the disk), the limit they set each file
+// operation against (a file's bytes moved in one piece through the same file layer), and the
+// loop that times the one against the other.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <chrono>
@@ -66,6 +68,30 @@ inline double CopySeconds(const char* from, const char* to, ui::HeapBuffer& buff
   if (commit) ui::DosCommitFile(out);
   ui::DosClose(out);
   return Since(start);
+}
+
+// Seconds in all, over the iterations, of the operation and of its limit.
+struct Timings {
+  double Operation = 0;
+  double Limit = 0;
+};
+
+// Each iteration runs `prepare` untimed, times `operation` as the iteration's time, then adds
+// the seconds `limit` gives back (it times itself, so what it checks first does not count).
+template <typename Prepare, typename Operation, typename Limit>
+Timings TimeAgainstLimit(benchmark::State& state, Prepare prepare, Operation operation,
+                         Limit limit) {
+  Timings timings;
+  for (auto _ : state) {
+    prepare();
+    const Clock::time_point start = Clock::now();
+    operation();
+    const double seconds = Since(start);
+    state.SetIterationTime(seconds);
+    timings.Operation += seconds;
+    timings.Limit += limit();
+  }
+  return timings;
 }
 
 }  // namespace bench
