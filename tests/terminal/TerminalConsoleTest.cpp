@@ -32,6 +32,7 @@ constexpr std::string_view MouseOff = "\x1b[?1006l\x1b[?1003l";
 constexpr std::string_view CursorShown = "\x1b[?25h";
 constexpr std::string_view CursorHidden = "\x1b[?25l";
 constexpr std::string_view KeypadOff = "\x1b[?1l";
+constexpr std::string_view KeypadOn = "\x1b[?1h\x1b=";
 constexpr std::string_view AlternateOff = "\x1b[?1049l";
 
 bool SameModes(const termios& a, const termios& b) {
@@ -127,6 +128,23 @@ class PtyChild {
     for (;;) {
       pollfd ready{master_, POLLIN, 0};
       if (poll(&ready, 1, static_cast<int>(quiet.count())) <= 0) return bytes;
+      char buffer[4096];
+      ssize_t length = read(master_, buffer, sizeof buffer);
+      if (length <= 0) return bytes;
+      bytes.append(buffer, static_cast<std::size_t>(length));
+    }
+  }
+  // What arrives within `span`, for a child that may never be quiet.
+  std::string ReadFor(std::chrono::milliseconds span) {
+    std::string bytes;
+    auto end = std::chrono::steady_clock::now() + span;
+    for (;;) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          end - std::chrono::steady_clock::now());
+      pollfd ready{master_, POLLIN, 0};
+      if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+        return bytes;
+      }
       char buffer[4096];
       ssize_t length = read(master_, buffer, sizeof buffer);
       if (length <= 0) return bytes;
@@ -354,6 +372,50 @@ TEST(TerminalConsole, AContinueAfterAStopTakesTheTerminalAndHidesTheCursorAgain)
   const std::size_t shown = resumed.rfind(CursorShown);
   EXPECT_TRUE(shown == std::string::npos || shown < hidden);
   EXPECT_FALSE(SameModes(child.ModesNow(), child.ModesAtStart()));
+}
+
+// Full screens, each in other colours, shown one after another without end.
+void RepaintWithoutEnd() {
+  ui::TerminalGuard terminal = ui::StartTerminal();
+  if (!terminal) _exit(3);
+  for (std::uint8_t attr = 0;; ++attr) {
+    ui::ClearScreen(attr);
+    ui::WriteAt("READY", 1, 1, static_cast<std::uint8_t>(attr ^ 0x0F));
+    ui::Pause(0);
+  }
+}
+
+// A stop that comes while an update is going out (here while it waits for the terminal to take
+// it) waits for the update's end: the rest of it never lands on the shell's screen once the
+// program runs again, before the alternate screen is taken back.
+TEST(TerminalConsole, AStopDuringAnUpdateLeavesNothingForTheShellsScreen) {
+  PtyChild child(RepaintWithoutEnd, true);
+  ASSERT_TRUE(child.Started());
+  std::string start = child.ReadFor(std::chrono::milliseconds(300));
+  ASSERT_NE(start.find("READY"), std::string::npos);
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    // Not read for a while, the terminal fills and the update waits to be taken.
+    usleep(50000);
+    ASSERT_EQ(kill(child.Pid(), SIGTSTP), 0);
+    std::string stopped;
+    for (int i = 0; i < 1000 && child.State() != 'T'; ++i) {
+      stopped += child.ReadFor(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(child.State(), 'T');
+    stopped += child.ReadUntilQuiet();
+    ASSERT_NE(stopped.rfind(AlternateOff), std::string::npos);
+    ASSERT_EQ(kill(child.Pid(), SIGCONT), 0);
+    std::string resumed = child.ReadFor(std::chrono::milliseconds(100));
+    const std::size_t alternate = resumed.find("\x1b[?1049h");
+    ASSERT_NE(alternate, std::string::npos);
+    // Curses turns the keypad mode on as it takes its modes again: no output to a screen.
+    std::string before = resumed.substr(0, alternate);
+    for (std::size_t at; (at = before.find(KeypadOn)) != std::string::npos;) {
+      before.erase(at, KeypadOn.size());
+    }
+    EXPECT_EQ(before, "");
+  }
 }
 
 // Each key typed is added to a name on the screen, with the count of keys beside it.

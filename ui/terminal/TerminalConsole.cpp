@@ -187,6 +187,7 @@ void TerminalConsole::CatchUp() {
 }
 
 void TerminalConsole::Present() {
+  StopHold hold;
   CatchUp();
   if (TooSmall()) {
     renderer_->ShowSizeNotice(COLS, LINES);

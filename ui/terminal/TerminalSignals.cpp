@@ -135,6 +135,17 @@ bool WasIgnored(int signal) {
 
 }  // namespace
 
+StopHold::StopHold() {
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_BLOCK, &stop, &previous_);
+}
+
+StopHold::~StopHold() {
+  sigprocmask(SIG_SETMASK, &previous_, nullptr);
+}
+
 void ArmSignals(int modesFd, int outputFd) {
   saved.modesFd = modesFd;
   saved.outputFd = outputFd;

@@ -5,9 +5,23 @@
 // its wait for input.
 #pragma once
 
+#include <csignal>
 #include <string_view>
 
 namespace ui::terminal {
+
+// While one lives, a stop (SIGTSTP) waits: an update cut off by one would have its rest
+// written over the shell's screen once the program runs again.
+class StopHold {
+ public:
+  StopHold();
+  ~StopHold();
+  StopHold(const StopHold&) = delete;
+  StopHold& operator=(const StopHold&) = delete;
+
+ private:
+  sigset_t previous_{};
+};
 
 // Remembers the modes of the terminal at `modesFd` as found and installs the handlers;
 // `outputFd` is where the reset bytes go. Call before anything changes the terminal.
