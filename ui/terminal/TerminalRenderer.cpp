@@ -15,6 +15,12 @@
 namespace ui::terminal {
 namespace {
 
+// Where cell (row, column), 1-based, stands in a row-major copy of the screen.
+std::size_t CellIndex(int row, int column, int width) {
+  return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(width) +
+         static_cast<std::size_t>(column - 1);
+}
+
 // tputs hands the bytes over one by one, padding included.
 std::string* sink = nullptr;
 
@@ -94,7 +100,7 @@ bool TerminalRenderer::RewriteGap(int column, int row) {
   const int width = ScreenWidth();
   std::string gap;
   for (int at = cursorColumn_; at < column; ++at) {
-    Cell cell = shown_[static_cast<std::size_t>((row - 1) * width + (at - 1))];
+    Cell cell = shown_[CellIndex(row, at, width)];
     AttrLook look = LookOfAttribute(cell.Attr, style_, colours_);
     if (!(look == pen_)) return false;
     std::string glyph;
@@ -186,7 +192,7 @@ void TerminalRenderer::Present() {
   }
   for (int row = 1; row <= height; ++row) {
     for (int column = 1; column <= width; ++column) {
-      std::size_t at = static_cast<std::size_t>((row - 1) * width + (column - 1));
+      const std::size_t at = CellIndex(row, column, width);
       Cell cell = cells[at];
       if (pointer.Shown && pointer.Column == column && pointer.Row == row) {
         cell = PointerCell(cell, pointer.ScreenMask, pointer.CursorMask);
