@@ -2,14 +2,12 @@
 // replaced by New and read back as it was; the eleventh menu of a library; packing beside an
 // old backup; and the worked example's source file byte for byte.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "e2e/BuilderSession.h"
+#include "e2e/ScratchDrive.h"
 #include "menu/LibraryFile.h"
 #include "menu/MenuModel.h"
 #include "ui/dos/DosDrive.h"
@@ -22,34 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string BytesOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // The drive exists before the builder starts, so that a test can put libraries on it first
 // (written here with the engine, on the same drive mapped in this process).
-struct ScratchDrive {
-  ScratchDrive() {
-    std::string pattern = (fs::temp_directory_path() / "orlandos-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) Dir = pattern;
+struct MappedScratchDrive : e2e::ScratchDrive {
+  MappedScratchDrive() {
     ui::SetHeapBudget(ui::DefaultHeapBudget);
     ui::DosUnmapDrives();
     ui::DosMapDrive('C', Dir.string());
   }
-  ~ScratchDrive() {
-    ui::DosUnmapDrives();
-    std::error_code ignored;
-    fs::remove_all(Dir, ignored);
-  }
-  std::string Bytes(const std::string& name) const { return BytesOf(Dir / name); }
-  bool Exists(const std::string& name) const { return fs::exists(Dir / name); }
-  void Put(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Dir / name, std::ios::binary) << bytes;
-  }
-  fs::path Dir;
+  ~MappedScratchDrive() { ui::DosUnmapDrives(); }
 };
 
 constexpr menu::MenuColors InitialColors = {14, 46, 3, 30, 11, 14, 25, 120};
@@ -65,7 +44,7 @@ void StoreSmallMenu(const char* library, const std::string& name) {
   ASSERT_EQ(menu::MenuError(), menu::ErrorNone);
 }
 
-class FileCommandsE2e : protected ScratchDrive, public e2e::BuilderE2eTest {
+class FileCommandsE2e : protected MappedScratchDrive, public e2e::BuilderE2eTest {
  protected:
   FileCommandsE2e() : BuilderE2eTest({"ORLAN_DRIVE_C=" + Dir.string()}) {}
 
@@ -190,7 +169,7 @@ TEST_F(FileCommandsE2e, TheWorkedExampleReadAndGeneratedIsTheFileByteForByte) {
   ExpectMessage("Menu source code generated.");
   const fs::path fixture = fs::path(__FILE__).parent_path().parent_path() / "tests" / "builder" /
                            "fixtures" / "WORKED.CFG";
-  const std::string expected = BytesOf(fixture);
+  const std::string expected = Bytes(fixture);
   ASSERT_EQ(expected.substr(0, 16), "!COLOR1;FRAME=14");
   EXPECT_EQ(Bytes("MENU.CFG"), expected);
 }

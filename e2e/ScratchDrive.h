@@ -1,5 +1,5 @@
 // A fresh folder for the program under test to have as its drive C:, removed with all that
-// the program left in it when the test ends; its files read back by their bytes.
+// the program left in it when the test ends; its files put and read back by their bytes.
 #pragma once
 
 #include <filesystem>
@@ -25,6 +25,9 @@ struct ScratchDrive {
   }
   bool Exists(const std::filesystem::path& name) const {
     return std::filesystem::exists(Dir / name);
+  }
+  void Put(const std::filesystem::path& name, const std::string& bytes) const {
+    dostest::ScratchDrives::PutFile(Dir / name, bytes);
   }
 
   std::filesystem::path Dir;
