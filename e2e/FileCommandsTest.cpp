@@ -10,6 +10,7 @@
 #include "e2e/ScratchDrive.h"
 #include "menu/LibraryFile.h"
 #include "menu/MenuModel.h"
+#include "tests/builder/ExampleMenu.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/memory/Heap.h"
 #include "ui/screen/Frame.h"
@@ -32,7 +33,6 @@ struct MappedScratchDrive : e2e::ScratchDrive {
 };
 
 constexpr menu::MenuColors InitialColors = {14, 46, 3, 30, 11, 14, 25, 120};
-constexpr ui::FrameChars SingleFrame = {0xDA, 0xC0, 0xBF, 0xD9, 0xC4, 0xB3};
 
 // A root of one item, stored under `name` as often as asked.
 void StoreSmallMenu(const char* library, const std::string& name) {
@@ -140,22 +140,7 @@ TEST_F(FileCommandsE2e, PackingBesideAnOldBackupKeepsTheLibraryAsTheNewBackup) {
 
 TEST_F(FileCommandsE2e, TheWorkedExampleReadAndGeneratedIsTheFileByteForByte) {
   {
-    menu::MenuHandle made = menu::CreateMenu({}, nullptr);
-    menu::AddSubmenu(1, 2, 25, menu::Orientation::Horizontal, ui::DoubleFrameChars, InitialColors,
-                     {});
-    menu::AddMenuItem("File", 2, 1, 1, "File commands");
-    menu::AddSubmenu(2, 4, 25, menu::Orientation::Vertical, SingleFrame, InitialColors, {});
-    menu::AddMenuItem("Edit", 1, 1, 3, "Edit a file");
-    menu::EndSubmenu();
-    menu::AddMenuItem("Quit", 8, 1, 2, "Leave the menu");
-    menu::EndSubmenu();
-    menu::Submenu& top = *made->Root;
-    top.Right = 14;
-    top.Bottom = 4;
-    menu::Submenu& child = *top.FirstItem->Child;
-    child.Right = 20;
-    child.Bottom = 6;
-    child.Window.Shadow = true;
+    menu::MenuHandle made = buildertest::ExampleMenu();
     menu::WriteMenu(*made, "EXAMPLE.LIB", "example");
     ASSERT_EQ(menu::MenuError(), menu::ErrorNone);
   }

@@ -13,6 +13,7 @@
 namespace {
 
 using buildertest::ExampleColors;
+using buildertest::ExampleMenu;
 using buildertest::FilesTest;
 
 std::string FixtureBytes(const char* name) {
