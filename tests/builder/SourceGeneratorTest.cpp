@@ -17,11 +17,8 @@ using buildertest::ExampleMenu;
 using buildertest::FilesTest;
 
 std::string FixtureBytes(const char* name) {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures" / name,
-                   std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  return dostest::ScratchDrives::FileBytes(std::filesystem::path(__FILE__).parent_path() /
+                                           "fixtures" / name);
 }
 
 class SourceGenerator : public FilesTest {
