@@ -20,6 +20,7 @@
 #include "ui/screen/Frame.h"
 #include "ui/screen/Screen.h"
 #include "ui/widgets/memo/MemoEditor.h"
+#include "ui/widgets/memo/MemoFile.h"
 
 namespace builder {
 namespace {
@@ -128,24 +129,6 @@ void ShowLoadOutcome(const Session& session, const ui::MemoLoadResult& result) {
   }
 }
 
-// Only a file that is not there starts as a new text; one that is there but would not open
-// is as unread as one too large or failing halfway, and saving would put an empty text in
-// its place.
-bool MaySaveOver(const ui::MemoLoadResult& loaded) {
-  switch (loaded.Outcome) {
-    case ui::MemoLoad::Loaded:
-    case ui::MemoLoad::CloseError:
-    case ui::MemoLoad::PathNotFound:
-      return true;
-    case ui::MemoLoad::NotFound:
-      return loaded.Error == ui::DosError::FileNotFound;
-    case ui::MemoLoad::ReadError:
-    case ui::MemoLoad::TooLarge:
-      return false;
-  }
-  return false;
-}
-
 // True when the text is on the disk.
 bool Save(Session& session) {
   if (!session.MaySave) {
@@ -252,7 +235,8 @@ void RunDosCommandEditor(menu::ItemKey key) {
   if (ui::DosFileExists(DosCommandBackup)) ui::DosDeleteFile(DosCommandBackup);
   SetUpEditor(session);
   const ui::MemoLoadResult loaded = session.Editor.Load(session.Name.View());
-  session.MaySave = MaySaveOver(loaded);
+  // A path that leads nowhere holds no file to lose.
+  session.MaySave = ui::MemoMaySaveOver(loaded) || loaded.Outcome == ui::MemoLoad::PathNotFound;
   ShowLoadOutcome(session, loaded);
   session.Editor.SetStatusHook(ShowStatus, &session);
   session.Editor.SetErrorHook(ui::ShowMemoError);

@@ -15,6 +15,7 @@
 #include "ui/screen/Cp437.h"
 #include "ui/screen/Screen.h"
 #include "ui/widgets/memo/MemoEditor.h"
+#include "ui/widgets/memo/MemoFile.h"
 
 namespace installer {
 namespace {
@@ -85,23 +86,6 @@ SaveAnswer AskSaveChanges() {
       return key == 'Y' ? SaveAnswer::Yes : key == 'N' ? SaveAnswer::No : SaveAnswer::Cancel;
     }
   }
-}
-
-// Only a file that is not there starts as a new empty text: one that is there but would not
-// open is as unread as one that failed halfway.
-bool LoadedOrNew(const ui::MemoLoadResult& loaded) {
-  switch (loaded.Outcome) {
-    case ui::MemoLoad::Loaded:
-    case ui::MemoLoad::CloseError:
-      return true;
-    case ui::MemoLoad::NotFound:
-      return loaded.Error == ui::DosError::FileNotFound;
-    case ui::MemoLoad::PathNotFound:
-    case ui::MemoLoad::ReadError:
-    case ui::MemoLoad::TooLarge:
-      return false;
-  }
-  return false;
 }
 
 struct EditSession {
@@ -191,7 +175,7 @@ void UserEditAutoexec() {
                    ui::RoleAttr(InstallerColors, ui::ColorRole::EditorBlock)};
   ui::MemoLoadResult loaded = editor.Load(FileName);
   if (loaded.Outcome == ui::MemoLoad::TooLarge) ui::Bell();
-  if (!LoadedOrNew(loaded)) {
+  if (!ui::MemoMaySaveOver(loaded)) {
     std::string text = "Error reading ";
     text += FileName;
     ReportEditError(text);

@@ -210,4 +210,29 @@ TEST_F(MemoFileTest, AFileNamedLikeItsBackupIsWrittenInPlace) {
   EXPECT_EQ(FileBytes(Root / "NOTES.BAK"), "new\r\n");
 }
 
+// A load that leaves the file unread keeps its text from being saved in the file's place; a
+// file that is not there (and only that) starts a new text that may be.
+TEST(MemoMaySaveOver, OnlyAWholeFileOrNoFileAtAll) {
+  const struct {
+    MemoLoad Outcome;
+    DosError Error;
+    bool May;
+  } cases[] = {
+      {MemoLoad::Loaded, DosError::None, true},
+      {MemoLoad::CloseError, DosError::InvalidHandle, true},
+      {MemoLoad::NotFound, DosError::FileNotFound, true},
+      {MemoLoad::NotFound, DosError::AccessDenied, false},
+      {MemoLoad::PathNotFound, DosError::PathNotFound, false},
+      {MemoLoad::ReadError, DosError::ReadFault, false},
+      {MemoLoad::TooLarge, DosError::None, false},
+  };
+  for (const auto& c : cases) {
+    ui::MemoLoadResult loaded;
+    loaded.Outcome = c.Outcome;
+    loaded.Error = c.Error;
+    EXPECT_EQ(ui::MemoMaySaveOver(loaded), c.May)
+        << static_cast<int>(c.Outcome) << " " << ui::DosErrorNumber(c.Error);
+  }
+}
+
 }  // namespace

@@ -135,6 +135,21 @@ MemoLoadResult LoadMemoFile(MemoDocument& document, std::string_view path) {
   return result;
 }
 
+bool MemoMaySaveOver(const MemoLoadResult& loaded) {
+  switch (loaded.Outcome) {
+    case MemoLoad::Loaded:
+    case MemoLoad::CloseError:
+      return true;
+    case MemoLoad::NotFound:
+      return loaded.Error == DosError::FileNotFound;
+    case MemoLoad::PathNotFound:
+    case MemoLoad::ReadError:
+    case MemoLoad::TooLarge:
+      return false;
+  }
+  return false;
+}
+
 MemoSaveResult SaveMemoFile(const MemoText& text, std::string_view path) {
   DosPathText backup;
   DosPathText fresh;

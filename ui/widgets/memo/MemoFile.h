@@ -38,6 +38,10 @@ struct MemoSaveResult {
 
 // Replaces the document's text with the file's and puts the cursor at its start.
 MemoLoadResult LoadMemoFile(MemoDocument& document, std::string_view path);
+// True when a save of the text loaded loses nothing of the file: the whole file was read (a
+// close error after it included), or none is there and the text is new. A file that is there
+// but would not open, failed halfway or was too large is unread.
+bool MemoMaySaveOver(const MemoLoadResult& loaded);
 // Writes the text; the modified flag is the caller's.
 MemoSaveResult SaveMemoFile(const MemoText& text, std::string_view path);
 
