@@ -249,17 +249,34 @@ std::string TmuxSession::Tmux(const std::vector<std::string>& arguments, int* st
   return Run(argv, status);
 }
 
+void TmuxSession::NoteInput() {
+  readsAtInput_ = ReadsBelow(ToNumber(Format("#{pane_pid}"), -1));
+  inputPending_ = true;
+}
+
+bool TmuxSession::InputTaken() {
+  std::vector<ProcessReads> now = ReadsBelow(ToNumber(Format("#{pane_pid}"), -1));
+  if (inputPending_ && ReadSince(readsAtInput_, now)) inputPending_ = false;
+  // A pane whose programs have all ended reads nothing more (and its terminal may be
+  // another pane's by now).
+  if (now.empty()) return true;
+  return !inputPending_ && AllWaiting(now) && NoUnreadInput(Format("#{pane_tty}"));
+}
+
 void TmuxSession::SendKeys(std::initializer_list<std::string_view> names) {
+  NoteInput();
   std::vector<std::string> arguments = {"send-keys", "-t", Target};
   for (std::string_view name : names) arguments.emplace_back(name);
   Tmux(arguments);
 }
 
 void TmuxSession::SendText(std::string_view text) {
+  NoteInput();
   Tmux({"send-keys", "-t", Target, "-l", std::string(text)});
 }
 
 void TmuxSession::SendBytes(std::string_view bytes) {
+  NoteInput();
   std::vector<std::string> arguments = {"send-keys", "-t", Target, "-H"};
   for (unsigned char byte : bytes) {
     char hex[3];
@@ -350,7 +367,9 @@ bool TmuxSession::WaitUntilSettled(std::chrono::milliseconds quiet,
   while (std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(10ms);
     std::string now = snapshot();
-    if (now != last) {
+    // A program still to read or still working may change the screen yet, however long it
+    // has stayed the same.
+    if (now != last || !InputTaken()) {
       last = now;
       since = std::chrono::steady_clock::now();
     } else if (std::chrono::steady_clock::now() - since >= quiet) {

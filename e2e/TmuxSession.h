@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "e2e/PaneInput.h"
+
 namespace e2e {
 
 using namespace std::chrono_literals;
@@ -76,7 +78,10 @@ class TmuxSession {
   std::vector<std::vector<ScreenCell>> Cells();
   ScreenCell CellAt(int column, int row);
 
-  // True once the screen has not changed for `quiet`; false after `timeout`.
+  // True once the pane's programs have read what was last sent, wait for more with none left
+  // unread, and the screen has not changed for `quiet` since; false after `timeout`. A slow
+  // program is waited for however long it takes to read, so that a key expected to change
+  // nothing is known to have changed nothing.
   bool WaitUntilSettled(std::chrono::milliseconds quiet = 100ms,
                         std::chrono::milliseconds timeout = 10s);
   bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s);
@@ -97,12 +102,18 @@ class TmuxSession {
   std::string Tmux(const std::vector<std::string>& arguments, int* status = nullptr);
 
  private:
+  // Marks input about to be sent: settling waits until a program of the pane has read since.
+  void NoteInput();
+  bool InputTaken();
+
   std::string socket_;
   std::string socketPath_;
   std::string statusPath_;
   int width_;
   int height_;
   bool started_ = false;
+  std::vector<ProcessReads> readsAtInput_;
+  bool inputPending_ = false;
 };
 
 }  // namespace e2e
