@@ -78,11 +78,17 @@ TEST(TerminalKeys, ALoneEscAnswersAtOnce) {
   ProbeSession probe(ProbeOptions());
   ASSERT_TRUE(probe.WaitUntilReady()) << probe.Text();
   for (int round = 0; round < 3; ++round) {
-    auto start = std::chrono::steady_clock::now();
-    std::string shown = probe.AfterOneEvent(2, [&] { probe.SendKeys({"Escape"}); });
-    auto took = std::chrono::steady_clock::now() - start;
+    // Timed to the key's arrival only: the settling wait after it grows with the machine's
+    // load. Curses' own Esc delay alone would be a second.
+    std::chrono::steady_clock::duration took{};
+    std::string shown = probe.AfterOneEvent(2, [&] {
+      int before = probe.Count(2);
+      auto start = std::chrono::steady_clock::now();
+      probe.SendKeys({"Escape"});
+      probe.WaitFor([&] { return probe.Count(2) > before; });
+      took = std::chrono::steady_clock::now() - start;
+    });
     EXPECT_EQ(shown, KeyText(0x011B));
-    // The settling wait takes 100 ms of it; curses' own Esc delay alone would be a second.
     EXPECT_LT(took, std::chrono::milliseconds(800));
   }
 }

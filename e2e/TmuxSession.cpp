@@ -249,13 +249,19 @@ std::string TmuxSession::Tmux(const std::vector<std::string>& arguments, int* st
   return Run(argv, status);
 }
 
+int TmuxSession::PanePid() {
+  // One tmux call less in every poll of a settling wait, which a loaded machine feels.
+  if (panePid_ <= 0) panePid_ = ToNumber(Format("#{pane_pid}"), -1);
+  return panePid_;
+}
+
 void TmuxSession::NoteInput() {
-  readsAtInput_ = ReadsBelow(ToNumber(Format("#{pane_pid}"), -1));
+  readsAtInput_ = ReadsBelow(PanePid());
   inputPending_ = true;
 }
 
 bool TmuxSession::InputTaken() {
-  std::vector<ProcessReads> now = ReadsBelow(ToNumber(Format("#{pane_pid}"), -1));
+  std::vector<ProcessReads> now = ReadsBelow(PanePid());
   if (inputPending_ && ReadSince(readsAtInput_, now)) inputPending_ = false;
   // A pane whose programs have all ended reads nothing more (and its terminal may be
   // another pane's by now).

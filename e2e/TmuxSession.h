@@ -104,6 +104,7 @@ class TmuxSession {
  private:
   // Marks input about to be sent: settling waits until a program of the pane has read since.
   void NoteInput();
+  int PanePid();
   bool InputTaken();
 
   std::string socket_;
@@ -114,6 +115,7 @@ class TmuxSession {
   bool started_ = false;
   std::vector<ProcessReads> readsAtInput_;
   bool inputPending_ = false;
+  int panePid_ = -1;
 };
 
 }  // namespace e2e
