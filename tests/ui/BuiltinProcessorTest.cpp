@@ -92,7 +92,7 @@ TEST_F(BuiltinProcessorTest, DosMessages) {
       {"COPY MENU.CFG menu.cfg", std::string("File cannot be copied onto itself\r\n") + NoneCopied},
       {"COPY MENU.CFG C:\\", std::string("File cannot be copied onto itself\r\n") + NoneCopied},
       {"COPY MENU.CFG C:\\NODIR\\X.CFG", std::string("Invalid directory\r\n") + NoneCopied},
-      {"COPY MENU.CFG Q:\\", std::string("Invalid drive specification\r\n") + NoneCopied},
+      {"COPY MENU.CFG Q:\\", std::string("Invalid drive\r\n") + NoneCopied},
       {"COPY", std::string("Required parameter missing\r\n") + NoneCopied},
       {"COPY A B C", std::string("Too many parameters - C\r\n") + NoneCopied},
       {"COPY /Q MENU.CFG X", std::string("Invalid switch - /Q\r\n") + NoneCopied},

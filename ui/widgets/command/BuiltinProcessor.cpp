@@ -63,8 +63,6 @@ const char* ErrorMessage(DosError error) {
   switch (error) {
     case DosError::DiskFull:
       return "Insufficient disk space";
-    case DosError::InvalidDrive:
-      return "Invalid drive specification";
     case DosError::FileNotFound:
     case DosError::PathNotFound:
       return "Invalid directory";
