@@ -167,11 +167,7 @@ class CommandFiles {
   }
   void Note(std::string_view name) {
     if (name.size() <= Prefix.size() || name.size() > DosCommandNameLength) return;
-    for (std::size_t i = 0; i < Prefix.size(); ++i) {
-      if (ui::UpperCp437(static_cast<std::uint8_t>(name[i])) !=
-          static_cast<std::uint8_t>(Prefix[i]))
-        return;
-    }
+    if (!ui::SameIgnoringCase(name.substr(0, Prefix.size()), Prefix)) return;
     const int slot = SlotOf(name.substr(Prefix.size()));
     if (slot >= 0) present_[static_cast<std::size_t>(slot)] = true;
   }
