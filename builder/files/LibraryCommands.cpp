@@ -53,10 +53,10 @@ void ReadLib() {
   } else {
     menu::SetMenuReturnKeys(*state.CurrentMenu, EditReturnKeys);
     SetRootPath();
-    // Not empty before written: leaving the empty state gives Write lib back, which a menu
-    // just read, and so written, must not have.
-    MarkNotEmpty();
+    // Written before not empty: leaving the empty state gives Write lib back, so a menu read
+    // over an empty one can be written at once as a copy, under another ID or library.
     MarkWritten();
+    MarkNotEmpty();
     TakeDefaultsFromRoot(*state.CurrentMenu->Root);
   }
   ShowMenus();

@@ -134,9 +134,19 @@ TEST_F(LibraryCommands, AMenuWrittenAndReadBackIsAsItWasWithItsSettingsAsDefault
   EXPECT_EQ(defaults.Delay, 40);
   EXPECT_EQ(State().SavedDelay, 40);
   EXPECT_EQ(Row(3, 1, 7), "│ One │");
-  // Written: Write lib and ^W are out of reach until the next change.
-  EXPECT_FALSE(menu::FindItemByKey(Commands(), builder::ItemKeyOf(C::WriteLib))->Enabled);
-  EXPECT_FALSE(Commands().ReturnKeys.Has(builder::CtrlCode('W')));
+  // Read over an empty menu, it can be written at once as a copy under another ID.
+  EXPECT_TRUE(menu::FindItemByKey(Commands(), builder::ItemKeyOf(C::WriteLib))->Enabled);
+  ASSERT_TRUE(Commands().ReturnKeys.Has(builder::CtrlCode('W')));
+  console_.QueueKey(ui::CtrlKey('W'));
+  Answer("MENU");
+  Answer("copy");
+  Messages(1);
+  builder::RunCommandTurn();
+  EXPECT_EQ(console_.EventsLeft(), 0u);
+  stored = menu::ReadMenu("MENU.LIB", "copy", nullptr);
+  ASSERT_EQ(menu::MenuError(), menu::ErrorNone);
+  EXPECT_EQ(stored->Root->LastItem->Name.View(), "Two");
+  menu::FreeMenu(stored);
 }
 
 TEST_F(LibraryCommands, TheShortcutsRunTheFileCommands) {
