@@ -93,7 +93,7 @@ bool AskYesNo(std::string_view question) {
       yes = true;
       break;
     }
-    if (ch == 'N' || ch == 'n' || ch == 13 || ch == 27) break;
+    if (ch == 'N' || ch == 'n' || ch == 13) break;
   }
   RestoreRow();
   return yes;

@@ -42,12 +42,13 @@ TEST_F(PromptRowTest, YesOnlyForY) {
   };
   for (Case c : {Case{ui::KeyForChar('y'), true}, Case{ui::KeyForChar('Y'), true},
                  Case{ui::KeyForChar('n'), false}, Case{ui::KeyForChar('N'), false},
-                 Case{ui::KeyEnter, false}, Case{ui::KeyEsc, false}}) {
+                 Case{ui::KeyEnter, false}}) {
     console_.QueueKey(c.Key);
     EXPECT_EQ(builder::AskYesNo("Sure?"), c.Yes);
     ExpectRowAndCursorBack();
   }
-  console_.QueueKeys({ui::KeyForChar('x'), ui::KeySpace, ui::KeyForChar('y')});
+  // Esc is no answer either: only Y, N and Enter end the question.
+  console_.QueueKeys({ui::KeyForChar('x'), ui::KeySpace, ui::KeyEsc, ui::KeyForChar('y')});
   EXPECT_TRUE(builder::AskYesNo("Sure?")) << "other keys are ignored";
 }
 
