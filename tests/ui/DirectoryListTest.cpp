@@ -174,6 +174,11 @@ TEST_F(DirectoryListTest, AnInvalidDriveGivesItsErrorAndRunsNothing) {
   // A good drive afterwards clears the error.
   EXPECT_EQ(ui::BuildDirectoryList(list_, 'C'), 0);
   EXPECT_EQ(ui::DirectoryListError(list_), 0);
+  // A drive whose folder has gone is as invalid as one never mapped.
+  dostest::fs::remove_all(MapDrive('D'));
+  EXPECT_EQ(ui::BuildDirectoryList(list_, 'D'), ui::DirectoryInvalidDrive);
+  EXPECT_EQ(ui::RunDirectoryList(list_), ui::PickCommand::None);
+  EXPECT_TRUE(ui::DirectoryListPath(list_).Empty());
 }
 
 TEST_F(DirectoryListTest, ADirectoryWhosePathDosCannotHoldIsLeftOut) {

@@ -134,7 +134,10 @@ DosError DosResolvePath(std::string_view dosPath, DosResolvedPath& resolved) {
     dosPath.remove_prefix(2);
   }
   const HostPath* root = DosDriveRoot(drive);
-  if (root == nullptr) return DosError::InvalidDrive;
+  // A drive whose folder has gone is no drive at all, as one never mapped.
+  struct stat rootInfo;
+  if (root == nullptr || stat(root->CString(), &rootInfo) != 0 || !S_ISDIR(rootInfo.st_mode))
+    return DosError::InvalidDrive;
 
   NameList list;
   bool absolute = !dosPath.empty() && (dosPath[0] == '\\' || dosPath[0] == '/');

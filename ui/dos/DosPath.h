@@ -31,7 +31,8 @@ struct DosResolvedPath {
 bool DosIsValidName(std::string_view name);
 
 // Resolves `dosPath` (drive letter optional; "\" or "/" between names; relative or
-// absolute; "." and ".."). Errors: InvalidDrive for an unmapped drive, PathNotFound for a
+// absolute; "." and ".."). Errors: InvalidDrive for an unmapped drive or one whose host
+// directory has gone, PathNotFound for a
 // missing directory on the way (or a file used as one), an invalid name or a path longer
 // than DOS allows, and AccessDenied for a link that leaves the drive or an entry that is
 // neither file nor directory. The last component need not exist.
