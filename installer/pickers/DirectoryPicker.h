@@ -3,11 +3,9 @@
 #pragma once
 
 #include "installer/shell/InstallerEnd.h"
-#include "ui/memory/FixedText.h"
+#include "installer/shell/InstallerState.h"
 
 namespace installer {
-
-using InstallPathText = ui::FixedText<79>;
 
 // The chosen directory's full path ("c:\" or "c:\omenu"), or empty with a plain line that
 // says why ("No directory selected", or "Error selecting directory, Result = " and the

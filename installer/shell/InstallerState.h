@@ -4,11 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "ui/dos/DosEnvironment.h"
 #include "ui/memory/FixedText.h"
 
 namespace installer {
+
+// The PATH edit choice box's answer; None while it has not asked (or could not).
+enum class PathEdit { None, AutoEdit, UserEdit, DontEdit, Aborted };
+
+using InstallPathText = ui::FixedText<79>;
 
 struct InstallerState {
   bool AdvancedDos = false;
@@ -19,8 +25,9 @@ struct InstallerState {
   ui::FixedText<255> DriveLabel;  // " [ D: ] " or "NONE"
   char InstallDrive = 0;
   ui::FixedText<120> DrivePath;
-  ui::FixedText<79> InstallPath;  // "d:\omenu", or "NONE", or empty
-  ui::FixedText<10> EditChoice;
+  // "d:\omenu"; none when no drive or no directory was chosen.
+  std::optional<InstallPathText> InstallPath;
+  PathEdit EditChoice = PathEdit::None;
   // The text colour of the plain lines written at the cursor.
   std::uint8_t TextAttr = 0x07;
 };

@@ -88,6 +88,22 @@ constexpr std::string_view EditChoiceLines[] = {
 
 }  // namespace
 
+std::string_view PathEditText(PathEdit choice) {
+  switch (choice) {
+    case PathEdit::None:
+      return {};
+    case PathEdit::AutoEdit:
+      return "Auto Edit";
+    case PathEdit::UserEdit:
+      return "User Edit";
+    case PathEdit::DontEdit:
+      return "Dont Edit";
+    case PathEdit::Aborted:
+      return "Aborted";
+  }
+  return {};
+}
+
 void Beep() {
   ui::Tone(120);
   ui::Pause(50);
@@ -117,32 +133,33 @@ void AskEditChoice() {
     ++row;
   }
   NarrowToAnswerCell(box);
-  std::string_view answer, choice;
+  std::string_view answer;
+  PathEdit choice = PathEdit::None;
   while (answer.empty()) {
     switch (ui::KeyChar(ui::ReadKey())) {
       case '1':
         answer = "1";
-        choice = "Auto Edit";
+        choice = PathEdit::AutoEdit;
         break;
       case '2':
         answer = "2";
-        choice = "User Edit";
+        choice = PathEdit::UserEdit;
         break;
       case '3':
         answer = "3";
-        choice = "Dont Edit";
+        choice = PathEdit::DontEdit;
         break;
       case EscChar:
         answer = "<ESC>";
-        choice = "Aborted";
+        choice = PathEdit::Aborted;
         break;
       default:
         break;
     }
   }
   CloseQuestion(box, answer, under);
-  Installer().EditChoice.Assign(choice);
-  WriteConfigValue(EditChoiceRow, ValueColumn, choice);
+  Installer().EditChoice = choice;
+  WriteConfigValue(EditChoiceRow, ValueColumn, PathEditText(choice));
 }
 
 }  // namespace installer

@@ -4,7 +4,15 @@
 // A box whose screen cannot be saved asks nothing and changes nothing.
 #pragma once
 
+#include <string_view>
+
+#include "installer/shell/InstallerState.h"
+
 namespace installer {
+
+// As the Config data box shows it: "Auto Edit", "User Edit", "Dont Edit", "Aborted"; empty
+// for None.
+std::string_view PathEditText(PathEdit choice);
 
 // A silent tone of 120 Hz for 50 ms, then a pause of a second.
 void Beep();

@@ -1,5 +1,7 @@
 #include "installer/shell/RunInstaller.h"
 
+#include <string>
+
 #include "installer/pickers/DirectoryPicker.h"
 #include "installer/pickers/DrivePicker.h"
 #include "installer/setup/AutoEdit.h"
@@ -30,7 +32,8 @@ void ShowDrivePath(char drive) {
   ShowCurrentPath(state.DrivePath.View());
 }
 
-// Drive and directory; InstallPath is "NONE" without a drive and empty without a directory.
+// Drive and directory; InstallPath stays empty without either. The Config data box shows
+// NONE for no drive, nothing for no directory.
 StepEnd ChooseInstallPath() {
   InstallerState& state = Installer();
   ShowInstallerMessage("Please select a location to install on...");
@@ -39,23 +42,20 @@ StepEnd ChooseInstallPath() {
   state.DriveLabel.Assign(drive.Label.View());
   WriteConfigValue(InstallDriveRow, DriveLabelColumn, state.DriveLabel.View());
   ClearInstallerMessage();
-  if (drive.Entry == 0) {
-    state.InstallPath.Assign(NoDriveLabel);
-  } else {
+  InstallPathText dir;
+  if (drive.Entry != 0) {
     state.InstallDrive = state.DriveLabel.View()[3];
     ui::DosSelectDrive(state.InstallDrive);
     ShowInstallerMessage(Working);
     ShowDrivePath(state.InstallDrive);
-    if (StepEnd end = PickDirectory(state.InstallDrive, state.InstallPath)) return end;
+    if (StepEnd end = PickDirectory(state.InstallDrive, dir)) return end;
+    if (!dir.Empty()) state.InstallPath = dir;
   }
   ClearInstallerMessage();
-  WriteConfigValue(InstallPathRow, ValueColumn, ui::UpperCp437(state.InstallPath.View()));
+  const std::string shown =
+      drive.Entry == 0 ? std::string(NoDriveLabel) : ui::UpperCp437(dir.View());
+  WriteConfigValue(InstallPathRow, ValueColumn, shown);
   return std::nullopt;
-}
-
-bool InstallPathChosen() {
-  const InstallerState& state = Installer();
-  return state.InstallDrive != 0 && !state.InstallPath.Empty();
 }
 
 // A DOS command processor splits a command at blanks, semicolons, commas, equal signs and
@@ -96,13 +96,14 @@ InstallerEnd RunInstaller() {
   ShowInstallerMessage("Answer \"Y\" for Yes or \"N\" for No.");
   AskAdvancedDos();
   if (StepEnd end = ChooseInstallPath()) return *end;
-  if (!InstallPathChosen()) {
+  if (!state.InstallPath) {
     // Without a directory there is nothing to put anywhere: nothing on the disk changes.
     ShowInstallerMessage("Nothing installed: no install directory chosen.");
     ui::WaitUntilKeyWaiting();
     return Finish(0);
   }
-  if (!NamableInBatchFiles(state.InstallPath.View())) {
+  const std::string_view dir = state.InstallPath->View();
+  if (!NamableInBatchFiles(dir)) {
     ShowInstallerMessage(
         "Nothing installed: DOS cannot name a directory with a blank or ; , = + %");
     ui::WaitUntilKeyWaiting();
@@ -111,18 +112,18 @@ InstallerEnd RunInstaller() {
   ShowInstallerMessage("Do you wish to edit AUTOEXEC your self...");
   AskEditChoice();
   ShowInstallerMessage(Working);
-  if (state.EditChoice.View() == "Auto Edit") {
-    if (StepEnd end = AutoEditPath(state.InstallPath.View())) return *end;
-  } else if (state.EditChoice.View() == "User Edit") {
+  if (state.EditChoice == PathEdit::AutoEdit) {
+    if (StepEnd end = AutoEditPath(dir)) return *end;
+  } else if (state.EditChoice == PathEdit::UserEdit) {
     UserEditAutoexec();
   }
   ClearInstallerMessage();
   ShowInstallerMessage(Working);
-  if (StepEnd end = WriteLauncherBatches(state.InstallPath.View())) return *end;
+  if (StepEnd end = WriteLauncherBatches(dir)) return *end;
   ClearInstallerMessage();
   if (StepEnd end = ReturnToStartDir()) return *end;
-  WriteResetBat(state.InstallPath.View());
-  CopyProductFiles(state.InstallPath.View());
+  WriteResetBat(dir);
+  CopyProductFiles(dir);
   ClearInstallerMessage();
   ShowInstallerMessage("Do you wish to BUILD your own Menu? ");
   AskRunBuilder();

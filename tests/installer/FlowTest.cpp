@@ -48,7 +48,7 @@ struct FlowCase {
   int ExitCode;
   bool AdvancedDos;
   bool BuildNow;
-  const char* EditChoice;
+  installer::PathEdit EditChoice;
 };
 
 const FlowCase FlowCases[] = {
@@ -57,25 +57,25 @@ const FlowCase FlowCases[] = {
      20,
      true,
      true,
-     "Dont Edit"},
+     installer::PathEdit::DontEdit},
     {"Enter closing the welcome box is ignored by the question",
      {Enter, K('n'), Enter, Up, Enter, K('3'), K('n'), Enter},
      0,
      false,
      false,
-     "Dont Edit"},
+     installer::PathEdit::DontEdit},
     {"Esc at the last question gives 0",
      {K(' '), K('Y'), Enter, Up, Enter, Esc, Esc, K('q')},
      0,
      true,
      false,
-     "Aborted"},
+     installer::PathEdit::Aborted},
     {"Esc at the advanced question keeps the plain forms",
      {K(' '), Esc, Enter, Up, Enter, K('3'), K('Y'), Esc},
      20,
      false,
      true,
-     "Dont Edit"},
+     installer::PathEdit::DontEdit},
 };
 
 TEST_F(FlowTest, KeyScriptsGiveTheirExitCodesAndAnswers) {
@@ -89,9 +89,10 @@ TEST_F(FlowTest, KeyScriptsGiveTheirExitCodesAndAnswers) {
     const installer::InstallerState& state = installer::Installer();
     EXPECT_EQ(state.AdvancedDos, c.AdvancedDos);
     EXPECT_EQ(state.BuildNow, c.BuildNow);
-    EXPECT_EQ(state.EditChoice.View(), c.EditChoice);
+    EXPECT_EQ(state.EditChoice, c.EditChoice);
     EXPECT_EQ(state.DriveLabel.View(), " [ C: ] ");
-    EXPECT_EQ(state.InstallPath.View(), "c:\\omenu");
+    ASSERT_TRUE(state.InstallPath);
+    EXPECT_EQ(state.InstallPath->View(), "c:\\omenu");
     EXPECT_EQ(state.StartDir.View(), "C:\\START");
     // The key that closed the last message is left waiting.
     EXPECT_EQ(Console().EventsLeft(), 0u);
@@ -202,11 +203,11 @@ TEST_F(FlowTest, NoInstallDirectoryInstallsNothing) {
   struct Case {
     const char* What;
     std::vector<ui::KeyWord> Keys;
-    const char* InstallPath;
+    const char* Shown;  // row 18's first four cells
   };
   const Case cases[] = {
       {"Esc in the drive list", {K(' '), K('y'), Esc, K('x')}, "NONE"},
-      {"Esc in the directory list", {K(' '), K('y'), Enter, Esc, K('x')}, ""},
+      {"Esc in the directory list", {K(' '), K('y'), Enter, Esc, K('x')}, "    "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
@@ -215,13 +216,13 @@ TEST_F(FlowTest, NoInstallDirectoryInstallsNothing) {
     std::set<std::string> before = Files();
     installer::InstallerEnd end = Run(c.Keys);
     EXPECT_EQ(end.ExitCode, 0);
-    EXPECT_EQ(installer::Installer().InstallPath.View(), c.InstallPath);
-    EXPECT_TRUE(installer::Installer().EditChoice.Empty());
+    EXPECT_FALSE(installer::Installer().InstallPath);
+    EXPECT_EQ(installer::Installer().EditChoice, installer::PathEdit::None);
     EXPECT_EQ(Files(), before);
     const Snapshot& last = Console().Waits.back();
     EXPECT_EQ(last.Span(3, 5, "Nothing installed: no install directory chosen."),
               "Nothing installed: no install directory chosen.");
-    EXPECT_EQ(last.Text(18, 25, 4), std::string(c.InstallPath).empty() ? "    " : "NONE");
+    EXPECT_EQ(last.Text(18, 25, 4), c.Shown);
     EXPECT_EQ(Console().Waits.size(), c.Keys.size());
     EXPECT_EQ(ui::ReadKey(), K('x'));
   }
@@ -240,7 +241,8 @@ TEST_F(FlowTest, ADirectoryNoBatchFileCanNameInstallsNothing) {
     std::set<std::string> before = Files();
     installer::InstallerEnd end = Run({K(' '), K('y'), Enter, Up, Up, Enter, K('x')});
     EXPECT_EQ(end.ExitCode, 0);
-    EXPECT_EQ(installer::Installer().InstallPath.View(), std::string("c:\\") + name);
+    ASSERT_TRUE(installer::Installer().InstallPath);
+    EXPECT_EQ(installer::Installer().InstallPath->View(), std::string("c:\\") + name);
     EXPECT_EQ(Files(), before);
     EXPECT_EQ(FileBytes(Root / "AUTOEXEC.BAT"), "PATH=C:\\DOS\r\n");
     const Snapshot& last = Console().Waits.back();

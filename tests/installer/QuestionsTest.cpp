@@ -106,11 +106,16 @@ TEST_F(QuestionsTest, EditChoiceBoxOffersThreeWaysAndEsc) {
   struct Case {
     const char* Keys;
     const char* Answer;
-    const char* Choice;
+    installer::PathEdit Choice;
+    const char* Shown;
   };
+  using installer::PathEdit;
   const Case cases[] = {
-      {"1", "1", "Auto Edit"},      {"2", "2", "User Edit"},     {"3", "3", "Dont Edit"},
-      {"\x1b", "<ESC>", "Aborted"}, {"y4\r3", "3", "Dont Edit"},
+      {"1", "1", PathEdit::AutoEdit, "Auto Edit"},
+      {"2", "2", PathEdit::UserEdit, "User Edit"},
+      {"3", "3", PathEdit::DontEdit, "Dont Edit"},
+      {"\x1b", "<ESC>", PathEdit::Aborted, "Aborted"},
+      {"y4\r3", "3", PathEdit::DontEdit, "Dont Edit"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Keys);
@@ -119,7 +124,7 @@ TEST_F(QuestionsTest, EditChoiceBoxOffersThreeWaysAndEsc) {
     std::vector<ui::Cell> before = ui::ScreenCells();
     Keys(c.Keys);
     installer::AskEditChoice();
-    EXPECT_EQ(installer::Installer().EditChoice.View(), c.Choice);
+    EXPECT_EQ(installer::Installer().EditChoice, c.Choice);
     EXPECT_EQ(Console().Waits.size(), std::string(c.Keys).size());
     const Snapshot& box = Wait(0);
     EXPECT_EQ(box.Text(7, 39, 37), "╒" + Repeat("═", 35) + "╕");
@@ -143,7 +148,7 @@ TEST_F(QuestionsTest, EditChoiceBoxOffersThreeWaysAndEsc) {
         EXPECT_EQ(ui::CellAt(column, row), before[(row - 1) * 80 + column - 1]) << column << row;
       }
     }
-    EXPECT_EQ(Row(19, 25, std::string(c.Choice).size()), c.Choice);
+    EXPECT_EQ(Row(19, 25, std::string(c.Shown).size()), c.Shown);
   }
 }
 
@@ -158,7 +163,7 @@ TEST_F(QuestionsTest, ABoxThatCannotSaveTheScreenAsksNothing) {
   EXPECT_EQ(Row(12, 7, 23), "Use Advanced DOS:      ");
   ui::FailAllocationAfter(1);
   installer::AskEditChoice();
-  EXPECT_TRUE(installer::Installer().EditChoice.Empty());
+  EXPECT_EQ(installer::Installer().EditChoice, installer::PathEdit::None);
   ui::FailAllocationAfter(1);
   installer::AskRunBuilder();
   EXPECT_FALSE(installer::Installer().BuildNow);
