@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "builder/app/RunBuilder.h"
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/MenuVisibility.h"
-#include "builder/shell/RunBuilder.h"
 #include "menu/MenuModel.h"
-#include "ui/console/HeadlessConsole.h"
-#include "ui/input/KeyWord.h"
+#include "ui/UiState.h"
+#include "ui/console/KeyWord.h"
 
 namespace {
 

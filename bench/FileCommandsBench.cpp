@@ -10,19 +10,20 @@
 #include <string>
 
 #include "bench/FileBench.h"
+#include "builder/app/RunBuilder.h"
 #include "builder/files/LibraryCommands.h"
 #include "builder/files/SourceGenerator.h"
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/MenuDefaults.h"
 #include "builder/shell/MenuVisibility.h"
-#include "builder/shell/RunBuilder.h"
 #include "menu/LibraryFile.h"
+#include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
 #include "ui/UiState.h"
 #include "ui/console/HeadlessConsole.h"
+#include "ui/console/KeyWord.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosFile.h"
-#include "ui/input/KeyWord.h"
 #include "ui/memory/Heap.h"
 #include "ui/screen/Frame.h"
 

@@ -7,7 +7,7 @@
 #include <clocale>
 #include <string>
 
-#include "ui/console/HeadlessConsole.h"
+#include "ui/UiState.h"
 #include "ui/screen/Screen.h"
 #include "ui/terminal/FileTerminal.h"
 #include "ui/widgets/memo/MemoEditor.h"

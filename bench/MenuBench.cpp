@@ -7,8 +7,8 @@
 #include "menu/MenuDisplay.h"
 #include "menu/MenuLoop.h"
 #include "menu/MenuModel.h"
-#include "ui/console/HeadlessConsole.h"
-#include "ui/input/KeyWord.h"
+#include "ui/UiState.h"
+#include "ui/console/KeyWord.h"
 #include "ui/screen/Frame.h"
 
 namespace {

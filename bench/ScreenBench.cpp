@@ -1,7 +1,7 @@
 // Saving and restoring a full screen, the way boxes keep what they cover.
 #include <benchmark/benchmark.h>
 
-#include "ui/console/HeadlessConsole.h"
+#include "ui/UiState.h"
 #include "ui/screen/Screen.h"
 
 namespace {

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "builder/shell/RunBuilder.h"
+#include "builder/app/RunBuilder.h"
 #include "builder/submenus/BoxSteps.h"
 #include "builder/submenus/ColorChooser.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
-#include "ui/console/HeadlessConsole.h"
-#include "ui/input/KeyWord.h"
+#include "ui/UiState.h"
+#include "ui/console/KeyWord.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "ui/console/HeadlessConsole.h"
+#include "ui/UiState.h"
 #include "ui/screen/BoxWindow.h"
 #include "ui/screen/Frame.h"
 #include "ui/screen/Screen.h"

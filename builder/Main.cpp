@@ -1,7 +1,7 @@
 // The program orlanbld: the menu builder on the real terminal. It reads no arguments.
 #include <cstdio>
 
-#include "builder/shell/RunBuilder.h"
+#include "builder/app/RunBuilder.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosFile.h"
 #include "ui/terminal/LastScreen.h"

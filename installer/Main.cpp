@@ -3,7 +3,7 @@
 // failure that ended it.
 #include <cstdio>
 
-#include "installer/shell/RunInstaller.h"
+#include "installer/flow/RunInstaller.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosFile.h"
 #include "ui/input/Keyboard.h"

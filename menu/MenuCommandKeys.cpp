@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 
-#include "menu/MenuLoop.h"
 #include "ui/input/Mouse.h"
 
 namespace menu {

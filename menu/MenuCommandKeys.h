@@ -1,14 +1,40 @@
-// The engine's module-wide loop state, shared by the selection loop and the key bindings.
+// The engine's module-wide loop state, shared by the selection loop and the key bindings: the
+// command codes, the binding table, the mouse switch and the last command. It stands below the
+// menu records, so that the engine's one reset reaches it.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
+#include "ui/console/KeyWord.h"
+
 namespace menu {
+
+enum MenuCommandCode : std::uint8_t {
+  CommandNone = 0,
+  CommandChar = 1,
+  CommandUp = 2,
+  CommandDown = 3,
+  CommandLeft = 6,
+  CommandRight = 7,
+  CommandQuit = 8,
+  CommandSelect = 9,
+  CommandHelp = 10,
+  CommandHome = 11,
+  CommandEnd = 12,
+  CommandMouseSelect = 13,
+  CommandChoose = 14,  // any code from 14 up (and 4, 5) chooses; the builder binds 14
+};
 
 inline constexpr std::size_t MenuCommandKeysSize = 89;
 
 std::span<const std::uint8_t> MenuCommandKeys();
 void SetLastMenuCommand(std::uint8_t command);
+bool BindMenuKey(std::uint8_t command, int numKeys, ui::KeyWord key1, ui::KeyWord key2);
+void SetMenuMouse();
+bool MenuMouse();
+std::uint8_t LastMenuCommand();
+// The loop's part of the start-up state: default menu command keys, mouse off, no last command.
+void ResetMenuCommandKeys();
 
 }  // namespace menu

@@ -17,5 +17,7 @@ void EraseMenuTree(Menu& menu, bool resetCurrent);
 Path EraseMenuOntoStack(Menu& menu);
 void DrawMenuFromStack(Menu& menu, Path& path);
 void MakeItemCurrent(Menu& menu, ItemKey key);
+// Takes a menu still on the screen off it first.
+void FreeMenu(MenuHandle& menu);
 
 }  // namespace menu

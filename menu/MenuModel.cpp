@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "menu/MenuLoop.h"
+#include "menu/MenuCommandKeys.h"
 #include "menu/SubmenuGeometry.h"
 #include "ui/screen/VideoMode.h"
 

@@ -125,4 +125,11 @@ void MakeItemCurrent(Menu& menu, ItemKey key) {
   }
 }
 
+void FreeMenu(MenuHandle& menu) {
+  if (!menu) return;
+  if (menu->Visible) EraseMenuTree(*menu, false);
+  FreeSubmenu(menu->Root);
+  menu.reset();
+}
+
 }  // namespace menu

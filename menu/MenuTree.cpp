@@ -3,7 +3,6 @@
 // lookup shares, and disposal.
 #include <utility>
 
-#include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
 #include "menu/SubmenuWalk.h"
 #include "ui/screen/BoxWindow.h"
@@ -71,13 +70,6 @@ MenuItem* EnabledItemAfter(Submenu& submenu, MenuItem* from, bool forward) {
 
 void FreeSubmenu(ui::HeapPtr<Submenu>& submenu) {
   submenu.reset();
-}
-
-void FreeMenu(MenuHandle& menu) {
-  if (!menu) return;
-  if (menu->Visible) EraseMenuTree(*menu, false);
-  FreeSubmenu(menu->Root);
-  menu.reset();
 }
 
 }  // namespace menu

@@ -10,6 +10,7 @@
 #include "MenuDump.h"
 #include "TextOutput.h"
 #include "menu/LibraryFile.h"
+#include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
 #include "ui/dos/DosError.h"
 #include "ui/dos/DosFileName.h"

@@ -12,6 +12,8 @@ tools/setup.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 fi
+# Includes run downwards only, between layers and between the rooms of a layer.
+tools/check-rooms.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 # A second compiler and an optimised build type: every build type must build with both.

@@ -35,4 +35,18 @@ void ResetUiState() {
   DosClearFaults();
 }
 
+HeadlessConsole& InstallHeadless(bool mouse) {
+  auto console = std::make_unique<HeadlessConsole>(mouse);
+  HeadlessConsole& handle = *console;
+  InstallConsole(std::move(console));
+  ResetUiState();
+  return handle;
+}
+
+void SwitchConsole(std::unique_ptr<Console> console) {
+  InstallConsole(std::move(console));
+  FlushInput();
+  ResetMouse(TheConsole().MouseInstalled());
+}
+
 }  // namespace ui

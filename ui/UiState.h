@@ -7,6 +7,10 @@
 // starts afresh, cannot forget one.
 #pragma once
 
+#include <memory>
+
+#include "ui/console/HeadlessConsole.h"
+
 namespace ui {
 
 // Puts every record of the layer back to the toolkit's start-up state: a blank 80 x 25
@@ -18,5 +22,13 @@ namespace ui {
 // fault planned and no disk limit. The console stays the one installed; the heap keeps what
 // is still held. Layers above keep their own records: they reset them themselves.
 void ResetUiState();
+
+// A test's one call for a fresh platform layer: installs a fresh headless console (with or
+// without a mouse) and resets every record of the layer; returns the console for scripting.
+HeadlessConsole& InstallHeadless(bool mouse = false);
+
+// Puts `console` in use in a program that keeps its records: the key queue and the mouse
+// forget the console before.
+void SwitchConsole(std::unique_ptr<Console> console);
 
 }  // namespace ui

@@ -1,7 +1,9 @@
 // The command table: one row per command of the command menu, in the order the menu is built
 // (each item that opens a pull-down is followed by that pull-down's rows). The command menu,
 // the dispatcher, the written and empty states and the label hook all read it; a command is
-// added by filling in its row's handler.
+// added by filling in its row's handler. The rows themselves stand in builder/app/, above the
+// command rooms whose handlers they name; the shape and the lookups stand here, so that the
+// written and empty states beneath those rooms can read the table.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "builder/shell/BuilderState.h"
-#include "ui/input/KeyWord.h"
+#include "ui/console/KeyWord.h"
 #include "ui/input/Keyboard.h"
 #include "ui/input/Mouse.h"
 

@@ -15,7 +15,7 @@
 
 #include "e2e/probe/ProbeMemo.h"
 #include "ui/console/Console.h"
-#include "ui/input/KeyWord.h"
+#include "ui/console/KeyWord.h"
 #include "ui/input/Mouse.h"
 #include "ui/screen/Frame.h"
 #include "ui/screen/Screen.h"

@@ -6,7 +6,7 @@
 #include "builder/submenus/BoxSteps.h"
 #include "menu/SubmenuGeometry.h"
 #include "tests/menu/MenuRecords.h"
-#include "ui/console/HeadlessConsole.h"
+#include "ui/UiState.h"
 
 namespace buildertest {
 namespace {

@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "builder/app/RunBuilder.h"
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandCode.h"
-#include "builder/shell/RunBuilder.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
-#include "ui/console/HeadlessConsole.h"
-#include "ui/input/KeyWord.h"
+#include "ui/UiState.h"
+#include "ui/console/KeyWord.h"
 #include "ui/screen/Cp437.h"
 #include "ui/screen/Screen.h"
 #include "ui/screen/VideoMode.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BuilderFixture.h"
-#include "builder/shell/CommandLabelHook.h"
+#include "builder/app/CommandLabelHook.h"
 
 namespace buildertest {
 namespace {

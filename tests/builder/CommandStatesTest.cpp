@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "BuilderFixture.h"
+#include "builder/app/Dispatch.h"
 #include "builder/shell/CommandStates.h"
-#include "builder/shell/Dispatch.h"
 #include "builder/shell/KeySets.h"
 #include "menu/MenuModel.h"
 

@@ -10,8 +10,8 @@
 #include "builder/shell/DosCommandFile.h"
 #include "tests/builder/BuilderFixture.h"
 #include "tests/ui/DosTestDrive.h"
+#include "ui/console/KeyWord.h"
 #include "ui/dos/DosFault.h"
-#include "ui/input/KeyWord.h"
 #include "ui/memory/Heap.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/MenuDefaults.h"
+#include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
 #include "tests/builder/BuilderFixture.h"
 #include "tests/builder/ExampleMenu.h"

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "BuilderFixture.h"
+#include "builder/app/Dispatch.h"
 #include "builder/items/BrowseCommands.h"
 #include "builder/shell/CommandStates.h"
-#include "builder/shell/Dispatch.h"
 #include "builder/shell/KeySets.h"
 #include "menu/MenuDisplay.h"
 

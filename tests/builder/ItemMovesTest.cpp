@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "BuilderFixture.h"
+#include "builder/app/Dispatch.h"
 #include "builder/items/ItemSteps.h"
 #include "builder/shell/CommandStates.h"
-#include "builder/shell/Dispatch.h"
 #include "menu/MenuDisplay.h"
 #include "menu/SubmenuGeometry.h"
 #include "tests/menu/MenuRecords.h"

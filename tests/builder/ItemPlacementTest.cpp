@@ -7,7 +7,7 @@
 
 #include "builder/items/ItemPlacement.h"
 #include "menu/MenuModel.h"
-#include "ui/console/HeadlessConsole.h"
+#include "ui/UiState.h"
 
 namespace buildertest {
 namespace {

@@ -11,6 +11,7 @@
 #include "builder/shell/CommandStates.h"
 #include "builder/shell/KeySets.h"
 #include "menu/LibraryFile.h"
+#include "menu/MenuDisplay.h"
 #include "tests/builder/FilesFixture.h"
 
 namespace {

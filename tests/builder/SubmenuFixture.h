@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "BuilderFixture.h"
-#include "builder/shell/Dispatch.h"
+#include "builder/app/Dispatch.h"
 
 namespace buildertest {
 

@@ -3,10 +3,10 @@
 #include <set>
 #include <vector>
 
-#include "installer/shell/RunInstaller.h"
+#include "installer/flow/RunInstaller.h"
 #include "tests/installer/InstallerFixture.h"
+#include "ui/console/KeyWord.h"
 #include "ui/dos/DosDrive.h"
-#include "ui/input/KeyWord.h"
 #include "ui/input/Keyboard.h"
 
 namespace installertest {

@@ -7,8 +7,8 @@
 #include "installer/pickers/DrivePicker.h"
 #include "installer/shell/InstallerScreen.h"
 #include "tests/installer/InstallerFixture.h"
+#include "ui/console/KeyWord.h"
 #include "ui/dos/DosDrive.h"
-#include "ui/input/KeyWord.h"
 #include "ui/memory/Heap.h"
 
 namespace installertest {

@@ -3,8 +3,8 @@
 #include "installer/setup/UserEdit.h"
 #include "installer/shell/InstallerScreen.h"
 #include "tests/installer/InstallerFixture.h"
+#include "ui/console/KeyWord.h"
 #include "ui/dos/DosFault.h"
-#include "ui/input/KeyWord.h"
 #include "ui/memory/Heap.h"
 #include "ui/screen/VideoMode.h"
 

@@ -8,7 +8,7 @@
 
 #include "menu/MenuModel.h"
 #include "tests/ui/TestScreen.h"
-#include "ui/console/HeadlessConsole.h"
+#include "ui/UiState.h"
 #include "ui/screen/Frame.h"
 #include "ui/screen/Screen.h"
 

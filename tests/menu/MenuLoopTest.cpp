@@ -6,7 +6,7 @@
 #include "menu/MenuCommandKeys.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuLoop.h"
-#include "ui/input/KeyWord.h"
+#include "ui/console/KeyWord.h"
 #include "ui/input/Mouse.h"
 #include "ui/memory/Heap.h"
 #include "ui/screen/Screen.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
 #include "ui/memory/Heap.h"
 #include "ui/screen/BoxWindow.h"

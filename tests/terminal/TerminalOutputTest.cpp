@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/console/HeadlessConsole.h"
+#include "ui/UiState.h"
 #include "ui/input/Mouse.h"
 #include "ui/screen/Screen.h"
 #include "ui/terminal/FileTerminal.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tests/ui/TestScreen.h"
-#include "ui/console/HeadlessConsole.h"
+#include "ui/UiState.h"
 #include "ui/memory/Heap.h"
 #include "ui/screen/BoxWindow.h"
 #include "ui/screen/Screen.h"

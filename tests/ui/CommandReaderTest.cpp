@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/console/HeadlessConsole.h"
+#include "ui/UiState.h"
 #include "ui/input/CommandReader.h"
 #include "ui/input/Keyboard.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/ui/DosTestDrive.h"
-#include "ui/console/HeadlessConsole.h"
+#include "ui/UiState.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/memory/Heap.h"
 #include "ui/screen/Cp437.h"

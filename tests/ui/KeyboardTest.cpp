@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/console/HeadlessConsole.h"
+#include "ui/UiState.h"
 #include "ui/input/Keyboard.h"
 #include "ui/input/Mouse.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/console/HeadlessConsole.h"
-#include "ui/input/KeyWord.h"
+#include "ui/UiState.h"
+#include "ui/console/KeyWord.h"
 #include "ui/input/Mouse.h"
 #include "ui/screen/Screen.h"
 #include "ui/widgets/LineEditor.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tests/ui/MemoFixture.h"
-#include "ui/console/HeadlessConsole.h"
-#include "ui/input/KeyWord.h"
+#include "ui/UiState.h"
+#include "ui/console/KeyWord.h"
 #include "ui/input/Mouse.h"
 #include "ui/screen/Screen.h"
 #include "ui/widgets/memo/MemoEditor.h"

@@ -1,8 +1,8 @@
 // The numeric field: what counts as a number, the bounds and their refusal, and Esc.
 #include <gtest/gtest.h>
 
-#include "ui/console/HeadlessConsole.h"
-#include "ui/input/KeyWord.h"
+#include "ui/UiState.h"
+#include "ui/console/KeyWord.h"
 #include "ui/screen/Screen.h"
 #include "ui/widgets/NumberField.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "tests/ui/TestScreen.h"
-#include "ui/console/HeadlessConsole.h"
-#include "ui/input/KeyWord.h"
+#include "ui/UiState.h"
+#include "ui/console/KeyWord.h"
 #include "ui/input/Mouse.h"
 #include "ui/memory/Heap.h"
 #include "ui/screen/Cp437.h"

@@ -10,7 +10,7 @@
 
 #include "tests/ui/DosTestDrive.h"
 #include "tests/ui/TestScreen.h"
-#include "ui/console/HeadlessConsole.h"
+#include "ui/UiState.h"
 #include "ui/dos/DosEnvironment.h"
 #include "ui/screen/Cp437.h"
 #include "ui/screen/Screen.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/console/HeadlessConsole.h"
+#include "ui/UiState.h"
 #include "ui/screen/VideoMode.h"
 
 namespace {

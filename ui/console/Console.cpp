@@ -2,8 +2,6 @@
 
 #include "ui/console/HeadlessConsole.h"
 #include "ui/console/Timing.h"
-#include "ui/input/Keyboard.h"
-#include "ui/input/Mouse.h"
 
 namespace ui {
 namespace {
@@ -21,8 +19,6 @@ Console& TheConsole() {
 
 void InstallConsole(std::unique_ptr<Console> console) {
   Installed() = std::move(console);
-  FlushInput();
-  ResetMouse(Installed()->MouseInstalled());
 }
 
 void Pause(unsigned ms) {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "ui/input/KeyWord.h"
+#include "ui/console/KeyWord.h"
 
 namespace ui {
 
@@ -43,6 +43,8 @@ class Console {
 
 // The console in use. Starts as a headless one, so that library code never runs without one.
 Console& TheConsole();
+// Only the console changes: the rooms above forget the old one through SwitchConsole or
+// ResetUiState (ui/UiState.h).
 void InstallConsole(std::unique_ptr<Console> console);
 
 }  // namespace ui

@@ -1,7 +1,5 @@
 #include "ui/console/HeadlessConsole.h"
 
-#include "ui/UiState.h"
-
 namespace ui {
 
 void HeadlessConsole::QueueKey(KeyWord key) {
@@ -51,14 +49,6 @@ void HeadlessConsole::Pause(unsigned ms) {
   ++presents_;
   pauses_.push_back(ms);
   clock_ += ms;
-}
-
-HeadlessConsole& InstallHeadless(bool mouse) {
-  auto console = std::make_unique<HeadlessConsole>(mouse);
-  HeadlessConsole& handle = *console;
-  InstallConsole(std::move(console));
-  ResetUiState();
-  return handle;
 }
 
 }  // namespace ui

@@ -56,9 +56,4 @@ class HeadlessConsole : public Console {
   int presents_ = 0;
 };
 
-// A test's one call for a fresh platform layer: installs a fresh headless console (with or
-// without a mouse) and resets every record of the layer (ResetUiState, ui/UiState.h);
-// returns the console for scripting.
-HeadlessConsole& InstallHeadless(bool mouse = false);
-
 }  // namespace ui

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "ui/input/KeyWord.h"
+#include "ui/console/KeyWord.h"
 
 namespace ui {
 

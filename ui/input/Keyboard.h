@@ -2,7 +2,7 @@
 // events. Keys that arrive while a program looks at the mouse are kept in order.
 #pragma once
 
-#include "ui/input/KeyWord.h"
+#include "ui/console/KeyWord.h"
 
 namespace ui {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/input/KeyWord.h"
+#include "ui/console/KeyWord.h"
 
 namespace ui {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "ui/input/KeyWord.h"
+#include "ui/console/KeyWord.h"
 
 namespace ui::terminal {
 

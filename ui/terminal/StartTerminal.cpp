@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ui/UiState.h"
 #include "ui/console/HeadlessConsole.h"
 #include "ui/screen/VideoMode.h"
 #include "ui/terminal/TerminalConsole.h"
@@ -20,7 +21,7 @@ TerminalGuard& TerminalGuard::operator=(TerminalGuard&& other) noexcept {
 void TerminalGuard::Release() {
   if (!active_) return;
   active_ = false;
-  InstallConsole(std::make_unique<HeadlessConsole>());
+  SwitchConsole(std::make_unique<HeadlessConsole>());
 }
 
 TerminalGuard StartTerminal() {
@@ -31,7 +32,7 @@ TerminalGuard StartTerminal() {
     return TerminalGuard();
   }
   std::uint8_t mode = console->VideoMode();
-  InstallConsole(std::move(console));
+  SwitchConsole(std::move(console));
   SetVideoMode(mode);
   SetInColorCard(false);
   return TerminalGuard(true);

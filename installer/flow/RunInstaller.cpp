@@ -1,4 +1,4 @@
-#include "installer/shell/RunInstaller.h"
+#include "installer/flow/RunInstaller.h"
 
 #include <string>
 

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "builder/app/LabelValues.h"
+#include "builder/app/RunBuilder.h"
 #include "builder/defaults/DefaultCommands.h"
 #include "builder/defaults/GlobalCommands.h"
 #include "builder/doscommands/DosCommandEditor.h"
@@ -12,9 +14,7 @@
 #include "builder/files/SourceCommand.h"
 #include "builder/items/BrowseCommands.h"
 #include "builder/items/ItemCommands.h"
-#include "builder/shell/LabelValues.h"
 #include "builder/shell/MenuDefaults.h"
-#include "builder/shell/RunBuilder.h"
 #include "builder/submenus/BoxSettings.h"
 #include "builder/submenus/SubmenuCommands.h"
 #include "ui/screen/BoxWindow.h"

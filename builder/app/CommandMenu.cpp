@@ -1,11 +1,11 @@
 // Building walks the command table in its order with the engine's construction calls: a row
 // that opens a pull-down is followed by that pull-down, and a row of a lower level closes the
 // pull-downs above it.
-#include "builder/shell/CommandMenu.h"
+#include "builder/app/CommandMenu.h"
 
 #include <string_view>
 
-#include "builder/shell/CommandLabelHook.h"
+#include "builder/app/CommandLabelHook.h"
 #include "builder/shell/CommandTable.h"
 #include "builder/shell/MenuDefaults.h"
 #include "ui/screen/BoxWindow.h"

@@ -1,5 +1,5 @@
 // The value comes from the code's row of the command table.
-#include "builder/shell/CommandLabelHook.h"
+#include "builder/app/CommandLabelHook.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "builder/shell/LabelValues.h"
+#include "builder/app/LabelValues.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "builder/shell/Dispatch.h"
+#include "builder/app/Dispatch.h"
 
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandTable.h"

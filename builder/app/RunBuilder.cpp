@@ -1,13 +1,13 @@
 // The builder owns two menus for the whole run: its command menu, which the main loop asks
 // for a choice each turn, and the current menu, the one being designed.
-#include "builder/shell/RunBuilder.h"
+#include "builder/app/RunBuilder.h"
 
+#include "builder/app/CommandLabelHook.h"
+#include "builder/app/CommandMenu.h"
+#include "builder/app/Dispatch.h"
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandCode.h"
-#include "builder/shell/CommandLabelHook.h"
-#include "builder/shell/CommandMenu.h"
 #include "builder/shell/CommandStates.h"
-#include "builder/shell/Dispatch.h"
 #include "builder/shell/PromptRow.h"
 #include "builder/submenus/FreshMenu.h"
 #include "menu/MenuDisplay.h"

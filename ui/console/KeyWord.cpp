@@ -1,4 +1,4 @@
-#include "ui/input/KeyWord.h"
+#include "ui/console/KeyWord.h"
 
 #include <array>
 

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Checks that includes run downwards only: between layers, by the list below, and between the
+# rooms of a folder, by the order of the table headed "| room |" in that folder's README
+# (ground first). A table's first cell names its room's folders (`shell/`) or the folder's own
+# files by stem (`UiState` for UiState.h and UiState.cpp); names in one cell share a room. Every
+# source file of such a folder must belong to a room. Prints each fault; exits 1 on any.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The layers each layer may include besides itself; folders not named here (tests, benchmarks,
+# fuzzers, end-to-end tests) may include anything.
+declare -A layer_below=(
+  [ui]=""
+  [menu]="ui"
+  [builder]="menu ui"
+  [installer]="ui"
+  [runtime]="menu ui"
+  [orlanlib]="menu ui"
+)
+
+faults=0
+
+# Layers: a file of layer L including "M/..." of another layer M that is not below L.
+for layer in "${!layer_below[@]}"; do
+  [ -d "$layer" ] || continue
+  while IFS= read -r hit; do
+    file=${hit%%:*}
+    target=${hit#*#include \"}
+    target=${target%%\"*}
+    other=${target%%/*}
+    [ "$other" != "$target" ] || continue
+    [ -n "${layer_below[$other]+known}" ] || continue
+    [ "$other" != "$layer" ] || continue
+    case " ${layer_below[$layer]} " in
+      *" $other "*) ;;
+      *)
+        echo "$file: the layer $layer includes $target of the layer $other above or beside it"
+        faults=1
+        ;;
+    esac
+  done < <(grep -rn --include='*.cpp' --include='*.h' '^#include "' "$layer" || true)
+done
+
+# Rooms: every folder of the layers whose README has a room table.
+layers=()
+for layer in "${!layer_below[@]}"; do
+  [ -d "$layer" ] && layers+=("$layer")
+done
+while IFS= read -r readme; do
+  house=$(dirname "$readme")
+  files=$(find "$house" \( -name '*.cpp' -o -name '*.h' \) | sort)
+  [ -n "$files" ] || continue
+  # shellcheck disable=SC2086
+  if ! awk -v house="$house" -v readme="$readme" '
+    # The room of a path inside the house, or "" when no row holds it.
+    function room_of(path,    rest, first, stem) {
+      rest = substr(path, length(house) + 2)
+      first = rest
+      sub(/\/.*/, "", first)
+      if (first != rest) return (first "/") in rank ? first "/" : ""
+      stem = rest
+      sub(/\..*/, "", stem)
+      return stem in rank ? stem : ""
+    }
+    FNR == 1 { part++ }
+    part == 1 {
+      if (!in_table && $0 ~ /^\| *room *\|/) { in_table = 1; next }
+      if (!in_table) next
+      if ($0 !~ /^\|/) { in_table = 0; done = 1; nextfile }
+      if ($0 ~ /^\|[- |:]*$/) next
+      cell = $0
+      sub(/^\| */, "", cell)
+      sub(/ *\|.*/, "", cell)
+      rows++
+      while (match(cell, /`[^`]+`/)) {
+        rank[substr(cell, RSTART + 1, RLENGTH - 2)] = rows
+        cell = substr(cell, RSTART + RLENGTH)
+      }
+      next
+    }
+    part == 2 {
+      r = room_of($0)
+      if (r == "") { print $0 ": in no room of " readme; bad = 1 }
+      next
+    }
+    part == 3 {
+      file = $0
+      sub(/:.*/, "", file)
+      target = $0
+      sub(/^[^"]*"/, "", target)
+      sub(/".*/, "", target)
+      if (index(target, house "/") != 1) next
+      from = room_of(file)
+      to = room_of(target)
+      if (from == "" || to == "") next
+      if (rank[to] > rank[from]) {
+        print file ": the room " from " includes " target " of the room " to " above it"
+        bad = 1
+      }
+    }
+    END { exit bad }
+  ' "$readme" <(printf '%s\n' $files) <(grep -Hn '^#include "' $files || true); then
+    faults=1
+  fi
+done < <(grep -rl --include=README.md '^| *room *|' "${layers[@]}" | sort)
+
+if [ "$faults" -ne 0 ]; then
+  echo "check-rooms: includes out of order (see above)" >&2
+  exit 1
+fi
