@@ -13,6 +13,7 @@
 #include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
 #include "ui/dos/DosError.h"
+#include "ui/dos/DosFile.h"
 #include "ui/dos/DosFileName.h"
 #include "ui/dos/FileReplace.h"
 #include "ui/screen/Cp437.h"
@@ -172,14 +173,19 @@ int PackCommand(std::string_view library) {
   const std::string bak = '"' + drives.HostPathOf(result.Backup.View()) + '"';
   const std::string tmp = '"' + drives.HostPathOf(result.Fresh.View()) + '"';
   const std::string lib = '"' + std::string(library) + '"';
+  // The packed copy stays only where the message names it as the new library.
+  const auto dropCopy = [&fresh] { ui::DosDeleteFile(fresh.View()); };
   switch (result.Failed) {
     case ui::ReplaceStep::Done:
       return ExitSuccess;
     case ui::ReplaceStep::InvalidName:
+      dropCopy();
       return Fail(library, "invalid name used");
     case ui::ReplaceStep::DeleteBackup:
+      dropCopy();
       return Fail(library, "unable to delete old backup " + bak + why);
     case ui::ReplaceStep::RenameOld:
+      dropCopy();
       return Fail(library, "unable to rename old " + lib + " to " + bak + why);
     case ui::ReplaceStep::RenameNew:
       return Fail(library, "unable to rename new " + tmp + " to " + lib + why);

@@ -22,12 +22,18 @@ bool IsPathLine(std::string_view line) {
   return line.size() >= 4 && ui::SameIgnoringCase(line.substr(0, 4), "PATH");
 }
 
-// Both files closed before the run ends on the failure.
+// The new file, incomplete or never put in place and named by no message, goes with the run.
+InstallerEnd CopyAbandoned(ui::DosError error, std::string_view name) {
+  ui::DosDeleteFile(Fresh);
+  return IoErrorEnd(error, name);
+}
+
+// Both files closed first.
 InstallerEnd CopyFailed(ui::DosError error, std::string_view name, ui::DosHandle source,
                         ui::DosHandle fresh) {
   ui::DosClose(fresh);
   ui::DosClose(source);
-  return IoErrorEnd(error, name);
+  return CopyAbandoned(error, name);
 }
 
 StepEnd CopyExtended(std::string_view dir, ui::DosHandle source, ui::DosHandle fresh) {
@@ -51,10 +57,10 @@ StepEnd CopyExtended(std::string_view dir, ui::DosHandle source, ui::DosHandle f
   }
   if (ui::DosError error = ui::DosClose(fresh); error != ui::DosError::None) {
     ui::DosClose(source);
-    return IoErrorEnd(error, Fresh);
+    return CopyAbandoned(error, Fresh);
   }
   if (ui::DosError error = ui::DosClose(source); error != ui::DosError::None)
-    return IoErrorEnd(error, Source);
+    return CopyAbandoned(error, Source);
   return std::nullopt;
 }
 

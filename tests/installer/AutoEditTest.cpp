@@ -170,29 +170,41 @@ TEST_F(AutoEditTest, EachFailingStepSaysSoAndLeavesAutoexecWhole) {
 TEST_F(AutoEditTest, AReadOrWriteFailureInTheCopyEndsTheRun) {
   struct Case {
     ui::DosCall Call;
+    std::size_t N;
     ui::DosError Error;
     const char* Report;
   };
   const Case cases[] = {
-      {ui::DosCall::Read, ui::DosError::ReadFault,
+      {ui::DosCall::Read, 1, ui::DosError::ReadFault,
        "installer: I/O error 30 (read fault): C:\\autoexec.bat"},
-      {ui::DosCall::Write, ui::DosError::DiskFull,
+      {ui::DosCall::Write, 1, ui::DosError::DiskFull,
        "installer: I/O error 39 (disk full): C:\\NEWAUTO.BAT"},
-      {ui::DosCall::Close, ui::DosError::WriteFault,
+      {ui::DosCall::Close, 1, ui::DosError::WriteFault,
        "installer: I/O error 29 (write fault): C:\\NEWAUTO.BAT"},
+      {ui::DosCall::Close, 2, ui::DosError::ReadFault,
+       "installer: I/O error 30 (read fault): C:\\autoexec.bat"},
+      // No planned failure: the disk fills up in the middle of the second line.
+      {ui::DosCall::Write, 0, ui::DosError::DiskFull,
+       "installer: I/O error 39 (disk full): C:\\NEWAUTO.BAT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Report);
     TearDown();
     SetUp();
-    PutFile(Root / "AUTOEXEC.BAT", "PATH=A\r\n");
-    ui::DosFailCall(c.Call, 1, c.Error);
+    PutFile(Root / "AUTOEXEC.BAT", "PATH=A\r\nREM a second line\r\n");
+    if (c.N == 0) {
+      ui::DosSetDiskLimit('C', 20);
+    } else {
+      ui::DosFailCall(c.Call, c.N, c.Error);
+    }
     installer::StepEnd end = installer::AutoEditPath("c:\\omenu");
     ASSERT_TRUE(end.has_value());
     EXPECT_EQ(end->ExitCode, ui::DosErrorNumber(c.Error));
     EXPECT_EQ(end->Report, c.Report);
-    EXPECT_EQ(FileBytes(Root / "AUTOEXEC.BAT"), "PATH=A\r\n");
+    EXPECT_EQ(FileBytes(Root / "AUTOEXEC.BAT"), "PATH=A\r\nREM a second line\r\n");
     EXPECT_FALSE(fs::exists(Root / "AUTOEXEC.BAK"));
+    // The new file, whole or not, is named by no message: it goes.
+    EXPECT_FALSE(fs::exists(Root / "NEWAUTO.BAT"));
   }
 }
 

@@ -137,6 +137,20 @@ TEST_F(Orlanlib, CopyThenPackKeepsTheOldLibraryAsBackup) {
   EXPECT_NE(Orlan("dump menu.lib main").Out.find("item: \"Editor\""), std::string::npos);
 }
 
+// A replacement refused before the packed copy could take the library's name leaves no copy
+// behind: the message does not name it.
+TEST_F(Orlanlib, ARefusedPackLeavesNoCopy) {
+  ASSERT_EQ(Orlan("copy V2.LIB main menu.lib").Status, 0);
+  ASSERT_EQ(Orlan("copy V2.LIB main menu.lib").Status, 0);
+  const std::string before = Bytes("menu.lib");
+  fs::create_directories(dir_ / "menu.BAK" / "in the way");
+  const Outcome refused = Orlan("pack menu.lib");
+  EXPECT_EQ(refused.Status, 1);
+  EXPECT_EQ(refused.Err.substr(0, 48), "orlanlib: menu.lib: unable to delete old backup ");
+  EXPECT_EQ(Bytes("menu.lib"), before);
+  EXPECT_FALSE(fs::exists(dir_ / "menu.$$$"));
+}
+
 TEST_F(Orlanlib, FailuresNameTheFileAndLeaveItAlone) {
   std::string damaged = Bytes("V2.LIB");
   damaged[460 + 4] = 7;  // MAIN's top submenu start becomes tag 7
