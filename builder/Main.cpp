@@ -1,13 +1,34 @@
-// The program orlanbld: the menu builder on the real terminal. It reads no arguments.
+// The program orlanbld: the menu builder on the real terminal. It takes no operands.
 #include <cstdio>
 
 #include "builder/app/RunBuilder.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosFile.h"
+#include "ui/program/CommandLine.h"
 #include "ui/terminal/LastScreen.h"
 #include "ui/terminal/StartTerminal.h"
 
-int main() {
+namespace {
+
+constexpr ui::ProgramDescription Program{
+    .Name = "orlanbld",
+    .Usage = "Usage: orlanbld [--help | --version]\n",
+    .Help =
+        "Designs pull-down menus on an 80 x 25 text screen as they will look. Menus are\n"
+        "kept in menu libraries (MENU.LIB), turned into the menu source file MENU.CFG,\n"
+        "and each item's DOS commands live in OMENUDOS.n. The builder's own commands\n"
+        "are the bar at the top: Global, Submenu, Item and File.\n"
+        "\n"
+        "ORLAN_DRIVE_A .. ORLAN_DRIVE_Z map DOS drives to host directories; with none\n"
+        "set, drive C: is the current directory. See orlanbld(1).\n"
+        "Exit status: 0; 1 when no terminal can be used or memory runs out; 2 for a\n"
+        "command line it cannot use.\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const ui::CommandLine line = ui::ReadCommandLine(argc, argv, Program);
+  if (line.ExitStatus) return *line.ExitStatus;
   ui::DosKeepFileSizeLimitFromEndingWrites();
   // The DOS command files live in the current directory of the drives it maps.
   ui::DosMapDrivesFromEnvironment();

@@ -1,4 +1,4 @@
-// The program installer on the real terminal. It reads no arguments; its exit code is 20
+// The program installer on the real terminal. It takes no operands; its exit code is 20
 // when the user wants to build a menu now, 0 otherwise, or the DOS error number of a file
 // failure that ended it.
 #include <cstdio>
@@ -7,10 +7,32 @@
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosFile.h"
 #include "ui/input/Keyboard.h"
+#include "ui/program/CommandLine.h"
 #include "ui/screen/Cp437.h"
 #include "ui/terminal/StartTerminal.h"
 
-int main() {
+namespace {
+
+constexpr ui::ProgramDescription Program{
+    .Name = "installer",
+    .Usage = "Usage: installer [--help | --version]\n",
+    .Help =
+        "Run once from the directory that holds OMENU.EXE, ORLANBLD.EXE and MENU.CFG,\n"
+        "it prepares a DOS drive for the menu runtime: it asks for the drive and the\n"
+        "directory to install into, puts that directory on the PATH of C:\\AUTOEXEC.BAT,\n"
+        "writes the launcher batch files and copies the product's files there.\n"
+        "\n"
+        "ORLAN_DRIVE_A .. ORLAN_DRIVE_Z map DOS drives to host directories; with none\n"
+        "set, drive C: is the current directory. See installer(1).\n"
+        "Exit status: 20 to build a menu now, 0 otherwise, a DOS error number after a\n"
+        "file failure, 1 when no terminal can be used, 2 for a command line it cannot\n"
+        "use.\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const ui::CommandLine line = ui::ReadCommandLine(argc, argv, Program);
+  if (line.ExitStatus) return *line.ExitStatus;
   ui::DosKeepFileSizeLimitFromEndingWrites();
   ui::DosMapDrivesFromEnvironment();
   ui::TerminalGuard terminal = ui::StartTerminal();

@@ -9,7 +9,6 @@ namespace orlanlib {
 
 inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitFailure = 1;
-inline constexpr int ExitUsage = 2;
 
 int ListCommand(std::string_view library);
 int DumpCommand(std::string_view library, std::string_view name);

@@ -4,62 +4,53 @@
 #include <new>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "Commands.h"
 #include "ui/dos/DosFile.h"
+#include "ui/program/CommandLine.h"
 
 namespace {
 
-constexpr const char* Usage =
-    "Usage: orlanlib list LIB\n"
-    "       orlanlib dump LIB NAME\n"
-    "       orlanlib copy LIB NAME TOLIB [NEWNAME]\n"
-    "       orlanlib pack LIB\n"
-    "       orlanlib --help | --version\n";
+constexpr ui::ProgramDescription Program{
+    .Name = "orlanlib",
+    .Usage =
+        "Usage: orlanlib list LIB\n"
+        "       orlanlib dump LIB NAME\n"
+        "       orlanlib copy LIB NAME TOLIB [NEWNAME]\n"
+        "       orlanlib pack LIB\n"
+        "       orlanlib --help | --version\n",
+    .Help =
+        "Menu libraries (such as MENU.LIB) hold up to ten menus, each under a name of\n"
+        "at most 12 characters; names are compared without regard to case.\n"
+        "\n"
+        "  list LIB                       the version and the ten directory entries\n"
+        "  dump LIB NAME                  the menu NAME as text: every submenu and item\n"
+        "  copy LIB NAME TOLIB [NEWNAME]  store the menu NAME in TOLIB (under NEWNAME);\n"
+        "                                 TOLIB is created when it does not exist\n"
+        "  pack LIB                       drop replaced menus; the old library is kept as\n"
+        "                                 LIB with the extension .BAK\n"
+        "\n"
+        "A damaged library is reported and never changed.\n"
+        "Exit status: 0 success, 1 failure, 2 a command line that cannot be used.\n",
+    .MaxOperands = 5};
 
-constexpr const char* Help =
-    "Menu libraries (such as MENU.LIB) hold up to ten menus, each under a name of\n"
-    "at most 12 characters; names are compared without regard to case.\n"
-    "\n"
-    "  list LIB                       the version and the ten directory entries\n"
-    "  dump LIB NAME                  the menu NAME as text: every submenu and item\n"
-    "  copy LIB NAME TOLIB [NEWNAME]  store the menu NAME in TOLIB (under NEWNAME);\n"
-    "                                 TOLIB is created when it does not exist\n"
-    "  pack LIB                       drop replaced menus; the old library is kept as\n"
-    "                                 LIB with the extension .BAK\n"
-    "\n"
-    "A damaged library is reported and never changed.\n"
-    "Exit status: 0 success, 1 failure, 2 a command line that cannot be used.\n";
-
-int BadUsage(const char* why) {
-  std::fprintf(stderr, "orlanlib: %s\n%s", why, Usage);
-  return orlanlib::ExitUsage;
-}
-
-int Run(int argc, char** argv) {
-  if (argc < 2) return BadUsage("no command given");
-  const std::string_view command = argv[1];
-  const int operands = argc - 2;
-  if (command == "--help" || command == "-h") {
-    std::printf("%s\n%s", Usage, Help);
-    return orlanlib::ExitSuccess;
-  }
-  if (command == "--version") {
-    std::printf("orlanlib (OrlanMenu) %s\n", ORLAN_VERSION);
-    return orlanlib::ExitSuccess;
-  }
-  if (command == "list" && operands == 1) return orlanlib::ListCommand(argv[2]);
-  if (command == "dump" && operands == 2) return orlanlib::DumpCommand(argv[2], argv[3]);
+int Run(const std::vector<std::string_view>& words) {
+  if (words.empty()) return ui::RefuseCommandLine(Program, "no command given");
+  const std::string_view command = words[0];
+  const std::size_t operands = words.size() - 1;
+  if (command == "list" && operands == 1) return orlanlib::ListCommand(words[1]);
+  if (command == "dump" && operands == 2) return orlanlib::DumpCommand(words[1], words[2]);
   if (command == "copy" && (operands == 3 || operands == 4)) {
     return orlanlib::CopyCommand(
-        argv[2], argv[3], argv[4],
-        operands == 4 ? std::optional<std::string_view>(argv[5]) : std::nullopt);
+        words[1], words[2], words[3],
+        operands == 4 ? std::optional<std::string_view>(words[4]) : std::nullopt);
   }
-  if (command == "pack" && operands == 1) return orlanlib::PackCommand(argv[2]);
+  if (command == "pack" && operands == 1) return orlanlib::PackCommand(words[1]);
   if (command == "list" || command == "dump" || command == "copy" || command == "pack") {
-    return BadUsage("wrong number of operands");
+    return ui::RefuseCommandLine(Program, "wrong number of operands");
   }
-  return BadUsage("unknown command");
+  return ui::RefuseCommandLine(Program, "unknown command");
 }
 
 // A listing or dump that did not reach its file (a full disk, say) is a failure.
@@ -74,7 +65,9 @@ int Finish(int status) {
 int main(int argc, char** argv) {
   ui::DosKeepFileSizeLimitFromEndingWrites();
   try {
-    return Finish(Run(argc, argv));
+    const ui::CommandLine line = ui::ReadCommandLine(argc, argv, Program);
+    if (line.ExitStatus) return *line.ExitStatus;
+    return Finish(Run(line.Operands));
   } catch (const std::bad_alloc&) {
     std::fputs("orlanlib: not enough memory\n", stderr);
     return orlanlib::ExitFailure;

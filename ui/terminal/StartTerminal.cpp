@@ -4,6 +4,7 @@
 
 #include "ui/UiState.h"
 #include "ui/console/HeadlessConsole.h"
+#include "ui/program/CommandLine.h"
 #include "ui/screen/VideoMode.h"
 #include "ui/terminal/TerminalConsole.h"
 
@@ -28,7 +29,8 @@ TerminalGuard StartTerminal() {
   std::string error;
   auto console = terminal::TerminalConsole::Open(error);
   if (console == nullptr) {
-    std::fprintf(stderr, "OrlanMenu: %s\n", error.c_str());
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(ProgramName().size()), ProgramName().data(),
+                 error.c_str());
     return TerminalGuard();
   }
   std::uint8_t mode = console->VideoMode();

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <new>
 
+#include "ui/program/CommandLine.h"
 #include "ui/screen/Screen.h"
 #include "ui/terminal/KeyTables.h"
 #include "ui/terminal/TerminalSignals.h"
@@ -150,7 +151,8 @@ void TerminalConsole::GiveBack() {
 
 void TerminalConsole::EndOnLostTerminal() {
   GiveBack();
-  std::fputs("OrlanMenu: the terminal has gone; ending.\n", stderr);
+  std::fprintf(stderr, "%.*s: the terminal has gone; ending.\n",
+               static_cast<int>(ProgramName().size()), ProgramName().data());
   std::exit(EXIT_FAILURE);
 }
 
