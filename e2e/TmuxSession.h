@@ -42,6 +42,7 @@ struct CellStyle {
 struct ScreenCell {
   std::string Glyph = " ";  // UTF-8 of the cell's character
   CellStyle Style;
+  bool operator==(const ScreenCell&) const = default;
 };
 
 // Cells of the lines of `capture-pane -e` (SGR carried from line to line, as tmux writes

@@ -11,7 +11,7 @@
 namespace menu {
 namespace {
 
-using KeyTable = std::array<std::uint8_t, MenuCommandKeysSize>;
+using KeyTable = MenuKeyBindings;
 
 // clang-format off
 constexpr std::uint8_t DefaultBindings[] = {
@@ -78,6 +78,16 @@ std::uint8_t LastMenuCommand() {
 }
 bool MenuMouse() {
   return mouseSwitch;
+}
+
+MenuKeyBindings CurrentMenuKeyBindings() {
+  return commandKeys;
+}
+MenuKeyBindings DefaultMenuKeyBindings() {
+  return DefaultTable();
+}
+void SetMenuKeyBindings(const MenuKeyBindings& bindings) {
+  commandKeys = bindings;
 }
 
 void ResetMenuCommandKeys() {

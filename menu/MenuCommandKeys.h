@@ -3,6 +3,7 @@
 // menu records, so that the engine's one reset reaches it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -34,6 +35,12 @@ bool BindMenuKey(std::uint8_t command, int numKeys, ui::KeyWord key1, ui::KeyWor
 void SetMenuMouse();
 bool MenuMouse();
 std::uint8_t LastMenuCommand();
+// All bindings at once, for a caller that runs the loop with other bindings for a while and
+// then puts its own back.
+using MenuKeyBindings = std::array<std::uint8_t, MenuCommandKeysSize>;
+MenuKeyBindings CurrentMenuKeyBindings();
+MenuKeyBindings DefaultMenuKeyBindings();
+void SetMenuKeyBindings(const MenuKeyBindings& bindings);
 // The loop's part of the start-up state: default menu command keys, mouse off, no last command.
 void ResetMenuCommandKeys();
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "builder/app/CommandLabelHook.h"
+#include "builder/app/LoopKeys.h"
 #include "builder/shell/CommandTable.h"
 #include "builder/shell/MenuDefaults.h"
 #include "ui/screen/BoxWindow.h"
@@ -22,7 +23,9 @@ constexpr std::string_view BarHeader = " OrlanBuild version 1.0  (c) the OrlanMe
 }  // namespace
 
 menu::MenuHandle BuildCommandMenu(const BuilderLook& look, std::uint8_t helpRow) {
-  menu::MenuHandle commands = menu::CreateMenu(CommandShortcutKeys(), CommandLabelHook);
+  menu::KeySet returnKeys = CommandShortcutKeys();
+  for (const LoopKey& key : LoopKeys()) returnKeys.Add(key.Code);
+  menu::MenuHandle commands = menu::CreateMenu(returnKeys, CommandLabelHook);
   menu::AddSubmenu(BarLeft, BarTop, helpRow, menu::Orientation::Horizontal, FrameStyle(1),
                    look.Menu, BarHeader);
   int open = 0;  // pull-downs open below the bar

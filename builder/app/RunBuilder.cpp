@@ -5,6 +5,7 @@
 #include "builder/app/CommandLabelHook.h"
 #include "builder/app/CommandMenu.h"
 #include "builder/app/Dispatch.h"
+#include "builder/app/LoopKeys.h"
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandCode.h"
 #include "builder/shell/CommandStates.h"
@@ -98,6 +99,11 @@ bool RunCommandTurn() {
   }
   if (commands.Active != nullptr && commands.Active->CurrentItem != nullptr) {
     menu::DrawMenuItem(*commands.Active, *commands.Active->CurrentItem, CommandLabelHook);
+  }
+  if (const LoopKey* key = FindLoopKey(lastKey)) {
+    key->Run();
+    ReportEngineFailure();
+    return false;
   }
   CommandCode code = CommandForKey(lastKey, chosen);
   if (code == CommandCode::None) return false;

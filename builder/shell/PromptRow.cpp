@@ -78,6 +78,13 @@ void ShowMessage(std::string_view text) {
   RestoreRow();
 }
 
+void ShowUntilKey(std::string_view text) {
+  BorrowRow();
+  ui::WriteAt(text, Row(), 1, PromptAttr());
+  ReadAnswerKey();
+  RestoreRow();
+}
+
 bool AskYesNo(std::string_view question) {
   BorrowRow();
   ui::WriteAt(question, Row(), 1, PromptAttr());

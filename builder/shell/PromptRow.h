@@ -18,6 +18,8 @@ void ShowPrompt(std::string_view text);
 void ClearPrompt();
 // The text and " Press <Esc> to continue"; waits for Esc.
 void ShowMessage(std::string_view text);
+// The text alone; waits for any key or mouse button.
+void ShowUntilKey(std::string_view text);
 // The question and " [N] "; true only for Y (Enter and Esc take the default N).
 bool AskYesNo(std::string_view question);
 // The text exactly as typed (blanks kept unless the editor trims them), and whether the

@@ -1,0 +1,92 @@
+// The run uses the engine's own bindings and no return keys, as the runtime has them, and
+// starts from each submenu's first item; the builder's bindings, return keys, current items
+// and open path are put back afterwards, so trying leaves no trace.
+#include "builder/items/TryMenu.h"
+
+#include <vector>
+
+#include "builder/shell/BuilderState.h"
+#include "builder/shell/DosCommandFile.h"
+#include "builder/shell/MenuVisibility.h"
+#include "builder/shell/PromptRow.h"
+#include "menu/MenuDisplay.h"
+#include "menu/MenuLoop.h"
+#include "menu/SubmenuWalk.h"
+#include "ui/dos/DosTextFile.h"
+
+namespace builder {
+namespace {
+
+constexpr std::string_view Blanks = " \t";
+
+std::string_view Trimmed(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(Blanks);
+  if (first == std::string_view::npos) return {};
+  return line.substr(first, line.find_last_not_of(Blanks) - first + 1);
+}
+
+// The current item of every submenu, in walk order.
+std::vector<menu::MenuItem*> CurrentItems(menu::Menu& menu) {
+  std::vector<menu::MenuItem*> items;
+  menu::ForEachSubmenu(menu.Root.get(),
+                       [&](menu::Submenu& submenu) { items.push_back(submenu.CurrentItem); });
+  return items;
+}
+
+void RestoreCurrentItems(menu::Menu& menu, const std::vector<menu::MenuItem*>& items) {
+  std::size_t next = 0;
+  menu::ForEachSubmenu(menu.Root.get(),
+                       [&](menu::Submenu& submenu) { submenu.CurrentItem = items[next++]; });
+}
+
+}  // namespace
+
+std::string ChoiceText(menu::ItemKey key, int width) {
+  std::string text = "Key " + std::to_string(key) + ":";
+  ui::DosTextLines lines;
+  bool any = false;
+  if (ui::DosReadTextFile(DosCommandFileName(key).View(), lines) == ui::DosError::None) {
+    for (std::size_t i = 0; i < lines.Count(); ++i) {
+      std::string_view line = Trimmed(lines.Line(i));
+      if (line.empty()) continue;
+      text += any ? "; " : " ";
+      text += line;
+      any = true;
+    }
+  }
+  if (!any) text += " no commands";
+  const auto room = static_cast<std::size_t>(width);
+  if (text.size() > room) text = text.substr(0, room - 3) + "...";
+  return text;
+}
+
+void TryCurrentMenu() {
+  BuilderState& state = Builder();
+  menu::Menu& current = *state.CurrentMenu;
+  HideMenus();
+  const std::vector<menu::MenuItem*> items = CurrentItems(current);
+  const menu::KeySet returnKeys = current.ReturnKeys;
+  const menu::MenuKeyBindings bindings = menu::CurrentMenuKeyBindings();
+  menu::SetMenuKeyBindings(menu::DefaultMenuKeyBindings());
+  menu::SetMenuReturnKeys(current, {});
+  menu::ResetCurrentItems(current);
+  menu::SetExplodeDelay(current, state.SavedDelay);
+
+  std::uint8_t lastKey = 0;
+  const menu::ItemKey chosen = menu::ChooseFromMenu(current, lastKey);
+  if (menu::MenuErrorPending()) {
+    menu::MenuError();
+    ShowMessage("Not enough memory.");
+  } else if (menu::LastMenuCommand() != menu::CommandQuit) {
+    ShowUntilKey(ChoiceText(chosen, ui::ScreenWidth()));
+  }
+
+  menu::SetExplodeDelay(current, 0);
+  menu::EraseMenuTree(current, false);
+  RestoreCurrentItems(current, items);
+  menu::SetMenuReturnKeys(current, returnKeys);
+  menu::SetMenuKeyBindings(bindings);
+  ShowMenus();
+}
+
+}  // namespace builder

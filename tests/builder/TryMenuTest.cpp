@@ -1,0 +1,75 @@
+// Try (F9): the current menu runs alone, as its users will see it; a choice is reported on the
+// prompt row with its key's commands, and the builder comes back exactly as it was.
+#include <gtest/gtest.h>
+
+#include "builder/items/TryMenu.h"
+#include "builder/shell/CommandStates.h"
+#include "menu/MenuLoop.h"
+#include "tests/builder/FilesFixture.h"
+
+namespace buildertest {
+namespace {
+
+const ui::KeyWord F9 = ui::KeyF(9);
+
+class TryMenuTest : public FilesTest {
+ protected:
+  TryMenuTest() {
+    AddItem("Docs");
+    AddItem("Quit");
+    builder::MarkWritten();
+  }
+};
+
+TEST_F(TryMenuTest, AChoiceShowsItsKeyAndCommands) {
+  PutFile("OMENUDOS.2", "CD \\DOCS\r\n\r\n  WP  \r\n");
+  // The runtime starts on the first item, whatever the builder had current.
+  TurnUntilWaiting({F9, ui::KeyDown, ui::KeyEnter});
+  EXPECT_EQ(Row(25), "Key 2: CD \\DOCS; WP" + std::string(61, ' '));
+  EXPECT_EQ(Row(7, 7, 10), std::string(10, ' ')) << "the command menu is off the screen";
+  EXPECT_EQ(AttrAt(3, 4), 0x1E) << "Quit drawn chosen";
+}
+
+TEST_F(TryMenuTest, AKeyAfterTheChoiceBringsTheBuilderBackUnchanged) {
+  const std::vector<ui::Cell> before = ui::ScreenCells();
+  const menu::MenuKeyBindings bindings = menu::CurrentMenuKeyBindings();
+  const menu::KeySet returnKeys = builder::Builder().CurrentMenu->ReturnKeys;
+  EXPECT_FALSE(Turn({F9, ui::KeyDown, ui::KeyEnter, ui::KeyForChar('x')}));
+  EXPECT_TRUE(ui::ScreenCells() == before) << ui::ScreenText();
+  EXPECT_EQ(Current().CurrentItem->Name.View(), "Quit");
+  EXPECT_TRUE(builder::Builder().Written);
+  EXPECT_TRUE(menu::CurrentMenuKeyBindings() == bindings);
+  EXPECT_EQ(builder::Builder().CurrentMenu->ReturnKeys, returnKeys);
+}
+
+TEST_F(TryMenuTest, EscAtTheRootComesBackWithoutAChoice) {
+  const std::vector<ui::Cell> before = ui::ScreenCells();
+  // Space and F1..F10 end browsing in the builder, but not in the runtime; ^E moves up there,
+  // although the builder keeps it for Edit.
+  EXPECT_FALSE(Turn({F9, ui::KeySpace, ui::KeyF(2), ui::CtrlKey('E'), ui::KeyEsc}));
+  EXPECT_TRUE(ui::ScreenCells() == before) << ui::ScreenText();
+  EXPECT_EQ(Current().CurrentItem->Name.View(), "Quit");
+}
+
+TEST_F(TryMenuTest, SubmenusOpenWithTheirExplosion) {
+  builder::Builder().Defaults.Explode = true;
+  console_.QueueKey(ui::CtrlKey('S'));  // a child under Quit, exploding like the defaults say
+  builder::RunCommandTurn();
+  AddItem("Bye");
+  const std::size_t pauses = console_.Pauses().size();
+  TurnUntilWaiting({F9, ui::KeyDown, ui::KeyEnter});
+  EXPECT_GT(console_.Pauses().size(), pauses) << "the child exploded";
+  EXPECT_EQ(Row(6, 4, 7), "║ Bye ║") << ui::ScreenText();
+}
+
+TEST_F(TryMenuTest, ChoiceTextSaysWhatTheKeyRuns) {
+  PutFile("OMENUDOS.5", "  \r\n\t\r\n");
+  PutFile("OMENUDOS.6", "CD \\A-VERY-LONG-DIRECTORY\r\nPROGRAM /WITH /MANY /SWITCHES\r\nEXIT\r\n");
+  EXPECT_EQ(builder::ChoiceText(4, 80), "Key 4: no commands");
+  EXPECT_EQ(builder::ChoiceText(5, 80), "Key 5: no commands") << "blank lines are no commands";
+  EXPECT_EQ(builder::ChoiceText(6, 40), "Key 6: CD \\A-VERY-LONG-DIRECTORY; PRO...");
+  EXPECT_EQ(builder::ChoiceText(-3, 80), "Key -3: no commands");
+}
+
+}  // namespace
+}  // namespace buildertest
