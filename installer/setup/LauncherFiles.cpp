@@ -5,15 +5,42 @@
 #include "installer/shell/InstallerScreen.h"
 #include "installer/shell/InstallerState.h"
 #include "ui/dos/DosDrive.h"
+#include "ui/dos/DosFile.h"
 #include "ui/dos/DosTextFile.h"
+#include "ui/dos/FileReplace.h"
 
 namespace installer {
 namespace {
 
-StepEnd WriteBatch(std::string_view dir, std::string_view name,
+// A file's name and the name its new text waits under until it is on the disk.
+struct BatchName {
+  std::string_view Name;
+  std::string_view Fresh;
+};
+
+constexpr BatchName GoMenuBat = {"GOMENU.BAT", "GOMENU.$$$"};
+constexpr BatchName LauncherBat = {"OMENUBAT.BAT", "OMENUBAT.$$$"};
+constexpr BatchName ResetBat = {"Reset.Bat", "Reset.$$$"};
+
+// The new text takes the name in one rename once it is on the disk, so that a crash at any
+// moment leaves the old file or the new one whole under the name. A new file that cannot take
+// the name goes, since the old one stands.
+ui::DosError ReplaceTextFile(const BatchName& file, std::span<const std::string_view> lines) {
+  ui::DosError error = ui::DosWriteTextFile(file.Fresh, lines);
+  ui::ReplaceResult replaced;
+  if (error == ui::DosError::None) {
+    replaced = ui::ReplaceFileWithoutBackup(file.Fresh, file.Name);
+    error = replaced.Error;
+  }
+  if (error != ui::DosError::None && replaced.Failed != ui::ReplaceStep::SyncFolder)
+    ui::DosDeleteFile(file.Fresh);
+  return error;
+}
+
+StepEnd WriteBatch(std::string_view dir, const BatchName& file,
                    std::span<const std::string_view> lines) {
-  ui::DosError error = ui::DosWriteTextFile(name, lines);
-  if (error != ui::DosError::None) return IoErrorEnd(error, InDirectory(dir, name));
+  ui::DosError error = ReplaceTextFile(file, lines);
+  if (error != ui::DosError::None) return IoErrorEnd(error, InDirectory(dir, file.Name));
   return std::nullopt;
 }
 
@@ -34,7 +61,7 @@ StepEnd WriteLauncherBatches(std::string_view dir) {
   start += ' ';
   start += InDirectory(dir, "MENU.CFG");
   const std::array<std::string_view, 1> goMenu = {start};
-  if (StepEnd end = WriteBatch(dir, "GOMENU.BAT", goMenu)) return end;
+  if (StepEnd end = WriteBatch(dir, GoMenuBat, goMenu)) return end;
 
   bool advanced = Installer().AdvancedDos;
   std::string runtime = InDirectory(dir, "OMENU %1");
@@ -55,7 +82,7 @@ StepEnd WriteLauncherBatches(std::string_view dir) {
       farewell,
       advanced ? "@ECHO ON" : "ECHO ON",
   };
-  return WriteBatch(dir, "OMENUBAT.BAT", launcher);
+  return WriteBatch(dir, LauncherBat, launcher);
 }
 
 void WriteResetBat(std::string_view dir) {
@@ -64,7 +91,7 @@ void WriteResetBat(std::string_view dir) {
   line += ';';
   line += dir;
   const std::array<std::string_view, 1> lines = {line};
-  ui::DosWriteTextFile("Reset.Bat", lines);
+  ReplaceTextFile(ResetBat, lines);
 }
 
 }  // namespace installer

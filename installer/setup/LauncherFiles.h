@@ -1,7 +1,9 @@
 // The launcher: GOMENU.BAT, the command the user types, hands over to OMENUBAT.BAT, which
 // runs the runtime, runs the commands it leaves in omenudos.bat, and starts itself again
 // until the runtime ends with 16 or more. Reset.Bat puts the install directory on the PATH.
-// Every file is text for a real DOS command processor: CR LF after each line, no Ctrl-Z.
+// Every file is text for a real DOS command processor: CR LF after each line, no Ctrl-Z. Each
+// replaces the file of its name whole or not at all, through a new file under the extension
+// "$$$"; no backup is kept, since the installer writes the same text again.
 #pragma once
 
 #include <string>

@@ -1,5 +1,8 @@
 // The launcher batch files and Reset.Bat, byte for byte, for a directory and a root in both
 // command forms, and the I/O error that ends the run when they cannot be written.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "installer/setup/LauncherFiles.h"
 #include "tests/installer/InstallerFixture.h"
 #include "tests/installer/LauncherBytes.h"
@@ -96,6 +99,53 @@ TEST_F(LauncherFilesTest, ResetBatFailuresAreIgnored) {
   EXPECT_FALSE(fs::exists(Root / "Reset.Bat"));
 }
 
+// A kill at every file call the three files take, each kind in turn, until the writing gets
+// through: each file is then the old one or the new one, whole.
+TEST_F(LauncherFilesTest, AKillAtAnyCallLeavesEachFileOldOrNewAndWhole) {
+  fs::create_directory(Root / "OMENU");
+  installer::Installer().AdvancedDos = true;
+  installer::Installer().SystemPath.Assign("C:\\DOS");
+  struct File {
+    fs::path Path;
+    std::string New;
+  };
+  const File files[] = {
+      {Root / "OMENU" / "GOMENU.BAT", "c:\\omenu\\OMENUBAT.BAT c:\\omenu\\MENU.CFG\r\n"},
+      {Root / "OMENU" / "OMENUBAT.BAT", AdvancedOmenuBat},
+      {Root / "Reset.Bat", "PATH=C:\\DOS;c:\\omenu\r\n"},
+  };
+  const std::string old = "an old file, longer than some of the new ones, ends here\r\n";
+  for (int kind = 0; kind <= static_cast<int>(ui::DosCall::Commit); ++kind) {
+    const auto call = static_cast<ui::DosCall>(kind);
+    bool killed = true;
+    for (std::size_t n = 1; killed; ++n) {
+      SCOPED_TRACE(testing::Message() << "call kind " << kind << ", number " << n);
+      for (const File& file : files) PutFile(file.Path, old);
+      EXPECT_EXIT(
+          {
+            ui::DosKillAtCall(call, n, 9);
+            installer::WriteLauncherBatches("c:\\omenu");
+            ui::DosChangeDir("C:\\");
+            installer::WriteResetBat("c:\\omenu");
+            _exit(0);
+          },
+          [&killed](int status) {
+            killed = WIFEXITED(status) && WEXITSTATUS(status) == 9;
+            return killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
+          },
+          "");
+      for (const File& file : files) {
+        const std::string bytes = FileBytes(file.Path);
+        EXPECT_TRUE(bytes == old || bytes == file.New) << file.Path << ":\n" << bytes;
+        // Once the kill no longer comes, everything is new.
+        if (!killed) {
+          EXPECT_EQ(bytes, file.New) << file.Path;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(LauncherFilesTest, AFailureEndsTheRunNamingTheFile) {
   struct Case {
     ui::DosCall Call;
@@ -112,16 +162,23 @@ TEST_F(LauncherFilesTest, AFailureEndsTheRunNamingTheFile) {
        "installer: I/O error 39 (disk full): c:\\omenu\\OMENUBAT.BAT"},
       {ui::DosCall::Close, 1, ui::DosError::WriteFault,
        "installer: I/O error 29 (write fault): c:\\omenu\\GOMENU.BAT"},
+      {ui::DosCall::Rename, 2, ui::DosError::AccessDenied,
+       "installer: I/O error 5 (access denied): c:\\omenu\\OMENUBAT.BAT"},
   };
   fs::create_directory(Root / "OMENU");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Report);
     ui::DosClearFaults();
+    PutFile(Root / "OMENU" / "OMENUBAT.BAT", "old\r\n");
     ui::DosFailCall(c.Call, c.N, c.Error);
     installer::StepEnd end = installer::WriteLauncherBatches("c:\\omenu");
     ASSERT_TRUE(end.has_value());
     EXPECT_EQ(end->ExitCode, ui::DosErrorNumber(c.Error));
     EXPECT_EQ(end->Report, c.Report);
+    // The file that failed stands as it was, and its new text has gone.
+    EXPECT_EQ(FileBytes(Root / "OMENU" / "OMENUBAT.BAT"), "old\r\n");
+    EXPECT_FALSE(fs::exists(Root / "OMENU" / "GOMENU.$$$"));
+    EXPECT_FALSE(fs::exists(Root / "OMENU" / "OMENUBAT.$$$"));
   }
   ui::DosClearFaults();
   installer::StepEnd missing = installer::WriteLauncherBatches("c:\\nowhere");

@@ -26,11 +26,13 @@ DosError CheckReplaceable(std::string_view path) {
   return error == DosError::AccessDenied ? error : DosError::None;
 }
 
-// The steps with the new file and backup names in `result`.
+// The steps with the new file and backup names in `result`; an empty backup name keeps none.
 ReplaceResult ReplaceSteps(std::string_view name, ReplaceResult& result) {
+  const bool keepOld = !result.Backup.Empty();
   // "menu.bak" is its own backup too: deleting "the old backup" would delete the very file
   // to be kept.
-  if (DosSameFile(name, result.Backup.View()) || DosSameFile(name, result.Fresh.View())) {
+  if ((keepOld && DosSameFile(name, result.Backup.View())) ||
+      DosSameFile(name, result.Fresh.View())) {
     result.Failed = ReplaceStep::InvalidName;
     return result;
   }
@@ -47,18 +49,21 @@ ReplaceResult ReplaceSteps(std::string_view name, ReplaceResult& result) {
   if (DosError error = CheckReplaceable(name); error != DosError::None) {
     return fail(ReplaceStep::RenameNew, error);
   }
-  // A missing old backup or old file is no failure: there is nothing to delete or keep.
-  if (DosError error = DosDeleteFile(result.Backup.View());
-      error != DosError::None && error != DosError::FileNotFound) {
-    return fail(ReplaceStep::DeleteBackup, error);
-  }
-  DosError kept = DosLinkFile(name, result.Backup.View());
-  const bool linked = kept == DosError::None;
-  // A host that cannot give a file two names gets the old way: the old file is renamed, and
-  // until the new one takes its place there is a moment without a file under the name.
-  if (kept == DosError::InvalidFunction) kept = DosRename(name, result.Backup.View());
-  if (kept != DosError::None && kept != DosError::FileNotFound) {
-    return fail(ReplaceStep::RenameOld, kept);
+  bool linked = false;
+  if (keepOld) {
+    // A missing old backup or old file is no failure: there is nothing to delete or keep.
+    if (DosError error = DosDeleteFile(result.Backup.View());
+        error != DosError::None && error != DosError::FileNotFound) {
+      return fail(ReplaceStep::DeleteBackup, error);
+    }
+    DosError kept = DosLinkFile(name, result.Backup.View());
+    linked = kept == DosError::None;
+    // A host that cannot give a file two names gets the old way: the old file is renamed, and
+    // until the new one takes its place there is a moment without a file under the name.
+    if (kept == DosError::InvalidFunction) kept = DosRename(name, result.Backup.View());
+    if (kept != DosError::None && kept != DosError::FileNotFound) {
+      return fail(ReplaceStep::RenameOld, kept);
+    }
   }
   if (DosError error = DosRenameReplacing(result.Fresh.View(), name); error != DosError::None) {
     // Two names on one file would make the backup follow every later change in place.
@@ -88,6 +93,12 @@ ReplaceResult ReplaceFileFrom(std::string_view fresh, std::string_view name,
   ReplaceResult result;
   result.Fresh.Assign(fresh);
   result.Backup.Assign(backup);
+  return ReplaceSteps(name, result);
+}
+
+ReplaceResult ReplaceFileWithoutBackup(std::string_view fresh, std::string_view name) {
+  ReplaceResult result;
+  result.Fresh.Assign(fresh);
   return ReplaceSteps(name, result);
 }
 

@@ -27,7 +27,7 @@ enum class ReplaceStep {
 struct ReplaceResult {
   ReplaceStep Failed = ReplaceStep::Done;
   DosError Error = DosError::None;
-  DosPathText Backup;  // `name` with the extension "BAK"
+  DosPathText Backup;  // `name` with the extension "BAK"; empty when none is kept
   DosPathText Fresh;   // `name` with the extension "$$$"
 };
 
@@ -36,5 +36,8 @@ ReplaceResult ReplaceFileKeepingBackup(std::string_view name);
 // file whose names are fixed, such as C:\NEWAUTO.BAT and C:\AUTOEXEC.BAK).
 ReplaceResult ReplaceFileFrom(std::string_view fresh, std::string_view name,
                               std::string_view backup);
+// The same steps for a file whose old contents are not worth keeping (a file written whole
+// from settings): no backup; the new file takes the name over the old one in one rename.
+ReplaceResult ReplaceFileWithoutBackup(std::string_view fresh, std::string_view name);
 
 }  // namespace ui
