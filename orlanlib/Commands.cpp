@@ -23,9 +23,13 @@ namespace {
 
 enum class Use { Read, Write, Pack, List };
 
-int Fail(std::string_view file, const std::string& message) {
+void Say(std::string_view file, const std::string& message) {
   std::fprintf(stderr, "orlanlib: %.*s: %s\n", static_cast<int>(file.size()), file.data(),
                message.c_str());
+}
+
+int Fail(std::string_view file, const std::string& message) {
+  Say(file, message);
   return ExitFailure;
 }
 
@@ -42,7 +46,6 @@ std::string Problem(std::uint8_t code, Use use, std::string_view file, std::stri
     case menu::ErrorNotLibrary:
       return "not a menu library";
     case menu::ErrorNoSuchMenu: {
-      if (use == Use::Pack) return "no menu has been replaced, nothing to pack";
       if (use == Use::Write) return "no menu can be stored under the name " + Quoted(name);
       const menu::MenuName reduced = menu::ReduceMenuName(name);
       return "no menu named " + (reduced.View().empty() ? Quoted({}) : Shown(reduced.View()));
@@ -166,6 +169,11 @@ int PackCommand(std::string_view library) {
   }
   menu::PackLibrary(path.View(), fresh.View());
   if (const std::uint8_t code = menu::MenuError()) {
+    // A library without replaced menus is as packed as it gets: what was asked for is there.
+    if (code == menu::ErrorNoSuchMenu) {
+      Say(library, "no menu has been replaced, nothing to pack");
+      return ExitSuccess;
+    }
     return Fail(library, Problem(code, Use::Pack, library, {}));
   }
   const ui::ReplaceResult result = ui::ReplaceFileKeepingBackup(path.View());

@@ -17,7 +17,7 @@ std::string Shown(std::string_view cp437) {
   std::string text;
   for (char ch : cp437) {
     const auto code = static_cast<std::uint8_t>(ch);
-    if (code < 0x20 || code == 0x7F || ch == '"' || ch == '\\') {
+    if (code < 0x20 || code == 0x7F) {
       text += "\\x" + Hex(code);
     } else {
       text += ui::Cp437ToUtf8(std::string_view(&ch, 1));

@@ -1,5 +1,5 @@
-// Text for the terminal: CP437 bytes shown as UTF-8, with the bytes that would not read as
-// themselves (control codes, quotes, backslashes) escaped, and bytes as hex.
+// Text for the terminal: CP437 bytes shown as UTF-8 as they are, only the control codes
+// escaped (\xNN: they would act on the terminal), and bytes as hex.
 #pragma once
 
 #include <cstdio>

@@ -89,33 +89,52 @@ TEST_F(Orlanlib, DumpShowsEveryStoredFieldOfAVersionOneMenu) {
   const Outcome run = Orlan("dump old.lib old");
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Out,
-            "menu \"OLD\"\n"
+            "menu OLD\n"
             "return keys: none\n"
             "submenu: left 1, top 1, right 80, bottom 3, help row 25, horizontal\n"
-            "  frame: C9 C8 BB BC CD BA\n"
-            "  colours: frame 1F, header 1E, body 17, select 70, hilite 1C, help 30\n"
+            "  frame: ╔╚╗╝═║ (C9 C8 BB BC CD BA)\n"
+            "  colours: frame 1F, title 1E, body 17, selected 70, pick 1C, help 30\n"
             "  title: \"Main\"\n"
-            "  mode: framed 1, explode 1, shadow 0, noise 0, delay 20\n"
-            "  item: \"File\", position 2, pick 1, key 1\n"
+            "  effects: framed on, explode on, shadow off, noise off, delay 20 ms\n"
+            "  item \"File\": position 2, pick character 1 (F), key 1\n"
             "    help: \"File commands\"\n"
             "    submenu: left 2, top 3, right 14, bottom 6, help row 25, vertical\n"
-            "      frame: DA C0 BF D9 C4 B3\n"
-            "      colours: frame 1F, header 1E, body 17, select 70, hilite 1C, help 30\n"
-            "      title: \"\"\n"
-            "      mode: framed 1, explode 0, shadow 1, noise 0, delay 15\n"
-            "      item: \"Open\", position 1, pick 1, key 11\n"
+            "      frame: ┌└┐┘─│ (DA C0 BF D9 C4 B3)\n"
+            "      colours: frame 1F, title 1E, body 17, selected 70, pick 1C, help 30\n"
+            "      title: none\n"
+            "      effects: framed on, explode off, shadow on, noise off, delay 15 ms\n"
+            "      item \"Open\": position 1, pick character 1 (O), key 11\n"
             "        help: \"Open a file\"\n"
             "        submenu: left 15, top 4, right 30, bottom 5, help row 0, vertical\n"
-            "          frame: FF FF FF FF FF FF (none)\n"
-            "          colours: frame 1F, header 1E, body 17, select 70, hilite 1C, help 30\n"
-            "          title: \"\"\n"
-            "          mode: framed 0, explode 0, shadow 0, noise 1, delay 15\n"
-            "          item: \"Recent ét\xCE\x98\", position 1, pick 2, key -5\n"
-            "            help: \"\"\n"
-            "      item: \"Save\", position 2, pick 1, key 12\n"
+            "          frame: none (FF FF FF FF FF FF)\n"
+            "          colours: frame 1F, title 1E, body 17, selected 70, pick 1C, help 30\n"
+            "          title: none\n"
+            "          effects: framed off, explode off, shadow off, noise on, delay 15 ms\n"
+            "          item \"Recent ét\xCE\x98\": position 1, pick character 2 (e), key -5\n"
+            "            help: none\n"
+            "      item \"Save\": position 2, pick character 1 (S), key 12\n"
             "        help: \"Save the file\"\n"
-            "  item: \"Help\", position 8, pick 1, key 2\n"
+            "  item \"Help\": position 8, pick character 1 (H), key 2\n"
             "    help: \"About\"\n");
+}
+
+// Texts as they were typed, backslashes and quotes included; only a control byte is escaped.
+// Return keys by their names, and all eight colours of a version 2 library.
+TEST_F(Orlanlib, DumpShowsTextsAsTheyAre) {
+  fs::copy_file(fs::path(ORLANLIB_FIXTURES) / "TEXTS.LIB", dir_ / "TEXTS.LIB");
+  const Outcome run = Orlan("dump TEXTS.LIB texts");
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out,
+            "menu TEXTS\n"
+            "return keys: ^A Enter Space scan 3A F1 Up\n"
+            "submenu: left 1, top 2, right 20, bottom 4, help row 25, vertical\n"
+            "  frame: ╔╚╗╝═║ (C9 C8 BB BC CD BA)\n"
+            "  colours: frame 1F, title 1E, body 17, selected 70, pick 1C, help 30, disabled 18, "
+            "shadow 08\n"
+            "  title: \"C:\\DOS \"new\"\"\n"
+            "  effects: framed on, explode off, shadow off, noise off, delay 15 ms\n"
+            "  item \"Run \\BIN\\X\": position 1, pick character 5 (\\), key 7\n"
+            "    help: \"Beep\\x07 twice\"\n");
 }
 
 // Copying twice replaces the first copy; packing then drops it, keeping the old library.
@@ -134,7 +153,20 @@ TEST_F(Orlanlib, CopyThenPackKeepsTheOldLibraryAsBackup) {
       "    1  MAIN             183        67\n"
       "    2  (free)\n";
   EXPECT_EQ(Orlan("list menu.lib").Out.substr(0, packed.size()), packed);
-  EXPECT_NE(Orlan("dump menu.lib main").Out.find("item: \"Editor\""), std::string::npos);
+  EXPECT_NE(Orlan("dump menu.lib main").Out.find("item \"Editor\""), std::string::npos);
+}
+
+// A library with nothing replaced is already what pack makes: success, said on standard error,
+// and the library left alone with no backup made.
+TEST_F(Orlanlib, PackWithNothingToPackSucceedsAndSaysSo) {
+  const std::string before = Bytes("old.lib");
+  const std::string files = Entries();
+  const Outcome run = Orlan("pack old.lib");
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err, "orlanlib: old.lib: no menu has been replaced, nothing to pack\n");
+  EXPECT_EQ(run.Out, "");
+  EXPECT_EQ(Bytes("old.lib"), before);
+  EXPECT_EQ(Entries(), files);
 }
 
 // A replacement refused before the packed copy could take the library's name leaves no copy
@@ -174,7 +206,6 @@ TEST_F(Orlanlib, FailuresNameTheFileAndLeaveItAlone) {
       {"dump BAD.LIB MAIN", 1, "orlanlib: BAD.LIB: damaged menu record\n"},
       {"copy BAD.LIB MAIN V2.LIB", 1, "orlanlib: BAD.LIB: damaged menu record\n"},
       {"copy V2.LIB MAIN TEXT.LIB", 1, "orlanlib: TEXT.LIB: not a menu library\n"},
-      {"pack old.lib", 1, "orlanlib: old.lib: no menu has been replaced, nothing to pack\n"},
       {"pack MENU.BAK", 1,
        "orlanlib: MENU.BAK: a library named .$$$ or .BAK cannot be packed in place\n"},
   };
