@@ -122,12 +122,20 @@ InstallerEnd RunInstaller() {
   if (StepEnd end = WriteLauncherBatches(dir)) return *end;
   ClearInstallerMessage();
   if (StepEnd end = ReturnToStartDir()) return *end;
-  WriteResetBat(dir);
-  CopyProductFiles(dir);
+  // The first step that did not happen; the last question and the end say so.
+  std::string missing;
+  if (WriteResetBat(dir) != ui::DosError::None) missing = "Reset.Bat not written";
+  if (std::optional<std::string_view> file = CopyProductFiles(dir); file && missing.empty()) {
+    missing = *file;
+    missing += " not copied";
+  }
+  const std::string incomplete = missing.empty() ? missing : "Not complete: " + missing + ". ";
   ClearInstallerMessage();
-  ShowInstallerMessage("Do you wish to BUILD your own Menu? ");
+  ShowInstallerMessage(incomplete + "Do you wish to BUILD your own Menu? ");
   AskRunBuilder();
-  ShowInstallerMessage("Install Complete. Press any key to continue ... and return to DOS.");
+  ShowInstallerMessage(missing.empty()
+                           ? "Install Complete. Press any key to continue ... and return to DOS."
+                           : incomplete + "Press any key to return to DOS.");
   // The key stays waiting; the program's end drops it, since a terminal cannot take it back.
   ui::WaitUntilKeyWaiting();
   return Finish(state.BuildNow ? BuildNowExitCode : 0);

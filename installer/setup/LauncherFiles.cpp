@@ -85,13 +85,13 @@ StepEnd WriteLauncherBatches(std::string_view dir) {
   return WriteBatch(dir, LauncherBat, launcher);
 }
 
-void WriteResetBat(std::string_view dir) {
+ui::DosError WriteResetBat(std::string_view dir) {
   std::string line = "PATH=";
   line += Installer().SystemPath.View();
   line += ';';
   line += dir;
   const std::array<std::string_view, 1> lines = {line};
-  ReplaceTextFile(ResetBat, lines);
+  return ReplaceTextFile(ResetBat, lines);
 }
 
 }  // namespace installer

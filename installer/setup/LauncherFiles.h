@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "installer/shell/InstallerEnd.h"
+#include "ui/dos/DosError.h"
 
 namespace installer {
 
@@ -19,8 +20,8 @@ std::string InDirectory(std::string_view dir, std::string_view name);
 // Makes `dir` the current drive and directory and writes both batch files there, in the
 // forms AdvancedDos chooses. A failure ends the run with an I/O error.
 StepEnd WriteLauncherBatches(std::string_view dir);
-// Writes Reset.Bat in the current directory: the whole PATH at start with `dir` added.
-// Its failures are not the installation's: they are ignored.
-void WriteResetBat(std::string_view dir);
+// Writes Reset.Bat in the current directory: the whole PATH at start with `dir` added. A
+// failure does not end the run: the caller says that the file is missing.
+ui::DosError WriteResetBat(std::string_view dir);
 
 }  // namespace installer

@@ -1,5 +1,6 @@
 // The installer's whole run on scripted keys: the exit codes and answers each script gives,
 // the screen at each question, the run that installs nothing, and the I/O error that ends it.
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "tests/installer/InstallerFixture.h"
 #include "ui/console/KeyWord.h"
 #include "ui/dos/DosDrive.h"
+#include "ui/dos/DosFault.h"
 #include "ui/input/Keyboard.h"
 
 namespace installertest {
@@ -107,6 +109,50 @@ TEST_F(FlowTest, KeyScriptsGiveTheirExitCodesAndAnswers) {
     ui::DosPathText current;
     ui::DosGetCurrentDir(0, current);
     EXPECT_EQ(current.View(), "C:\\START");
+  }
+}
+
+// A step after the launcher that did not happen is named at the last question and at the
+// end, which then claims no completion; the answer still gives its exit code.
+TEST_F(FlowTest, AFailedStepIsNamedAndTheEndClaimsNoCompletion) {
+  struct Case {
+    const char* What;
+    std::function<void(const fs::path&)> Break;
+    char Build;
+    int ExitCode;
+    std::string Missing;
+  };
+  const Case cases[] = {
+      {"a product file not in the start directory",
+       [](const fs::path& root) { fs::remove(root / "START" / "MENU.CFG"); }, 'y', 20,
+       "MENU.CFG not copied"},
+      {"a disk too full for the runtime",
+       [](const fs::path& root) {
+         PutFile(root / "START" / "OMENU.EXE", std::string(5000, 'x'));
+         ui::DosSetDiskLimit('C', 1000);
+       },
+       'n', 0, "OMENU.EXE not copied"},
+      {"a Reset.Bat that cannot be created",
+       [](const fs::path&) { ui::DosFailCall(ui::DosCall::Create, 3, ui::DosError::AccessDenied); },
+       'y', 20, "Reset.Bat not written"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    TearDown();
+    SetUp();
+    c.Break(Root);
+    installer::InstallerEnd end =
+        Run({K(' '), K('y'), Enter, Up, Enter, K('3'), K(c.Build), K('x')});
+    EXPECT_EQ(end.ExitCode, c.ExitCode);
+    EXPECT_EQ(end.Report, "");
+    ASSERT_EQ(Console().Waits.size(), 8u);
+    const std::string asked =
+        "Not complete: " + c.Missing + ". Do you wish to BUILD your own Menu? ";
+    EXPECT_EQ(Wait(6).Span(3, 5, asked), asked);
+    EXPECT_EQ(Wait(6).Span(20, 31, "Do You Want To Run"), "Do You Want To Run");
+    const std::string last = "Not complete: " + c.Missing + ". Press any key to return to DOS.";
+    EXPECT_EQ(Wait(7).Text(3, 5, 75), last + std::string(75 - last.size(), ' '));
+    EXPECT_EQ(ui::ReadKey(), K('x'));
   }
 }
 

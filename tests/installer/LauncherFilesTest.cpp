@@ -93,10 +93,14 @@ TEST_F(LauncherFilesTest, ResetBatHoldsTheWholePathWithTheDirectoryAdded) {
   EXPECT_EQ(FileBytes(Root / "Reset.Bat"), "PATH=;c:\\\r\n");
 }
 
-TEST_F(LauncherFilesTest, ResetBatFailuresAreIgnored) {
+TEST_F(LauncherFilesTest, AResetBatThatCannotBeWrittenSaysSo) {
   ui::DosFailCall(ui::DosCall::Create, 1, ui::DosError::AccessDenied);
-  installer::WriteResetBat("c:\\omenu");
+  EXPECT_EQ(installer::WriteResetBat("c:\\omenu"), ui::DosError::AccessDenied);
   EXPECT_FALSE(fs::exists(Root / "Reset.Bat"));
+  ui::DosSetDiskLimit('C', 5);
+  EXPECT_EQ(installer::WriteResetBat("c:\\omenu"), ui::DosError::DiskFull);
+  EXPECT_FALSE(fs::exists(Root / "Reset.Bat"));
+  EXPECT_FALSE(fs::exists(Root / "Reset.$$$"));
 }
 
 // A kill at every file call the three files take, each kind in turn, until the writing gets

@@ -3,6 +3,7 @@
 #include "installer/shell/InstallerScreen.h"
 #include "tests/installer/InstallerFixture.h"
 #include "ui/dos/DosDrive.h"
+#include "ui/dos/DosFault.h"
 
 namespace installertest {
 namespace {
@@ -24,10 +25,22 @@ TEST_F(ProductFilesTest, TheThreeFilesGoIntoTheInstallDirectory) {
   PutFile(Root / "START" / "OMENU.EXE", "runtime");
   PutFile(Root / "START" / "ORLANBLD.EXE", "builder");
   PutFile(Root / "START" / "MENU.CFG", "!SUBMENU\r\n");
-  installer::CopyProductFiles("c:\\omenu");
+  EXPECT_EQ(installer::CopyProductFiles("c:\\omenu"), std::nullopt);
   EXPECT_EQ(FileBytes(Root / "OMENU" / "OMENU.EXE"), "runtime");
   EXPECT_EQ(FileBytes(Root / "OMENU" / "ORLANBLD.EXE"), "builder");
   EXPECT_EQ(FileBytes(Root / "OMENU" / "MENU.CFG"), "!SUBMENU\r\n");
+}
+
+// A copy counts only when the install directory holds the same bytes: an older file of the
+// name that a failed copy left there is not the product's.
+TEST_F(ProductFilesTest, ACopyThatLeftAnOlderFileIsNoCopy) {
+  PutFile(Root / "START" / "OMENU.EXE", std::string(5000, 'r'));
+  PutFile(Root / "START" / "ORLANBLD.EXE", "builder");
+  PutFile(Root / "START" / "MENU.CFG", "!SUBMENU\r\n");
+  PutFile(Root / "OMENU" / "OMENU.EXE", std::string(4999, 'r') + "o");
+  ui::DosSetDiskLimit('C', 1000);
+  EXPECT_EQ(installer::CopyProductFiles("c:\\omenu"), "OMENU.EXE");
+  EXPECT_EQ(FileBytes(Root / "OMENU" / "ORLANBLD.EXE"), "builder");
 }
 
 // A missing file stops nothing: the window shows the command processor's answers, in bright
@@ -35,7 +48,7 @@ TEST_F(ProductFilesTest, TheThreeFilesGoIntoTheInstallDirectory) {
 TEST_F(ProductFilesTest, AMissingProductFileShowsOnlyTheCopyWindowsText) {
   PutFile(Root / "START" / "OMENU.EXE", "runtime");
   PutFile(Root / "START" / "ORLANBLD.EXE", "builder");
-  installer::CopyProductFiles("c:\\omenu");
+  EXPECT_EQ(installer::CopyProductFiles("c:\\omenu"), "MENU.CFG");
   EXPECT_EQ(FileBytes(Root / "OMENU" / "ORLANBLD.EXE"), "builder");
   EXPECT_FALSE(fs::exists(Root / "OMENU" / "MENU.CFG"));
   const std::string notFound = "File not found - MENU.CFG";
