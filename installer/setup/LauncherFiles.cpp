@@ -1,6 +1,7 @@
 #include "installer/setup/LauncherFiles.h"
 
 #include <array>
+#include <optional>
 
 #include "installer/shell/InstallerScreen.h"
 #include "installer/shell/InstallerState.h"
@@ -87,7 +88,9 @@ StepEnd WriteLauncherBatches(std::string_view dir) {
 
 ui::DosError WriteResetBat(std::string_view dir) {
   std::string line = "PATH=";
-  line += Installer().SystemPath.View();
+  // A PATH not known here is left to DOS: the one it has when the file runs.
+  const std::optional<ui::DosEnvValue>& path = Installer().SystemPath;
+  line += path ? path->View() : "%PATH%";
   line += ';';
   line += dir;
   const std::array<std::string_view, 1> lines = {line};

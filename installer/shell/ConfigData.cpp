@@ -30,7 +30,8 @@ std::string DosVersionText(ui::DosVersionNumber version) {
 
 void ShowConfigData() {
   InstallerState& state = Installer();
-  ui::DosGetEnv("PATH", state.SystemPath);
+  ui::DosEnvValue path;
+  if (ui::DosGetEnv("PATH", path)) state.SystemPath = path;
   ui::DosPathText start;
   if (ui::DosGetCurrentDir(0, start) == ui::DosError::None) state.StartDir.Assign(start.View());
 
@@ -41,7 +42,7 @@ void ShowConfigData() {
   WriteConfigValue(11, ValueColumn, DosVersionText(ui::DosVersion()));
   WriteLabel(13, "System Path: ");
   // A long PATH stops at the frame rather than running over it.
-  WriteConfigValue(14, LabelColumn, state.SystemPath.View().substr(0, Right - LabelColumn));
+  WriteConfigValue(14, LabelColumn, path.View().substr(0, Right - LabelColumn));
   WriteLabel(15, "Current Path: ");
   ShowCurrentPath(state.StartDir.View());
 }

@@ -19,8 +19,9 @@ using InstallPathText = ui::FixedText<79>;
 struct InstallerState {
   bool AdvancedDos = false;
   bool BuildNow = false;
-  // The whole DOS PATH at start: Reset.Bat must set it again without losing entries.
-  ui::DosEnvValue SystemPath;
+  // The whole DOS PATH at start: Reset.Bat must set it again without losing entries. None
+  // when DOS has no PATH (or the host says none).
+  std::optional<ui::DosEnvValue> SystemPath;
   ui::FixedText<120> StartDir;    // "C:\SUB" form
   ui::FixedText<255> DriveLabel;  // " [ D: ] " or "NONE"
   char InstallDrive = 0;

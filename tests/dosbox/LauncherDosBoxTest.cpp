@@ -68,21 +68,26 @@ INSTANTIATE_TEST_SUITE_P(Forms, LauncherDosBoxTest, ::testing::ValuesIn(Launcher
 
 using ResetBatDosBoxTest = DosBoxTest;
 
-TEST_F(ResetBatDosBoxTest, SetsThePathItHolds) {
+// The PATH known at start replaces the one DOS has; without one, DOS's own PATH is kept and
+// the directory added to it.
+TEST_F(ResetBatDosBoxTest, SetsThePathItHoldsOrAddsToDosOwn) {
   struct Case {
     const char* Dir;
+    const char* Known;  // the PATH at start; nullptr when not known
     const char* Path;
   };
   const Case cases[] = {
-      {"c:\\omenu", "PATH=Z:\\;C:\\DOS;c:\\omenu"},
-      {"c:\\", "PATH=Z:\\;C:\\DOS;c:\\"},
+      {"c:\\omenu", "Z:\\;C:\\DOS", "PATH=Z:\\;C:\\DOS;c:\\omenu"},
+      {"c:\\", "Z:\\;C:\\DOS", "PATH=Z:\\;C:\\DOS;c:\\"},
+      {"c:\\omenu", nullptr, "PATH=Z:\\;C:\\UTIL;c:\\omenu"},
   };
-  installer::Installer().SystemPath.Assign("Z:\\;C:\\DOS");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Dir);
+    installer::Installer().SystemPath.reset();
+    if (c.Known) installer::Installer().SystemPath = ui::DosEnvValue(c.Known);
     installer::WriteResetBat(c.Dir);
     fs::remove(Root / "OUT.TXT");
-    ASSERT_TRUE(RunDos({"PATH=Z:\\", "CALL C:\\RESET.BAT", "PATH>C:\\OUT.TXT"}));
+    ASSERT_TRUE(RunDos({"PATH=Z:\\;C:\\UTIL", "CALL C:\\RESET.BAT", "PATH>C:\\OUT.TXT"}));
     EXPECT_EQ(FileBytes(Root / "OUT.TXT"), c.Path);
   }
 }

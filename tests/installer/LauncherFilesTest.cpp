@@ -78,19 +78,25 @@ TEST_F(LauncherFilesTest, TheFormChoosesLinesOneFourAndNineOnly) {
             "@ECHO ON\r\n");
 }
 
+// The whole PATH at start with the directory added; a PATH not known at start is the one DOS
+// has when the file runs.
 TEST_F(LauncherFilesTest, ResetBatHoldsTheWholePathWithTheDirectoryAdded) {
-  installer::Installer().SystemPath.Assign("C:\\DOS;C:\\UTIL");
+  installer::Installer().SystemPath = ui::DosEnvValue("C:\\DOS;C:\\UTIL");
   installer::WriteResetBat("c:\\omenu");
   EXPECT_EQ(FileBytes(Root / "Reset.Bat"), "PATH=C:\\DOS;C:\\UTIL;c:\\omenu\r\n");
 
   std::string longPath = "C:\\" + std::string(150, 'P');
-  installer::Installer().SystemPath.Assign(longPath);
+  installer::Installer().SystemPath = ui::DosEnvValue(longPath);
   installer::WriteResetBat("d:\\omenu\\menus");
   EXPECT_EQ(FileBytes(Root / "Reset.Bat"), "PATH=" + longPath + ";d:\\omenu\\menus\r\n");
 
-  installer::Installer().SystemPath.Clear();
+  installer::Installer().SystemPath = ui::DosEnvValue();
   installer::WriteResetBat("c:\\");
   EXPECT_EQ(FileBytes(Root / "Reset.Bat"), "PATH=;c:\\\r\n");
+
+  installer::Installer().SystemPath.reset();
+  installer::WriteResetBat("c:\\omenu");
+  EXPECT_EQ(FileBytes(Root / "Reset.Bat"), "PATH=%PATH%;c:\\omenu\r\n");
 }
 
 TEST_F(LauncherFilesTest, AResetBatThatCannotBeWrittenSaysSo) {
@@ -108,7 +114,7 @@ TEST_F(LauncherFilesTest, AResetBatThatCannotBeWrittenSaysSo) {
 TEST_F(LauncherFilesTest, AKillAtAnyCallLeavesEachFileOldOrNewAndWhole) {
   fs::create_directory(Root / "OMENU");
   installer::Installer().AdvancedDos = true;
-  installer::Installer().SystemPath.Assign("C:\\DOS");
+  installer::Installer().SystemPath = ui::DosEnvValue("C:\\DOS");
   struct File {
     fs::path Path;
     std::string New;

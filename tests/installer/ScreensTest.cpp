@@ -103,7 +103,8 @@ TEST_F(ScreensTest, ConfigDataBoxShowsWhatWasFoundAtStart) {
   DrawFixedScreen();
   installer::ShowConfigData();
   installer::WriteLaterLabels();
-  EXPECT_EQ(installer::Installer().SystemPath.View(), "C:\\DOS;C:\\UTIL");
+  ASSERT_TRUE(installer::Installer().SystemPath);
+  EXPECT_EQ(installer::Installer().SystemPath->View(), "C:\\DOS;C:\\UTIL");
   EXPECT_EQ(installer::Installer().StartDir.View(), "C:\\START");
 
   Snapshot box{ui::ScreenCells(), ui::GetCursor()};
@@ -138,9 +139,18 @@ TEST_F(ScreensTest, ALongPathIsKeptWholeAndShownUpToTheFrame) {
   setenv("ORLAN_DOS_PATH", path.c_str(), 1);
   DrawFixedScreen();
   installer::ShowConfigData();
-  EXPECT_EQ(installer::Installer().SystemPath.View(), path);
+  ASSERT_TRUE(installer::Installer().SystemPath);
+  EXPECT_EQ(installer::Installer().SystemPath->View(), path);
   EXPECT_EQ(Row(14, 7, 68), "C:\\" + std::string(65, 'P'));
   EXPECT_EQ(Row(14, 75, 1), "│");
+}
+
+// A host that gives DOS no PATH: none is known, and none shown.
+TEST_F(ScreensTest, NoPathIsNoneKnown) {
+  DrawFixedScreen();
+  installer::ShowConfigData();
+  EXPECT_FALSE(installer::Installer().SystemPath);
+  EXPECT_EQ(Row(14, 7, 68), std::string(68, ' '));
 }
 
 TEST_F(ScreensTest, CurrentPathRowIsBlankedBeforeEachDirectory) {
