@@ -12,13 +12,14 @@
 #include "bench/FileBench.h"
 #include "builder/app/RunBuilder.h"
 #include "builder/files/LibraryCommands.h"
-#include "builder/files/SourceGenerator.h"
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/MenuDefaults.h"
 #include "builder/shell/MenuVisibility.h"
 #include "menu/LibraryFile.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
+#include "menu/source/CommandFiles.h"
+#include "menu/source/MenuSourceWriter.h"
 #include "ui/UiState.h"
 #include "ui/console/HeadlessConsole.h"
 #include "ui/console/KeyWord.h"
@@ -103,15 +104,16 @@ void Report(benchmark::State& state, double command, double limit, std::uintmax_
 
 void BM_GenerateSource(benchmark::State& state) {
   Bench bench;
-  const builder::SourceStyles styles = builder::CollectSourceStyles(bench.Top());
+  const menu::SourceStyles styles = menu::CollectSourceStyles(bench.Top());
   const bench::Timings timings = bench::TimeAgainstLimit(
       state, [] {},
       [&] {
         // Generate source is the style walk and the writing; the replacement is Pack lib's too.
-        const builder::SourceStyles walked = builder::CollectSourceStyles(bench.Top());
+        const menu::SourceStyles walked = menu::CollectSourceStyles(bench.Top());
         benchmark::DoNotOptimize(walked.ColorCount);
-        if (builder::WriteMenuSource(bench.Top(), styles, "MENU.$$$") !=
-            builder::SourceResult::Written)
+        menu::CommandFiles commands;
+        if (menu::WriteMenuSource(bench.Top(), styles, commands, "MENU.$$$") !=
+            menu::SourceResult::Written)
           std::abort();
       },
       [&] { return bench.CopySeconds("MENU.$$$", "COPY.CFG"); });

@@ -5,8 +5,8 @@
 
 #include "menu/LibraryFile.h"
 #include "menu/LibraryOpen.h"
-#include "menu/LibraryStream.h"
 #include "menu/SubmenuGeometry.h"
+#include "ui/dos/DosStream.h"
 
 namespace menu {
 namespace {
@@ -21,8 +21,8 @@ struct ReadState {
   std::array<bool, MaxSubmenuDepth> LevelShadow{};
 };
 
-bool ReadMenuStart(LibraryReader& in, ItemTextHook hook, MenuHandle& menu) {
-  ShortString codes;
+bool ReadMenuStart(ui::DosStreamReader& in, ItemTextHook hook, MenuHandle& menu) {
+  ui::ShortString codes;
   if (!in.ReadShortString(codes)) return false;
   KeySet keys;
   for (char code : codes.View()) keys.Add(static_cast<std::uint8_t>(code));
@@ -32,14 +32,14 @@ bool ReadMenuStart(LibraryReader& in, ItemTextHook hook, MenuHandle& menu) {
 
 // Version 1 records end after the help colour: the disabled colour takes the body's and the
 // shadow colour is 0, as such libraries were meant to be shown.
-std::uint8_t ReadSubmenuStart(LibraryReader& in, std::size_t recordSize, Menu& menu,
+std::uint8_t ReadSubmenuStart(ui::DosStreamReader& in, std::size_t recordSize, Menu& menu,
                               ReadState& state) {
   if (state.RootEnded || state.Depth == MaxSubmenuDepth ||
       (state.Depth > 0 && !state.LevelHasItem[state.Depth - 1])) {
     return ErrorBadRecord;
   }
   std::array<std::uint8_t, SubmenuRecordSizeV2> record{};
-  ShortString header;
+  ui::ShortString header;
   if (!in.ReadBytes(record.data(), recordSize) || !in.ReadShortString(header)) return ErrorRead;
   if (record[5] > static_cast<std::uint8_t>(Orientation::Horizontal)) return ErrorBadRecord;
 
@@ -61,7 +61,7 @@ std::uint8_t ReadSubmenuStart(LibraryReader& in, std::size_t recordSize, Menu& m
   return ErrorNone;
 }
 
-std::uint8_t ReadSubmenuMode(LibraryReader& in, Menu& menu, ReadState& state) {
+std::uint8_t ReadSubmenuMode(ui::DosStreamReader& in, Menu& menu, ReadState& state) {
   if (state.Depth == 0) return ErrorBadRecord;
   std::array<std::uint8_t, SubmenuModeSize> mode{};
   if (!in.ReadBytes(mode.data(), mode.size())) return ErrorRead;
@@ -73,11 +73,11 @@ std::uint8_t ReadSubmenuMode(LibraryReader& in, Menu& menu, ReadState& state) {
   return ErrorNone;
 }
 
-std::uint8_t ReadItem(LibraryReader& in, ReadState& state) {
+std::uint8_t ReadItem(ui::DosStreamReader& in, ReadState& state) {
   if (state.Depth == 0) return ErrorBadRecord;
   std::array<std::uint8_t, ItemRecordSize> record{};
-  ShortString name;
-  ShortString help;
+  ui::ShortString name;
+  ui::ShortString help;
   if (!in.ReadBytes(record.data(), record.size()) || !in.ReadShortString(name) ||
       !in.ReadShortString(help)) {
     return ErrorRead;
@@ -105,7 +105,7 @@ std::uint8_t ReadSubmenuEnd(Menu& menu, ReadState& state) {
 }
 
 // Replays records until the menu end; the error code is set when it returns early.
-MenuHandle ReadMenuRecords(LibraryReader& in, std::size_t recordSize, ItemTextHook hook) {
+MenuHandle ReadMenuRecords(ui::DosStreamReader& in, std::size_t recordSize, ItemTextHook hook) {
   MenuHandle menu;
   ReadState state;
   while (!MenuErrorPending()) {
@@ -155,7 +155,8 @@ MenuHandle ReadMenuRecords(LibraryReader& in, std::size_t recordSize, ItemTextHo
 
 // Opens the library and positions `in` at the first record of the named menu.
 std::uint8_t OpenMenuStream(std::string_view libraryFile, std::string_view menuName,
-                            LibraryFileHandle& file, LibraryHeader& header, LibraryReader& in) {
+                            LibraryFileHandle& file, LibraryHeader& header,
+                            ui::DosStreamReader& in) {
   std::uint32_t fileSize = 0;
   if (const std::uint8_t code =
           OpenLibrary(libraryFile, ui::DosAccess::Read, file, header, fileSize)) {
@@ -176,7 +177,7 @@ MenuHandle ReadMenu(std::string_view libraryFile, std::string_view menuName, Ite
   if (MenuErrorPending()) return MenuHandle();
   LibraryFileHandle file;
   LibraryHeader header;
-  LibraryReader in;
+  ui::DosStreamReader in;
   if (const std::uint8_t code = OpenMenuStream(libraryFile, menuName, file, header, in)) {
     SetMenuError(code);
     return MenuHandle();

@@ -8,13 +8,13 @@
 
 #include "menu/LibraryFile.h"
 #include "menu/LibraryOpen.h"
-#include "menu/LibraryStream.h"
 #include "ui/dos/DosFileName.h"
+#include "ui/dos/DosStream.h"
 
 namespace menu {
 namespace {
 
-void WriteSubmenuStart(LibraryWriter& out, const Submenu& submenu, std::size_t recordSize) {
+void WriteSubmenuStart(ui::DosStreamWriter& out, const Submenu& submenu, std::size_t recordSize) {
   const MenuColors& c = submenu.Colors;
   const FrameChars& f = submenu.Frame;
   const std::array<std::uint8_t, SubmenuRecordSizeV2> record = {
@@ -55,7 +55,7 @@ void WriteSubmenuStart(LibraryWriter& out, const Submenu& submenu, std::size_t r
   out.WriteBytes(mode.data(), mode.size());
 }
 
-void WriteItem(LibraryWriter& out, const MenuItem& item) {
+void WriteItem(ui::DosStreamWriter& out, const MenuItem& item) {
   const auto key = static_cast<std::uint32_t>(item.Key);
   const std::array<std::uint8_t, ItemRecordSize> record = {item.Position,
                                                            item.SelectPos,
@@ -71,7 +71,7 @@ void WriteItem(LibraryWriter& out, const MenuItem& item) {
 
 // The return keys as their codes in ascending order; a full set of 256 has no room for the
 // last code in a short string and loses it.
-void WriteMenuStart(LibraryWriter& out, const KeySet& keys) {
+void WriteMenuStart(ui::DosStreamWriter& out, const KeySet& keys) {
   std::array<char, 256> codes{};
   std::size_t count = 0;
   for (int code = 0; code < 256; ++code) {
@@ -83,7 +83,7 @@ void WriteMenuStart(LibraryWriter& out, const KeySet& keys) {
 
 // The whole menu depth first, without recursion; false for a tree deeper than a library may
 // hold, which no reader would take back.
-bool WriteMenuRecords(LibraryWriter& out, const Menu& menu, std::size_t recordSize) {
+bool WriteMenuRecords(ui::DosStreamWriter& out, const Menu& menu, std::size_t recordSize) {
   std::array<const MenuItem*, MaxSubmenuDepth> next{};  // the item to write next, per level
   int depth = 0;
   WriteMenuStart(out, menu.ReturnKeys);
@@ -110,7 +110,7 @@ bool WriteMenuRecords(LibraryWriter& out, const Menu& menu, std::size_t recordSi
 
 // The menu's records at `offset`, on the disk when it returns 0.
 std::uint8_t AppendMenu(ui::DosHandle file, const Menu& menu, std::uint32_t offset,
-                        std::size_t recordSize, LibraryWriter& out) {
+                        std::size_t recordSize, ui::DosStreamWriter& out) {
   if (!SeekTo(file, offset) || !out.Start(file)) return ErrorWrite;
   if (!WriteMenuRecords(out, menu, recordSize)) return ErrorBadRecord;
   if (!out.Finish() || ui::DosCommitFile(file) != ui::DosError::None) return ErrorWrite;
@@ -123,7 +123,7 @@ bool WriteHeader(ui::DosHandle file, const LibraryHeader& header) {
 }
 
 std::uint8_t StoreInLibrary(std::string_view path, const Menu& menu, std::string_view name,
-                            LibraryWriter& out) {
+                            ui::DosStreamWriter& out) {
   LibraryFileHandle file;
   LibraryHeader old;
   std::uint32_t size = 0;
@@ -170,7 +170,7 @@ std::uint8_t StoreInLibrary(std::string_view path, const Menu& menu, std::string
 // whole one, never one cut short that every later write refuses. A file left under the
 // passing name by a kill is a leftover and is written over.
 std::uint8_t StoreInNewLibrary(std::string_view path, const Menu& menu, std::string_view name,
-                               LibraryWriter& out) {
+                               ui::DosStreamWriter& out) {
   ui::DosPathText passing;
   if (!ui::DosWithForcedExtension(path, "$$$", passing)) return ErrorCreate;
   if (ui::DosHasExtensionOf(path, "$$$") && !ui::DosWithForcedExtension(path, "$$L", passing)) {
@@ -205,7 +205,7 @@ std::uint8_t StoreMenu(const Menu& menu, std::string_view libraryFile, std::stri
   const MenuName name = ReduceMenuName(menuName);
   if (!IsUsableMenuName(name.View())) return ErrorNoSuchMenu;
   if (!menu.Root) return ErrorBadRecord;  // a menu start needs its top submenu
-  LibraryWriter out;
+  ui::DosStreamWriter out;
   if (!out.Reserve()) return ErrorMemory;
   return ui::DosFileExists(libraryFile) ? StoreInLibrary(libraryFile, menu, name.View(), out)
                                         : StoreInNewLibrary(libraryFile, menu, name.View(), out);

@@ -9,9 +9,9 @@
 #include "builder/doscommands/DosCommandLook.h"
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandStates.h"
-#include "builder/shell/DosCommandFile.h"
 #include "builder/shell/MenuVisibility.h"
 #include "builder/shell/PromptRow.h"
+#include "menu/source/DosCommandFile.h"
 #include "ui/dos/DosFile.h"
 #include "ui/input/Keyboard.h"
 #include "ui/input/Mouse.h"
@@ -48,7 +48,7 @@ constexpr std::string_view Warning =
 
 struct Session {
   menu::ItemKey Key = 0;
-  DosCommandName Name;
+  menu::DosCommandName Name;
   const DosCommandLook* Look = nullptr;
   // The text is the file's (or the file is new): saving may replace it.
   bool MaySave = true;
@@ -220,7 +220,7 @@ void EditUntilClosed(Session& session) {
 void RunDosCommandEditor(menu::ItemKey key) {
   Session session;
   session.Key = key;
-  session.Name = DosCommandFileName(key);
+  session.Name = menu::DosCommandFileName(key);
   session.Look = &ChooseDosCommandLook();
   const int width = ui::ScreenWidth(), height = ui::ScreenHeight();
   const int left = 8, top = 10, right = width - 6, bottom = height - 3;
@@ -232,7 +232,7 @@ void RunDosCommandEditor(menu::ItemKey key) {
     ShowMessage("Not enough memory to edit DOS commands.");
     return;
   }
-  if (ui::DosFileExists(DosCommandBackup)) ui::DosDeleteFile(DosCommandBackup);
+  if (ui::DosFileExists(menu::DosCommandBackup)) ui::DosDeleteFile(menu::DosCommandBackup);
   SetUpEditor(session);
   const ui::MemoLoadResult loaded = session.Editor.Load(session.Name.View());
   // A path that leads nowhere holds no file to lose.

@@ -4,9 +4,10 @@
 
 #include "builder/files/FileNames.h"
 #include "builder/files/ReplaceFile.h"
-#include "builder/files/SourceGenerator.h"
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/PromptRow.h"
+#include "menu/source/CommandFiles.h"
+#include "menu/source/MenuSourceWriter.h"
 #include "ui/dos/DosFile.h"
 #include "ui/dos/DosFileName.h"
 
@@ -25,28 +26,29 @@ void GenerateSource() {
   const menu::Submenu* top = state.CurrentMenu->Root.get();
   if (top == nullptr) return;
 
-  const SourceStyles styles = CollectSourceStyles(*top);
-  if (styles.FrameCount > MaxSourceFrames) {
+  const menu::SourceStyles styles = menu::CollectSourceStyles(*top);
+  if (styles.FrameCount > menu::MaxSourceFrames) {
     ShowMessage("More than 10 frame styles: no source file written.");
     return;
   }
-  if (styles.ColorCount > MaxSourceColors) {
+  if (styles.ColorCount > menu::MaxSourceColors) {
     ShowMessage("More than 40 colour sets: no source file written.");
     return;
   }
-  switch (WriteMenuSource(*top, styles, temporary.View())) {
-    case SourceResult::CreateFailed: {
+  menu::CommandFiles commands;
+  switch (menu::WriteMenuSource(*top, styles, commands, temporary.View())) {
+    case menu::SourceResult::CreateFailed: {
       MessageText message("Unable to create output file ");
       ShowMessage(message.Append(temporary.View()).Append(".").View());
       return;
     }
-    case SourceResult::WriteFailed: {
+    case menu::SourceResult::WriteFailed: {
       ui::DosDeleteFile(temporary.View());
       MessageText message("Unable to write output file ");
       ShowMessage(message.Append(temporary.View()).Append(".").View());
       return;
     }
-    case SourceResult::Written:
+    case menu::SourceResult::Written:
       break;
   }
   if (ReplaceFile(source.View())) ShowMessage("Menu source code generated.");

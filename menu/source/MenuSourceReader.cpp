@@ -1,16 +1,538 @@
+// The reader walks the file line by line, one statement group at a time, and builds as it
+// goes; the first fault ends the walk and the half-built menu is dropped. Where the generator
+// may have wrapped a value to the next line (a label that ends its line), the reader follows
+// the generator's own column counter, so that a generated file is read exactly as written; a
+// value wrapped by hand where the counter would not have wrapped it is still taken when the
+// next line is no label.
 #include "menu/source/MenuSourceReader.h"
 
-namespace menu {
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <string>
 
-bool ReadMenuSource(std::string_view, std::string_view fileName, MenuSource& source,
+#include "menu/LibraryFormat.h"
+#include "menu/SubmenuGeometry.h"
+#include "menu/source/SourceFormat.h"
+#include "ui/screen/Cp437.h"
+
+namespace menu {
+namespace {
+
+constexpr char CtrlZ = 0x1A;
+
+bool IsBlank(char ch) {
+  return ch == ' ' || ch == '\t';
+}
+
+std::string_view TrimLeft(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  return text.substr(i);
+}
+
+std::string_view TrimRight(std::string_view text) {
+  std::size_t n = text.size();
+  while (n > 0 && IsBlank(text[n - 1])) --n;
+  return text.substr(0, n);
+}
+
+std::string_view Trim(std::string_view text) {
+  return TrimRight(TrimLeft(text));
+}
+
+// Whether `text` starts with `word`, ignoring case; on success `text` is what follows it.
+bool TakeWord(std::string_view& text, std::string_view word) {
+  if (text.size() < word.size() || !ui::SameIgnoringCase(text.substr(0, word.size()), word)) {
+    return false;
+  }
+  text.remove_prefix(word.size());
+  return true;
+}
+
+bool StartsWithWord(std::string_view text, std::string_view word) {
+  return TakeWord(text, word);
+}
+
+// A decimal number (a leading '-' only where `low` is negative) inside [low, high].
+bool ParseNumber(std::string_view text, long long low, long long high, long long& value) {
+  text = Trim(text);
+  if (text.empty() || text.size() > 12) return false;
+  if (text[0] == '-' && low >= 0) return false;
+  if (text[0] == '+') return false;
+  const auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return code == std::errc() && end == text.data() + text.size() && value >= low && value <= high;
+}
+
+bool ParseFlag(std::string_view text, bool& value) {
+  text = Trim(text);
+  if (ui::SameIgnoringCase(text, "TRUE")) {
+    value = true;
+  } else if (ui::SameIgnoringCase(text, "FALSE")) {
+    value = false;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The generator's pieces that open a line of a group, without their indent: the labels a
+// reader looks for.
+std::string_view Label(std::string_view piece) {
+  return TrimLeft(piece);
+}
+
+struct Line {
+  std::string_view Text;
+  int Number = 0;
+};
+
+// Lines end at LF, with a CR before it dropped; a Ctrl-Z ends the text; a last line without
+// its end counts.
+std::vector<Line> SplitLines(std::string_view text) {
+  if (const std::size_t end = text.find(CtrlZ); end != std::string_view::npos) {
+    text = text.substr(0, end);
+  }
+  std::vector<Line> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  int number = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back({line, ++number});
+  }
+  return lines;
+}
+
+// What is known of an open submenu until its !POP.
+struct Level {
+  int StartLine = 0;
+  bool HasItem = false;
+  bool ItemHasChild = false;
+  bool HasMode = false;
+  bool Shadow = false;
+  int Width = 0;  // 0: none given
+  int Height = 0;
+};
+
+class SourceParser {
+ public:
+  SourceParser(std::string_view text, std::string_view fileName)
+      : lines_(SplitLines(text)), fileName_(fileName) {}
+
+  bool Parse(MenuSource& source);
+  std::string Error;
+
+ private:
+  bool Fail(int line, std::string_view message);
+  bool FailAtEnd(std::string_view message);
+  bool MemoryFailed(int line);
+
+  // The next line that is not blank, taken; false at the end.
+  bool NextStatement(Line& line);
+  // The next non-blank line must hold `piece`'s label; `value` is what follows it.
+  bool LabelLine(std::string_view piece, Line& line, std::string_view& value);
+  // A text the generator may have wrapped: `value` is what its label's line holds; when that
+  // is nothing, the next line may hold the text after the continuation indent.
+  template <typename IsNextStatement>
+  std::string_view WrappedText(std::string_view value, const WrapCounter& counter,
+                               const IsNextStatement& isNext);
+  // A number field on its own line; the number may have been wrapped to the next line.
+  bool NumberField(std::string_view piece, long long low, long long high, WrapCounter& counter,
+                   long long& value);
+  bool FlagField(std::string_view piece, bool& value);
+
+  bool Statement(const Line& line);
+  bool ColorSection(const Line& line, std::string_view rest);
+  bool FrameLine(const Line& line, std::string_view rest);
+  bool SubmenuStart(const Line& line, std::string_view rest);
+  bool ModeLines(const Line& line, std::string_view rest);
+  bool SizeLine(const Line& line, std::string_view rest, bool width);
+  bool Item(const Line& line, std::string_view rest);
+  bool CommandBlock(const Line& dosLine, std::vector<std::string>& commands);
+  bool SubmenuEnd(const Line& line, std::string_view rest);
+
+  std::vector<Line> lines_;
+  std::size_t next_ = 0;
+  std::string_view fileName_;
+
+  std::array<FrameChars, MaxSourceFrames> frames_{};
+  std::array<bool, MaxSourceFrames> frameGiven_{};
+  std::array<MenuColors, MaxSourceColors> colors_{};
+  std::array<bool, MaxSourceColors> colorsGiven_{};
+
+  MenuHandle menu_;
+  std::map<ItemKey, std::vector<std::string>> commands_;
+  std::array<Level, MaxSubmenuDepth> levels_{};
+  int depth_ = 0;
+  bool rootEnded_ = false;
+};
+
+bool SourceParser::Fail(int line, std::string_view message) {
+  Error.assign(fileName_).append(":").append(std::to_string(line)).append(": ").append(message);
+  return false;
+}
+
+bool SourceParser::FailAtEnd(std::string_view message) {
+  return Fail(lines_.empty() ? 1 : lines_.back().Number, message);
+}
+
+bool SourceParser::MemoryFailed(int line) {
+  if (!MenuErrorPending()) return false;
+  MenuError();
+  Fail(line, "not enough memory for the menu");
+  return true;
+}
+
+bool SourceParser::NextStatement(Line& line) {
+  while (next_ < lines_.size()) {
+    line = lines_[next_++];
+    if (!Trim(line.Text).empty()) return true;
+  }
+  return false;
+}
+
+bool SourceParser::LabelLine(std::string_view piece, Line& line, std::string_view& value) {
+  const std::string_view label = Label(piece);
+  if (!NextStatement(line)) return FailAtEnd(std::string(label).append(" missing at the end"));
+  value = TrimLeft(line.Text);
+  if (!TakeWord(value, label)) return Fail(line.Number, "expected " + std::string(label));
+  return true;
+}
+
+template <typename IsNextStatement>
+std::string_view SourceParser::WrappedText(std::string_view value, const WrapCounter& counter,
+                                           const IsNextStatement& isNext) {
+  if (!value.empty() || next_ == lines_.size()) return value;
+  const std::string_view following = lines_[next_].Text;
+  if (!following.starts_with(ContinuationIndent)) return value;
+  const std::string_view text = following.substr(ContinuationIndent.size());
+  if (!counter.Wraps(text.size()) && isNext(TrimLeft(following))) return value;
+  ++next_;
+  return text;
+}
+
+bool SourceParser::NumberField(std::string_view piece, long long low, long long high,
+                               WrapCounter& counter, long long& value) {
+  Line line;
+  std::string_view text;
+  if (!LabelLine(piece, line, text)) return false;
+  counter.Add(piece.size());
+  if (Trim(text).empty() && next_ < lines_.size() &&
+      ParseNumber(lines_[next_].Text, low, high, value)) {
+    text = lines_[next_++].Text;
+  }
+  if (!ParseNumber(text, low, high, value)) {
+    return Fail(line.Number, std::string(Label(piece)) + " needs a number from " +
+                                 std::to_string(low) + " to " + std::to_string(high));
+  }
+  counter.Add(Trim(text).size());
+  return true;
+}
+
+bool SourceParser::FlagField(std::string_view piece, bool& value) {
+  Line line;
+  std::string_view text;
+  if (!LabelLine(piece, line, text)) return false;
+  if (!ParseFlag(text, value)) {
+    return Fail(line.Number, std::string(Label(piece)) + " needs TRUE or FALSE");
+  }
+  return true;
+}
+
+bool SourceParser::ColorSection(const Line& line, std::string_view rest) {
+  static constexpr std::string_view Labels[] = {
+      "HEADER=", "BODY=", "SELECT=", "HILITE=", "HELP=", "DISABLE=", "SHADOW="};
+  const std::size_t semicolon = rest.find(';');
+  long long number = 0;
+  if (semicolon == std::string_view::npos ||
+      !ParseNumber(rest.substr(0, semicolon), 1, MaxSourceColors, number)) {
+    return Fail(line.Number, "!COLOR needs a number from 1 to 40 and ;");
+  }
+  rest.remove_prefix(semicolon + 1);
+  const std::size_t slot = static_cast<std::size_t>(number - 1);
+  if (colorsGiven_[slot]) return Fail(line.Number, "!COLOR" + std::to_string(number) + " again");
+  MenuColors colors;
+  long long value = 0;
+  if (!TakeWord(rest, "FRAME=") || !ParseNumber(rest, 0, 255, value)) {
+    return Fail(line.Number, "FRAME= needs a number from 0 to 255");
+  }
+  ColorSlot(colors, 0) = static_cast<std::uint8_t>(value);
+  WrapCounter unused;
+  for (int i = 0; i < 7; ++i) {
+    if (!NumberField(Labels[i], 0, 255, unused, value)) return false;
+    ColorSlot(colors, i + 1) = static_cast<std::uint8_t>(value);
+  }
+  const std::string end = "!ENDCOLOR" + std::to_string(number) + ";";
+  Line endLine;
+  if (!NextStatement(endLine)) return FailAtEnd(end + " missing at the end");
+  if (!ui::SameIgnoringCase(Trim(endLine.Text), end)) {
+    return Fail(endLine.Number, "expected " + end);
+  }
+  colors_[slot] = colors;
+  colorsGiven_[slot] = true;
+  return true;
+}
+
+bool SourceParser::FrameLine(const Line& line, std::string_view rest) {
+  const std::size_t semicolon = rest.find(';');
+  long long number = 0;
+  if (semicolon == std::string_view::npos ||
+      !ParseNumber(rest.substr(0, semicolon), 1, MaxSourceFrames, number)) {
+    return Fail(line.Number, "!FRAME needs a number from 1 to 10 and ;");
+  }
+  rest.remove_prefix(semicolon + 1);
+  const std::size_t slot = static_cast<std::size_t>(number - 1);
+  if (frameGiven_[slot]) return Fail(line.Number, "!FRAME" + std::to_string(number) + " again");
+  FrameChars frame = ui::NoFrameChars;
+  if (!ui::SameIgnoringCase(TrimRight(rest), "NoFrame")) {
+    if (rest.size() < frame.size() || !Trim(rest.substr(frame.size())).empty()) {
+      return Fail(line.Number,
+                  "!FRAME" + std::to_string(number) + " needs six frame characters or NoFrame");
+    }
+    for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<std::uint8_t>(rest[i]);
+  }
+  frames_[slot] = frame;
+  frameGiven_[slot] = true;
+  return true;
+}
+
+bool SourceParser::SubmenuStart(const Line& line, std::string_view rest) {
+  if (rootEnded_) return Fail(line.Number, "!SUBMENU after the last !POP");
+  if (depth_ == MaxSubmenuDepth) return Fail(line.Number, "submenus nested deeper than 64");
+  if (depth_ > 0 && !levels_[depth_ - 1].HasItem) {
+    return Fail(line.Number, "!SUBMENU before the first !ITEM of its !SUBMENU");
+  }
+  if (depth_ > 0 && levels_[depth_ - 1].ItemHasChild) {
+    return Fail(line.Number, "a second !SUBMENU for one !ITEM");
+  }
+  // X, Y, H, O, F and C in this order, each ended by a comma, then T= and the title.
+  static constexpr std::string_view Fields[] = {"X=", "Y=", "H=", "O=", "F=", "C="};
+  std::array<std::string_view, 6> values;
+  const std::size_t lineLength = rest.size();
+  if (!TakeWord(rest, ";")) return Fail(line.Number, "expected ; after !SUBMENU");
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const std::size_t comma = rest.find(',');
+    if (!TakeWord(rest, Fields[i]) || comma == std::string_view::npos) {
+      return Fail(line.Number, "!SUBMENU needs " + std::string(Fields[i]) + " and a comma");
+    }
+    values[i] = rest.substr(0, rest.find(','));
+    rest.remove_prefix(values[i].size() + 1);
+  }
+  if (!TakeWord(rest, "T=")) return Fail(line.Number, "!SUBMENU needs T= last");
+
+  long long left = 0, top = 0, helpRow = 0, frameNumber = 0, colorNumber = 0;
+  if (!ParseNumber(values[0], 0, 255, left))
+    return Fail(line.Number, "X= needs a number from 0 to 255");
+  if (!ParseNumber(values[1], 0, 255, top))
+    return Fail(line.Number, "Y= needs a number from 0 to 255");
+  if (!ParseNumber(values[2], 0, 255, helpRow))
+    return Fail(line.Number, "H= needs a number from 0 to 255");
+  const std::string_view o = Trim(values[3]);
+  if (!ui::SameIgnoringCase(o, "V") && !ui::SameIgnoringCase(o, "H")) {
+    return Fail(line.Number, "O= needs V or H");
+  }
+  if (!ParseNumber(values[4], 1, MaxSourceFrames, frameNumber) ||
+      !frameGiven_[static_cast<std::size_t>(frameNumber - 1)]) {
+    return Fail(line.Number, "F= names no !FRAME given before");
+  }
+  if (!ParseNumber(values[5], 1, MaxSourceColors, colorNumber) ||
+      !colorsGiven_[static_cast<std::size_t>(colorNumber - 1)]) {
+    return Fail(line.Number, "C= names no !COLOR given before");
+  }
+  WrapCounter counter;
+  counter.Add(std::string_view("!SUBMENU").size() + lineLength - rest.size());
+  const std::string_view title =
+      WrappedText(rest, counter, [](std::string_view next) { return next.starts_with('!'); });
+
+  if (!menu_) {
+    menu_ = CreateMenu({}, nullptr);
+    if (MemoryFailed(line.Number)) return false;
+  }
+  AddSubmenu(static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(top),
+             static_cast<std::uint8_t>(helpRow),
+             ui::SameIgnoringCase(o, "H") ? Orientation::Horizontal : Orientation::Vertical,
+             frames_[static_cast<std::size_t>(frameNumber - 1)],
+             colors_[static_cast<std::size_t>(colorNumber - 1)], UnquoteSourceText(title).View());
+  if (MemoryFailed(line.Number)) return false;
+  if (depth_ > 0) levels_[depth_ - 1].ItemHasChild = true;
+  levels_[depth_++] = Level{.StartLine = line.Number};
+  return true;
+}
+
+bool SourceParser::ModeLines(const Line& line, std::string_view rest) {
+  Level& level = levels_[depth_ - 1];
+  if (level.HasMode) return Fail(line.Number, "a second !MODE in one !SUBMENU");
+  bool explode = false, shadow = false, noise = false;
+  if (!TakeWord(rest, ";EXPLODE=") || !ParseFlag(rest, explode)) {
+    return Fail(line.Number, "!MODE needs ;EXPLODE= and TRUE or FALSE");
+  }
+  if (!FlagField("SHADOW=", shadow) || !FlagField("NOISE=", noise)) return false;
+  SubmenuWindow& window = menu_->Active->Window;
+  window.Explode = explode;
+  window.Noise = noise;
+  level.Shadow = shadow;
+  level.HasMode = true;
+  return true;
+}
+
+bool SourceParser::SizeLine(const Line& line, std::string_view rest, bool width) {
+  const std::string_view keyword = width ? "!WIDTH" : "!HEIGHT";
+  int& size = width ? levels_[depth_ - 1].Width : levels_[depth_ - 1].Height;
+  if (size != 0) return Fail(line.Number, "a second " + std::string(keyword) + " in one !SUBMENU");
+  long long value = 0;
+  if (!TakeWord(rest, ";") || !ParseNumber(rest, 1, 256, value)) {
+    return Fail(line.Number, std::string(keyword) + " needs ; and a number from 1 to 256");
+  }
+  size = static_cast<int>(value);
+  return true;
+}
+
+bool SourceParser::CommandBlock(const Line& dosLine, std::vector<std::string>& commands) {
+  while (next_ < lines_.size()) {
+    const std::string_view text = lines_[next_++].Text;
+    if (StartsWithWord(text, "!ENDDOS")) return true;
+    std::size_t indent = 0;
+    while (indent < CommandIndent.size() && indent < text.size() && IsBlank(text[indent])) {
+      ++indent;
+    }
+    commands.emplace_back(text.substr(indent));
+  }
+  return Fail(dosLine.Number, "!DOS without its !ENDDOS");
+}
+
+bool SourceParser::Item(const Line& line, std::string_view rest) {
+  constexpr std::string_view NamePiece = "!ITEM;NAME=";
+  if (!TakeWord(rest, NamePiece.substr(std::string_view("!ITEM").size()))) {
+    return Fail(line.Number, "!ITEM needs ;NAME=");
+  }
+  WrapCounter counter;
+  counter.Add(NamePiece.size());
+  const std::string_view name = WrappedText(rest, counter, [](std::string_view next) {
+    return StartsWithWord(next, Label("      DISPLAY="));
+  });
+  counter.Add(name.size());
+  long long position = 0, selectPos = 0, key = 0;
+  if (!NumberField("      DISPLAY=", 0, 255, counter, position) ||
+      !NumberField("      SELECT=", 0, 255, counter, selectPos) ||
+      !NumberField("      KEY=", INT32_MIN, INT32_MAX, counter, key)) {
+    return false;
+  }
+  constexpr std::string_view HelpPiece = "      HELP=";
+  Line helpLine;
+  std::string_view help;
+  if (!LabelLine(HelpPiece, helpLine, help)) return false;
+  counter.Add(HelpPiece.size());
+  help = WrappedText(help, counter,
+                     [](std::string_view next) { return StartsWithWord(next, "!DOS"); });
+
+  Line dosLine;
+  if (!NextStatement(dosLine)) return FailAtEnd("!DOS missing at the end");
+  const std::string_view dos = TrimLeft(dosLine.Text);
+  if (!StartsWithWord(dos, "!DOS") || (dos.size() > 4 && dos[4] != ';' && !IsBlank(dos[4]))) {
+    return Fail(dosLine.Number, "expected !DOS after HELP=");
+  }
+  std::vector<std::string> commands;
+  if (!CommandBlock(dosLine, commands)) return false;
+
+  const auto itemKey = static_cast<ItemKey>(key);
+  const auto [entry, added] = commands_.try_emplace(itemKey, std::move(commands));
+  if (!added && entry->second != commands) {
+    return Fail(line.Number, "KEY=" + std::to_string(key) + " again with other DOS commands");
+  }
+  AddMenuItem(UnquoteSourceText(name).View(), static_cast<std::uint8_t>(position),
+              static_cast<std::uint8_t>(selectPos), itemKey, UnquoteSourceText(help).View());
+  if (MemoryFailed(line.Number)) return false;
+  levels_[depth_ - 1].HasItem = true;
+  levels_[depth_ - 1].ItemHasChild = false;
+  return true;
+}
+
+// The box grows to the width and height given only now, and the shadow the submenu ends
+// with is clamped for once, as a library read does.
+bool SourceParser::SubmenuEnd(const Line& line, std::string_view rest) {
+  if (!Trim(rest).empty()) return Fail(line.Number, "nothing may follow !POP on its line");
+  const Level& level = levels_[depth_ - 1];
+  Submenu& submenu = *menu_->Active;
+  submenu.Window.Shadow = level.Shadow;
+  SetLowerRight(submenu, std::max<int>(submenu.Right, submenu.Left + level.Width - 1),
+                std::max<int>(submenu.Bottom, submenu.Top + level.Height - 1));
+  ClampSubmenu(submenu);
+  EndSubmenu();
+  if (--depth_ == 0) rootEnded_ = true;
+  return true;
+}
+
+bool SourceParser::Statement(const Line& line) {
+  std::string_view text = TrimLeft(line.Text);
+  if (text.empty() || text[0] != '!') {
+    return Fail(line.Number, "expected a statement starting with !");
+  }
+  std::size_t end = 1;
+  while (end < text.size() &&
+         ((text[end] >= 'A' && text[end] <= 'Z') || (text[end] >= 'a' && text[end] <= 'z'))) {
+    ++end;
+  }
+  const std::string keyword = ui::UpperCp437(text.substr(0, end));
+  const std::string_view rest = text.substr(end);
+  const bool styles = keyword == "!COLOR" || keyword == "!FRAME";
+  if (styles && (menu_ || rootEnded_)) {
+    return Fail(line.Number, keyword + " after the first !SUBMENU");
+  }
+  if (keyword == "!COLOR") return ColorSection(line, rest);
+  if (keyword == "!FRAME") return FrameLine(line, rest);
+  if (keyword == "!SUBMENU") return SubmenuStart(line, rest);
+  const bool inSubmenu = depth_ > 0;
+  if (keyword == "!MODE" || keyword == "!WIDTH" || keyword == "!HEIGHT" || keyword == "!ITEM" ||
+      keyword == "!POP") {
+    if (!inSubmenu) return Fail(line.Number, keyword + " outside a !SUBMENU");
+    if (keyword == "!MODE") return ModeLines(line, rest);
+    if (keyword == "!ITEM") return Item(line, rest);
+    if (keyword == "!POP") return SubmenuEnd(line, rest);
+    return SizeLine(line, rest, keyword == "!WIDTH");
+  }
+  if (keyword == "!DOS") return Fail(line.Number, "!DOS outside an !ITEM");
+  if (keyword == "!ENDDOS") return Fail(line.Number, "!ENDDOS without its !DOS");
+  if (keyword == "!ENDCOLOR") return Fail(line.Number, "!ENDCOLOR without its !COLOR");
+  return Fail(line.Number, "unknown statement " + keyword);
+}
+
+bool SourceParser::Parse(MenuSource& source) {
+  if (MenuErrorPending()) {
+    return Fail(1, "the menu engine holds an error from before");
+  }
+  Line line;
+  while (NextStatement(line)) {
+    if (!Statement(line)) return false;
+  }
+  if (depth_ > 0) return Fail(levels_[depth_ - 1].StartLine, "!SUBMENU without its !POP");
+  if (!rootEnded_) return FailAtEnd("no !SUBMENU in the file");
+  ResetCurrentItems(*menu_);
+  source.Menu = std::move(menu_);
+  source.Commands = std::move(commands_);
+  return true;
+}
+
+}  // namespace
+
+bool ReadMenuSource(std::string_view text, std::string_view fileName, MenuSource& source,
                     std::string& error) {
   source = MenuSource();
-  error = std::string(fileName) + ":1: not yet readable";
+  SourceParser parser(text, fileName);
+  if (parser.Parse(source)) return true;
+  error = std::move(parser.Error);
   return false;
 }
 
 bool HasOwnCommands(const std::vector<std::string>& lines) {
-  return !(lines.empty() || (lines.size() == 2 && lines[0] == "ECHO OFF" && lines[1] == "CLS"));
+  if (lines.size() != std::size(NoCommandLines)) return !lines.empty();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!ui::SameIgnoringCase(TrimRight(lines[i]), NoCommandLines[i])) return true;
+  }
+  return false;
 }
 
 }  // namespace menu

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "builder/doscommands/DosCommandLook.h"
-#include "builder/shell/DosCommandFile.h"
+#include "menu/source/DosCommandFile.h"
 #include "tests/builder/BuilderFixture.h"
 #include "tests/ui/DosTestDrive.h"
 #include "ui/console/KeyWord.h"
@@ -24,12 +24,12 @@ using ui::DosCall;
 using ui::DosError;
 
 TEST(DosCommandFile, NameIsTheKeyCutTo12Characters) {
-  EXPECT_EQ(builder::DosCommandFileName(5).View(), "OMENUDOS.5");
-  EXPECT_EQ(builder::DosCommandFileName(999).View(), "OMENUDOS.999");
-  EXPECT_EQ(builder::DosCommandFileName(1000).View(), "OMENUDOS.100");
-  EXPECT_EQ(builder::DosCommandFileName(123456).View(), "OMENUDOS.123");
-  EXPECT_EQ(builder::DosCommandFileName(-42).View(), "OMENUDOS.-42");
-  EXPECT_EQ(builder::DosCommandFileName(-4200).View(), "OMENUDOS.-42");
+  EXPECT_EQ(menu::DosCommandFileName(5).View(), "OMENUDOS.5");
+  EXPECT_EQ(menu::DosCommandFileName(999).View(), "OMENUDOS.999");
+  EXPECT_EQ(menu::DosCommandFileName(1000).View(), "OMENUDOS.100");
+  EXPECT_EQ(menu::DosCommandFileName(123456).View(), "OMENUDOS.123");
+  EXPECT_EQ(menu::DosCommandFileName(-42).View(), "OMENUDOS.-42");
+  EXPECT_EQ(menu::DosCommandFileName(-4200).View(), "OMENUDOS.-42");
 }
 
 TEST(DosCommandFile, StatusLine) {

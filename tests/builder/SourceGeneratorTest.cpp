@@ -5,9 +5,10 @@
 #include <string>
 
 #include "builder/files/SourceCommand.h"
-#include "builder/files/SourceGenerator.h"
 #include "menu/LibraryFile.h"
 #include "menu/SubmenuGeometry.h"
+#include "menu/source/CommandFiles.h"
+#include "menu/source/MenuSourceWriter.h"
 #include "tests/builder/FilesFixture.h"
 
 namespace {
@@ -24,9 +25,10 @@ std::string FixtureBytes(const char* name) {
 class SourceGenerator : public FilesTest {
  protected:
   std::string Generate(const menu::Menu& made) {
-    const builder::SourceStyles styles = builder::CollectSourceStyles(*made.Root);
-    EXPECT_EQ(builder::WriteMenuSource(*made.Root, styles, "OUT.$$$"),
-              builder::SourceResult::Written);
+    const menu::SourceStyles styles = menu::CollectSourceStyles(*made.Root);
+    menu::CommandFiles commands;
+    EXPECT_EQ(menu::WriteMenuSource(*made.Root, styles, commands, "OUT.$$$"),
+              menu::SourceResult::Written);
     return FileBytes("OUT.$$$");
   }
 };

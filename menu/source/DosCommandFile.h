@@ -8,12 +8,12 @@
 #include "menu/MenuModel.h"
 #include "ui/memory/FixedText.h"
 
-namespace builder {
+namespace menu {
 
 inline constexpr std::size_t DosCommandNameLength = 12;
 using DosCommandName = ui::FixedText<DosCommandNameLength>;
 inline constexpr std::string_view DosCommandBackup = "OMENUDOS.BAK";
 
-DosCommandName DosCommandFileName(menu::ItemKey key);
+DosCommandName DosCommandFileName(ItemKey key);
 
-}  // namespace builder
+}  // namespace menu

@@ -1,6 +1,6 @@
-// Buffered record input and output on an open library file. Records are read and written
-// one by one, but the bytes pass through one buffer from the heap budget, so a menu of many
-// records costs a few large file calls rather than one call a field.
+// Buffered input and output on an open file, for writers and readers of many small fields
+// (library records, source text): the bytes pass through one buffer from the heap budget, so
+// a file of many fields costs a few large file calls rather than one call a field.
 #pragma once
 
 #include <cstddef>
@@ -13,16 +13,16 @@
 #include "ui/memory/Heap.h"
 #include "ui/memory/HeapString.h"
 
-namespace menu {
+namespace ui {
 
-inline constexpr std::size_t LibraryBufferSize = 16 * 1024;
+inline constexpr std::size_t DosStreamBufferSize = 16 * 1024;
 
-using ShortString = ui::FixedText<ui::MaxStringLength>;
+using ShortString = FixedText<MaxStringLength>;
 
-class LibraryReader {
+class DosStreamReader {
  public:
   // False when the buffer cannot be had from the heap budget.
-  bool Start(ui::DosHandle file);
+  bool Start(DosHandle file);
   // Each is false when the file ends first or cannot be read; the reader then stays failed.
   bool ReadBytes(void* into, std::size_t size);
   bool ReadByte(std::uint8_t& value) { return ReadBytes(&value, 1); }
@@ -32,20 +32,20 @@ class LibraryReader {
  private:
   bool Refill();
 
-  ui::DosHandle file_ = ui::NoDosHandle;
-  ui::HeapBuffer buffer_;
+  DosHandle file_ = NoDosHandle;
+  HeapBuffer buffer_;
   std::size_t next_ = 0;
   std::size_t filled_ = 0;
   bool failed_ = false;
 };
 
-class LibraryWriter {
+class DosStreamWriter {
  public:
   // Takes the buffer (false when the heap budget cannot give it), so that a writer can make
   // sure of its memory before it touches any file.
   bool Reserve();
   // Writes go to `file` from its current position on; false when the buffer cannot be had.
-  bool Start(ui::DosHandle file);
+  bool Start(DosHandle file);
   // Writes go to the buffer; a failed flush makes every later call a no-op and Finish false.
   // What fits the buffer is copied inline: writers put many small fields one by one.
   void WriteBytes(const void* data, std::size_t size) {
@@ -67,10 +67,10 @@ class LibraryWriter {
   bool Flush();
   void WriteThrough(const void* data, std::size_t size);
 
-  ui::DosHandle file_ = ui::NoDosHandle;
-  ui::HeapBuffer buffer_;
+  DosHandle file_ = NoDosHandle;
+  HeapBuffer buffer_;
   std::size_t used_ = 0;
   bool failed_ = false;
 };
 
-}  // namespace menu
+}  // namespace ui

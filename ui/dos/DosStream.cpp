@@ -1,22 +1,22 @@
-// Buffered library input and output: a short read or write fails the stream for good, so a
+// Buffered input and output: a short read or write fails the stream for good, so a
 // caller checks once after a record instead of after every field.
-#include "menu/LibraryStream.h"
+#include "ui/dos/DosStream.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace menu {
+namespace ui {
 
-bool LibraryReader::Start(ui::DosHandle file) {
+bool DosStreamReader::Start(DosHandle file) {
   file_ = file;
   next_ = filled_ = 0;
   failed_ = false;
-  return buffer_.Allocate(LibraryBufferSize);
+  return buffer_.Allocate(DosStreamBufferSize);
 }
 
-bool LibraryReader::Refill() {
+bool DosStreamReader::Refill() {
   std::size_t got = 0;
-  if (ui::DosRead(file_, buffer_.Data(), buffer_.Size(), got) != ui::DosError::None || got == 0) {
+  if (DosRead(file_, buffer_.Data(), buffer_.Size(), got) != DosError::None || got == 0) {
     failed_ = true;
     return false;
   }
@@ -25,7 +25,7 @@ bool LibraryReader::Refill() {
   return true;
 }
 
-bool LibraryReader::ReadBytes(void* into, std::size_t size) {
+bool DosStreamReader::ReadBytes(void* into, std::size_t size) {
   auto* out = static_cast<std::uint8_t*>(into);
   while (size > 0) {
     if (failed_ || (next_ == filled_ && !Refill())) return false;
@@ -38,30 +38,30 @@ bool LibraryReader::ReadBytes(void* into, std::size_t size) {
   return !failed_;
 }
 
-bool LibraryReader::ReadShortString(ShortString& text) {
+bool DosStreamReader::ReadShortString(ShortString& text) {
   std::uint8_t length = 0;
-  char body[ui::MaxStringLength];
+  char body[MaxStringLength];
   if (!ReadByte(length) || !ReadBytes(body, length)) return false;
   text.Assign(std::string_view(body, length));
   return true;
 }
 
-bool LibraryWriter::Reserve() {
-  return !buffer_.Empty() || buffer_.Allocate(LibraryBufferSize);
+bool DosStreamWriter::Reserve() {
+  return !buffer_.Empty() || buffer_.Allocate(DosStreamBufferSize);
 }
 
-bool LibraryWriter::Start(ui::DosHandle file) {
+bool DosStreamWriter::Start(DosHandle file) {
   file_ = file;
   used_ = 0;
   failed_ = false;
   return Reserve();
 }
 
-bool LibraryWriter::Flush() {
+bool DosStreamWriter::Flush() {
   if (failed_) return false;
   std::size_t written = 0;
-  if (used_ > 0 && (ui::DosWrite(file_, buffer_.Data(), used_, written) != ui::DosError::None ||
-                    written != used_)) {
+  if (used_ > 0 &&
+      (DosWrite(file_, buffer_.Data(), used_, written) != DosError::None || written != used_)) {
     failed_ = true;
     return false;
   }
@@ -69,7 +69,7 @@ bool LibraryWriter::Flush() {
   return true;
 }
 
-void LibraryWriter::WriteThrough(const void* data, std::size_t size) {
+void DosStreamWriter::WriteThrough(const void* data, std::size_t size) {
   const auto* in = static_cast<const std::uint8_t*>(data);
   while (size > 0 && !failed_) {
     if (used_ == buffer_.Size() && !Flush()) return;
@@ -81,14 +81,14 @@ void LibraryWriter::WriteThrough(const void* data, std::size_t size) {
   }
 }
 
-void LibraryWriter::WriteShortString(std::string_view text) {
-  if (text.size() > ui::MaxStringLength) text = text.substr(0, ui::MaxStringLength);
+void DosStreamWriter::WriteShortString(std::string_view text) {
+  if (text.size() > MaxStringLength) text = text.substr(0, MaxStringLength);
   WriteByte(static_cast<std::uint8_t>(text.size()));
   WriteBytes(text.data(), text.size());
 }
 
-bool LibraryWriter::Finish() {
+bool DosStreamWriter::Finish() {
   return Flush();
 }
 
-}  // namespace menu
+}  // namespace ui

@@ -1,13 +1,13 @@
-#include "builder/shell/DosCommandFile.h"
+#include "menu/source/DosCommandFile.h"
 
 #include <cstdio>
 
-namespace builder {
+namespace menu {
 
-DosCommandName DosCommandFileName(menu::ItemKey key) {
+DosCommandName DosCommandFileName(ItemKey key) {
   char name[24];
   const int length = std::snprintf(name, sizeof name, "OMENUDOS.%ld", static_cast<long>(key));
   return DosCommandName(std::string_view(name, static_cast<std::size_t>(length)));
 }
 
-}  // namespace builder
+}  // namespace menu

@@ -1,0 +1,364 @@
+// The menu source file read back: the worked example and its hand-edited forms, a table of
+// files refused with their messages, running out of memory, and the round trip over many
+// generated menus (the file's bytes, and what the file carries of a menu).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "menu/SubmenuGeometry.h"
+#include "menu/SubmenuWalk.h"
+#include "menu/source/MenuSourceReader.h"
+#include "menu/source/MenuSourceWriter.h"
+#include "tests/menu/MenuFixture.h"
+#include "ui/memory/Heap.h"
+
+namespace {
+
+using menutest::MenuTest;
+
+std::string WorkedExample() {
+  const std::filesystem::path path = std::filesystem::path(__FILE__).parent_path().parent_path() /
+                                     "builder" / "fixtures" / "WORKED.CFG";
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// Reads the text, expecting success, and generates it again.
+std::string ReadAndWrite(const std::string& text) {
+  menu::MenuSource source;
+  std::string error;
+  EXPECT_TRUE(menu::ReadMenuSource(text, "MENU.CFG", source, error)) << error;
+  std::string again;
+  EXPECT_TRUE(menu::MenuSourceText(source, again));
+  return again;
+}
+
+class MenuSourceTest : public MenuTest {};
+
+TEST_F(MenuSourceTest, TheWorkedExampleIsReadAsItWasDesigned) {
+  menu::MenuSource source;
+  std::string error;
+  ASSERT_TRUE(menu::ReadMenuSource(WorkedExample(), "MENU.CFG", source, error)) << error;
+  const menu::Submenu& top = *source.Menu->Root;
+  EXPECT_EQ(top.Orientation, menu::Orientation::Horizontal);
+  EXPECT_EQ((std::vector<int>{top.Left, top.Top, top.Right, top.Bottom, top.HelpRow}),
+            (std::vector<int>{1, 2, 14, 4, 25}));
+  EXPECT_EQ(top.Frame, ui::DoubleFrameChars);
+  EXPECT_EQ(top.Colors, (menu::MenuColors{14, 46, 3, 30, 11, 14, 25, 120}));
+  const menu::MenuItem& file = *top.FirstItem;
+  EXPECT_EQ(file.Name.View(), "File");
+  EXPECT_EQ(file.Help.View(), "File commands");
+  EXPECT_EQ(file.Position, 2);
+  EXPECT_EQ(file.Next->Key, 2);
+  const menu::Submenu& child = *file.Child;
+  EXPECT_EQ((std::vector<int>{child.Left, child.Top, child.Right, child.Bottom}),
+            (std::vector<int>{2, 4, 20, 6}));
+  EXPECT_TRUE(child.Window.Shadow);
+  EXPECT_FALSE(child.Window.Explode);
+  EXPECT_EQ(child.FirstItem->Name.View(), "Edit");
+  EXPECT_EQ(source.Commands.at(1), (std::vector<std::string>{"CD \\WP", "WP"}));
+  EXPECT_EQ(source.Commands.at(3), (std::vector<std::string>{"ECHO OFF", "CLS"}));
+  EXPECT_TRUE(menu::HasOwnCommands(source.Commands.at(1)));
+  EXPECT_FALSE(menu::HasOwnCommands(source.Commands.at(3)));
+}
+
+TEST_F(MenuSourceTest, HandEditedFormsOfTheExampleGiveTheSameMenu) {
+  const std::string worked = WorkedExample();
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"as generated", worked},
+      {"LF line ends", Replaced(worked, "\r\n", "\n")},
+      {"no last line end", worked.substr(0, worked.size() - 2)},
+      {"a Ctrl-Z at the end, and junk after it", worked + "\x1A!ITEM;NAME=junk\r\n"},
+      {"keywords and labels in lower case",
+       Replaced(Replaced(Replaced(Replaced(Replaced(worked, "!ITEM;NAME=", "!item;name="),
+                                           "DISPLAY=", "display="),
+                                  "!POP", "!pop"),
+                         "EXPLODE=FALSE", "explode=false"),
+                "!SUBMENU;X=", "!Submenu;x=")},
+      {"trailing blanks after keywords and numbers",
+       Replaced(Replaced(Replaced(worked, "!POP\r\n", "!POP  \r\n"), "DISPLAY=2\r\n",
+                         "DISPLAY=2 \t\r\n"),
+                "!ENDCOLOR1;\r\n", "!ENDCOLOR1;   \r\n")},
+      {"blank lines between statements", Replaced(worked, "!POP\r\n", "!POP\r\n\r\n  \r\n")},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadAndWrite(c.text), worked) << c.what;
+  }
+}
+
+TEST_F(MenuSourceTest, AFileThatCannotBeTakenGetsOneErrorAndNothingBuilt) {
+  const std::string worked = WorkedExample();
+  const std::string item =
+      "!ITEM;NAME=X\r\n      DISPLAY=1\r\n      SELECT=1\r\n      KEY=9\r\n      HELP=\r\n"
+      "!DOS;REM\r\n!ENDDOS\r\n";
+  const std::string styles =
+      "!COLOR1;FRAME=1\r\nHEADER=2\r\nBODY=3\r\nSELECT=4\r\nHILITE=5\r\n"
+      "HELP=6\r\nDISABLE=7\r\nSHADOW=8\r\n!ENDCOLOR1;\r\n!FRAME1;NoFrame\r\n";
+  const std::string submenu = "!SUBMENU;X=1,Y=1,H=0,O=V,F=1,C=1,T=\r\n";
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {worked.substr(0, worked.rfind("!POP")) + "!POP\r\n" + item,
+       "MENU.CFG:47: !ITEM outside a !SUBMENU"},
+      {styles + item, "MENU.CFG:11: !ITEM outside a !SUBMENU"},
+      {"", "MENU.CFG:1: no !SUBMENU in the file"},
+      {styles, "MENU.CFG:10: no !SUBMENU in the file"},
+      {styles + submenu + item, "MENU.CFG:11: !SUBMENU without its !POP"},
+      {styles + submenu +
+           "!ITEM;NAME=X\r\n      DISPLAY=1\r\n      SELECT=1\r\n      KEY=9\r\n"
+           "      HELP=\r\n!DOS;REM\r\n     CD \\\r\n!POP\r\n",
+       "MENU.CFG:17: !DOS without its !ENDDOS"},
+      {styles + submenu + "!ITEM;NAME=X\r\n      DISPLAY=300\r\n",
+       "MENU.CFG:13: DISPLAY= needs a number from 0 to 255"},
+      {styles + submenu + "!ITEM;NAME=X\r\n      SELECT=1\r\n", "MENU.CFG:13: expected DISPLAY="},
+      {styles + submenu +
+           "!ITEM;NAME=X\r\n      DISPLAY=1\r\n      SELECT=1\r\n"
+           "      KEY=2147483648\r\n",
+       "MENU.CFG:15: KEY= needs a number from -2147483648 to 2147483647"},
+      {styles + submenu +
+           "!ITEM;NAME=X\r\n      DISPLAY=1\r\n      SELECT=1\r\n      KEY=1\r\n"
+           "      HELP=\r\n!POP\r\n",
+       "MENU.CFG:17: expected !DOS after HELP="},
+      {styles + "!SUBMENU;X=1,Y=1,H=0,O=V,F=2,C=1,T=\r\n!POP\r\n",
+       "MENU.CFG:11: F= names no !FRAME given before"},
+      {styles + "!SUBMENU;X=1,Y=1,H=0,O=D,F=1,C=1,T=\r\n!POP\r\n", "MENU.CFG:11: O= needs V or H"},
+      {styles + "!SUBMENU;X=1,Y=1,H=0,O=V,F=1,C=1\r\n!POP\r\n",
+       "MENU.CFG:11: !SUBMENU needs C= and a comma"},
+      {styles + submenu + "!SUBMENU;X=1,Y=1,H=0,O=V,F=1,C=1,T=\r\n",
+       "MENU.CFG:12: !SUBMENU before the first !ITEM of its !SUBMENU"},
+      {styles + submenu + item + submenu + "!POP\r\n" + submenu + "!POP\r\n!POP\r\n",
+       "MENU.CFG:21: a second !SUBMENU for one !ITEM"},
+      {styles + submenu + "!POP\r\n" + submenu, "MENU.CFG:13: !SUBMENU after the last !POP"},
+      {styles + submenu + "!POP\r\nmore\r\n", "MENU.CFG:13: expected a statement starting with !"},
+      {styles + submenu + "!MODE;EXPLODE=YES\r\n",
+       "MENU.CFG:12: !MODE needs ;EXPLODE= and TRUE or FALSE"},
+      {styles + submenu + "!WIDTH;0\r\n", "MENU.CFG:12: !WIDTH needs ; and a number from 1 to 256"},
+      {styles + submenu + "!WIDTH;9\r\n!WIDTH;9\r\n",
+       "MENU.CFG:13: a second !WIDTH in one !SUBMENU"},
+      {styles + submenu + "!TITLE;x\r\n", "MENU.CFG:12: unknown statement !TITLE"},
+      {styles + submenu + "!ENDDOS\r\n", "MENU.CFG:12: !ENDDOS without its !DOS"},
+      {styles + submenu + item + Replaced(item, "     CD", "") +
+           "!ITEM;NAME=Y\r\n      DISPLAY=2\r\n      SELECT=1\r\n      KEY=9\r\n      HELP=\r\n"
+           "!DOS;REM\r\n     DIR\r\n!ENDDOS\r\n!POP\r\n",
+       "MENU.CFG:26: KEY=9 again with other DOS commands"},
+      {"!COLOR41;FRAME=1\r\n", "MENU.CFG:1: !COLOR needs a number from 1 to 40 and ;"},
+      {"!COLOR1;FRAME=1\r\nHEADER=2\r\n!ENDCOLOR1;\r\n", "MENU.CFG:3: expected BODY="},
+      {"!COLOR1;FRAME=1\r\nHEADER=2\r\nBODY=3\r\nSELECT=4\r\nHILITE=5\r\nHELP=6\r\nDISABLE=7\r\n"
+       "SHADOW=8\r\n!ENDCOLOR2;\r\n",
+       "MENU.CFG:9: expected !ENDCOLOR1;"},
+      {"!FRAME1;abc\r\n", "MENU.CFG:1: !FRAME1 needs six frame characters or NoFrame"},
+      {styles + "!FRAME1;abcdef\r\n", "MENU.CFG:11: !FRAME1 again"},
+      {styles + submenu + "!POP\r\n!FRAME2;NoFrame\r\n",
+       "MENU.CFG:13: !FRAME after the first !SUBMENU"},
+  };
+  for (const auto& c : cases) {
+    menu::MenuSource source;
+    std::string error;
+    EXPECT_FALSE(menu::ReadMenuSource(c.text, "MENU.CFG", source, error)) << c.error;
+    EXPECT_EQ(error, c.error);
+    EXPECT_FALSE(source.Menu);
+    EXPECT_TRUE(source.Commands.empty());
+    EXPECT_EQ(menu::ConstructionMenu(), nullptr) << "the half-built menu is gone";
+    EXPECT_FALSE(menu::MenuErrorPending());
+  }
+}
+
+TEST_F(MenuSourceTest, SubmenusNestNoDeeperThanALibraryHolds) {
+  std::string text =
+      "!COLOR1;FRAME=1\nHEADER=2\nBODY=3\nSELECT=4\nHILITE=5\nHELP=6\nDISABLE=7\n"
+      "SHADOW=8\n!ENDCOLOR1;\n!FRAME1;NoFrame\n";
+  for (int i = 0; i < 65; ++i) {
+    text += "!SUBMENU;X=1,Y=1,H=0,O=V,F=1,C=1,T=\n!ITEM;NAME=x\nDISPLAY=1\nSELECT=1\nKEY=" +
+            std::to_string(i) + "\nHELP=\n!DOS\n!ENDDOS\n";
+  }
+  menu::MenuSource source;
+  std::string error;
+  EXPECT_FALSE(menu::ReadMenuSource(text, "DEEP.CFG", source, error));
+  EXPECT_EQ(error, "DEEP.CFG:523: submenus nested deeper than 64");
+}
+
+TEST_F(MenuSourceTest, RunningOutOfMemoryAnywhereBuildsNothing) {
+  const std::string worked = WorkedExample();
+  bool read = false;
+  for (std::size_t n = 1; !read; ++n) {
+    ui::FailAllocationAfter(n);
+    menu::MenuSource source;
+    std::string error;
+    read = menu::ReadMenuSource(worked, "MENU.CFG", source, error);
+    ui::FailAllocationAfter(0);
+    if (!read) {
+      EXPECT_EQ(error.substr(error.find(": ") + 2), "not enough memory for the menu") << n;
+      EXPECT_FALSE(source.Menu);
+      EXPECT_FALSE(menu::MenuErrorPending());
+    }
+  }
+  EXPECT_EQ(ReadAndWrite(worked), worked);
+}
+
+TEST_F(MenuSourceTest, OnlyTheGeneratorsTwoLinesMeanNoCommands) {
+  using Lines = std::vector<std::string>;
+  EXPECT_FALSE(menu::HasOwnCommands(Lines{}));
+  EXPECT_FALSE(menu::HasOwnCommands(Lines{"ECHO OFF", "CLS"}));
+  EXPECT_FALSE(menu::HasOwnCommands(Lines{"echo off ", "cls"}));
+  EXPECT_TRUE(menu::HasOwnCommands(Lines{""}));
+  EXPECT_TRUE(menu::HasOwnCommands(Lines{"ECHO OFF"}));
+  EXPECT_TRUE(menu::HasOwnCommands(Lines{"ECHO OFF", "CLS", "WP"}));
+  EXPECT_TRUE(menu::HasOwnCommands(Lines{"CLS", "ECHO OFF"}));
+}
+
+// Random menus built through the engine's operations, with texts made to trouble the reader:
+// apostrophes, blanks at either end, labels and keywords inside, lengths that wrap.
+class RandomMenus {
+ public:
+  explicit RandomMenus(unsigned seed) : random_(seed) {}
+
+  menu::MenuSource Make() {
+    menu::MenuSource source;
+    source.Menu = menu::CreateMenu({}, nullptr);
+    AddSubmenu(source, 0);
+    menu::ResetCurrentItems(*source.Menu);
+    return source;
+  }
+
+ private:
+  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  std::string Text() {
+    static const std::string Pieces[] = {"a", "Z",        " ",    "'",    "''", "!",    "=", ";",
+                                         ",", "DISPLAY=", "!DOS", "!POP", "  ", "\xC9", "T="};
+    const int length = Below(4) == 0 ? 100 + Below(156) : Below(30);
+    std::string text;
+    while (static_cast<int>(text.size()) < length) text += Pieces[Below(std::size(Pieces))];
+    return text.substr(0, static_cast<std::size_t>(length));
+  }
+
+  void AddCommands(menu::MenuSource& source, menu::ItemKey key) {
+    const int kind = Below(4);
+    if (kind == 0) return;  // no command file
+    std::vector<std::string>& lines = source.Commands[key];
+    const int count = kind == 1 ? 0 : Below(4);
+    for (int i = 0; i < count; ++i) lines.push_back(Text().substr(0, 90));
+  }
+
+  void AddSubmenu(menu::MenuSource& source, int depth) {
+    static const menu::FrameChars Frames[] = {ui::DoubleFrameChars,
+                                              ui::NoFrameChars,
+                                              {0xDA, 0xC0, 0xBF, 0xD9, 0xC4, 0xB3},
+                                              {'+', '+', '+', '+', '-', ' '}};
+    const menu::MenuColors colors = {static_cast<std::uint8_t>(Below(3)),  7, 7, 0x70, 15, 7, 8,
+                                     static_cast<std::uint8_t>(Below(256))};
+    menu::AddSubmenu(static_cast<std::uint8_t>(1 + Below(60)),
+                     static_cast<std::uint8_t>(1 + Below(20)), static_cast<std::uint8_t>(Below(26)),
+                     Below(2) ? menu::Orientation::Horizontal : menu::Orientation::Vertical,
+                     Frames[Below(std::size(Frames))], colors, Below(2) ? Text() : "");
+    menu::Submenu& submenu = *source.Menu->Active;
+    submenu.Window.Explode = Below(3) == 0;
+    submenu.Window.Shadow = Below(3) == 0;
+    const int items = Below(depth == 0 ? 8 : 5);
+    for (int i = 0; i < items; ++i) {
+      const menu::ItemKey key = nextKey_;
+      nextKey_ += 1 + Below(3);
+      if (Below(8) == 0) nextKey_ = -nextKey_ - 100000;
+      const std::string name = Text();
+      menu::AddMenuItem(name, static_cast<std::uint8_t>(Below(40)),
+                        static_cast<std::uint8_t>(Below(static_cast<int>(name.size()) + 1)), key,
+                        Text());
+      AddCommands(source, key);
+      if (depth < 3 && Below(3) == 0) AddSubmenu(source, depth + 1);
+    }
+    if (Below(2)) {
+      menu::SetLowerRight(submenu, submenu.Right + Below(10), submenu.Bottom + Below(5));
+      menu::ClampSubmenu(submenu);
+    }
+    menu::EndSubmenu();
+  }
+
+  std::mt19937 random_;
+  menu::ItemKey nextKey_ = 1;
+};
+
+// What the file carries of a submenu tree, field by field.
+void ExpectSameTree(const menu::Submenu& made, const menu::Submenu& read, const std::string& at) {
+  const auto text = [](std::string_view t) {
+    return std::string(menu::UnquoteSourceText(menu::QuoteSourceText(t).View()).View());
+  };
+  EXPECT_EQ((std::vector<int>{made.Left, made.Top, made.Right, made.Bottom, made.HelpRow}),
+            (std::vector<int>{read.Left, read.Top, read.Right, read.Bottom, read.HelpRow}))
+      << at;
+  EXPECT_EQ(made.Orientation, read.Orientation) << at;
+  EXPECT_EQ(made.Frame, read.Frame) << at;
+  EXPECT_EQ(made.Colors, read.Colors) << at;
+  EXPECT_EQ(text(made.Header.View()), read.Header.View()) << at;
+  EXPECT_EQ(made.Window.Explode, read.Window.Explode) << at;
+  EXPECT_EQ(made.Window.Shadow, read.Window.Shadow) << at;
+  const menu::MenuItem* x = made.FirstItem.get();
+  const menu::MenuItem* y = read.FirstItem.get();
+  for (int i = 0; x != nullptr && y != nullptr; ++i, x = x->Next.get(), y = y->Next.get()) {
+    const std::string item = at + " item " + std::to_string(i);
+    EXPECT_EQ(text(x->Name.View()), y->Name.View()) << item;
+    EXPECT_EQ(text(x->Help.View()), y->Help.View()) << item;
+    EXPECT_EQ((std::vector<int>{x->Position, x->SelectPos, x->Key}),
+              (std::vector<int>{y->Position, y->SelectPos, y->Key}))
+        << item;
+    ASSERT_EQ(x->Child != nullptr, y->Child != nullptr) << item;
+    if (x->Child) ExpectSameTree(*x->Child, *y->Child, item);
+  }
+  EXPECT_EQ(x == nullptr, y == nullptr) << at << ": as many items";
+}
+
+std::vector<std::string> LinesAsWritten(const menu::MenuSource& source, menu::ItemKey key) {
+  const auto found = source.Commands.find(key);
+  if (found == source.Commands.end()) return {"ECHO OFF", "CLS"};
+  if (found->second.empty()) return {""};
+  std::vector<std::string> lines;
+  for (const std::string& line : found->second) lines.push_back(line.substr(0, 80));
+  return lines;
+}
+
+TEST_F(MenuSourceTest, EveryGeneratedFileReadsBackToItsMenuAndItsBytes) {
+  bool wrappedText = false, wrappedLabel = false;
+  for (unsigned seed = 1; seed <= 400; ++seed) {
+    RandomMenus menus(seed);
+    const menu::MenuSource made = menus.Make();
+    std::string text;
+    ASSERT_TRUE(menu::MenuSourceText(made, text));
+    menu::MenuSource read;
+    std::string error;
+    ASSERT_TRUE(menu::ReadMenuSource(text, "MENU.CFG", read, error))
+        << "seed " << seed << ": " << error << "\n"
+        << text;
+    const std::string at = "seed " + std::to_string(seed);
+    ExpectSameTree(*made.Menu->Root, *read.Menu->Root, at);
+    menu::ForEachSubmenu(made.Menu->Root.get(), [&](const menu::Submenu& submenu) {
+      for (const menu::MenuItem* x = submenu.FirstItem.get(); x != nullptr; x = x->Next.get()) {
+        EXPECT_EQ(LinesAsWritten(made, x->Key), read.Commands.at(x->Key)) << at;
+      }
+    });
+    std::string again;
+    ASSERT_TRUE(menu::MenuSourceText(read, again));
+    EXPECT_EQ(again, text) << at;
+    if (HasFailure()) break;
+    wrappedText = wrappedText || text.find("NAME=\r\n  ") != std::string::npos;
+    wrappedLabel = wrappedLabel || text.find("\r\n\r\n        ") != std::string::npos;
+  }
+  EXPECT_TRUE(wrappedText && wrappedLabel) << "the menus reach the wrapping";
+}
+
+}  // namespace
