@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "builder/shell/BuilderState.h"
-#include "builder/shell/DosCommandFile.h"
 #include "builder/shell/MenuVisibility.h"
 #include "builder/shell/PromptRow.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuLoop.h"
 #include "menu/SubmenuWalk.h"
+#include "menu/source/DosCommandFile.h"
 #include "ui/dos/DosTextFile.h"
 
 namespace builder {
@@ -45,7 +45,7 @@ std::string ChoiceText(menu::ItemKey key, int width) {
   std::string text = "Key " + std::to_string(key) + ":";
   ui::DosTextLines lines;
   bool any = false;
-  if (ui::DosReadTextFile(DosCommandFileName(key).View(), lines) == ui::DosError::None) {
+  if (ui::DosReadTextFile(menu::DosCommandFileName(key).View(), lines) == ui::DosError::None) {
     for (std::size_t i = 0; i < lines.Count(); ++i) {
       std::string_view line = Trimmed(lines.Line(i));
       if (line.empty()) continue;
