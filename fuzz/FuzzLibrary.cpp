@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <system_error>
 
 #include "menu/MenuModel.h"
 #include "ui/UiState.h"
@@ -19,15 +21,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path& Scratch() {
-  static fs::path scratch = [] {
+// Made at the first input and removed, with what it holds, when the process ends: a static's
+// destructor, since a function registered with atexit while the static is being made would
+// run only after the static had gone. The process id in the name lets a caller tell its own.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
     const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "orlanfuzz-XXXXXX").string();
+    std::string pattern = (base / ("orlanfuzz-" + std::to_string(getpid()) + "-XXXXXX")).string();
     if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    std::atexit([] { fs::remove_all(Scratch()); });
-    return fs::path(pattern);
-  }();
-  return scratch;
+    path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+const fs::path& Scratch() {
+  static const ScratchFolder folder;
+  return folder.Path();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz and runs each for the given seconds
 # (default 60), seeded with the checked-in menu libraries. New inputs collect in
-# build-fuzz/corpus/<target>; a finding leaves its input in build-fuzz/findings and fails.
+# build-fuzz/corpus/<target>; a finding leaves its input in build-fuzz/findings and fails, and
+# so does a fuzzer that leaves its scratch folder behind.
 # Usage: tools/fuzz.sh [seconds]; ORLAN_FUZZ_BUILD names another build directory, so that
 # two runs at once do not share one.
 set -euo pipefail
@@ -19,8 +20,15 @@ for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
   echo "== $target for ${seconds}s"
-  "$build/fuzz/$target" "$corpus" tests/menu/fixtures -max_total_time="$seconds" \
-    -max_len=8192 -timeout=10 -print_final_stats=1 -artifact_prefix="$build/findings/$target-" \
-    2>"$build/$target.log" || { tail -40 "$build/$target.log"; exit 1; }
+  # The subshell becomes the fuzzer (exec), so its process id names the fuzzer's scratch folder.
+  (
+    echo "$BASHPID" >"$build/$target.pid"
+    exec "$build/fuzz/$target" "$corpus" tests/menu/fixtures -max_total_time="$seconds" \
+      -max_len=8192 -timeout=10 -print_final_stats=1 -artifact_prefix="$build/findings/$target-"
+  ) 2>"$build/$target.log" || { tail -40 "$build/$target.log"; exit 1; }
+  pid=$(cat "$build/$target.pid")
+  for left in /dev/shm/orlanfuzz-"$pid"-* "${TMPDIR:-/tmp}"/orlanfuzz-"$pid"-*; do
+    [ -e "$left" ] && { echo "$target left its scratch folder $left" >&2; exit 1; }
+  done
   grep -E "stat::number_of_executed_units|stat::peak_rss_mb" "$build/$target.log" | sed 's/^/   /'
 done
