@@ -7,6 +7,7 @@
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -475,6 +476,80 @@ TEST(TerminalConsole, PausesOnTheRealClockAreNeverShort) {
   // Only the lower bound is a property of the code: a loaded machine may add any amount,
   // and the terminal benchmark measures the excess closely.
   EXPECT_GE(WEXITSTATUS(status), 100);
+}
+
+// A child's turn: the terminal lent, a line read in the shell's modes, the pause, the screen
+// again.
+void LendForALine() {
+  ui::TerminalGuard terminal = ui::StartTerminal();
+  if (!terminal) _exit(3);
+  ui::ClearScreen(0x17);
+  ui::WriteAt("READY", 1, 1, 0x1F);
+  ui::HideCursor();
+  ui::Pause(0);
+  {
+    ui::TerminalLoan loan(terminal);
+    std::fputs("LENT\n", stdout);
+    std::fflush(stdout);
+    char line[64] = {};
+    if (std::fgets(line, sizeof line, stdin) == nullptr) _exit(4);
+    std::printf("GOT %s", line);
+    std::fflush(stdout);
+    loan.WaitForKey("PROMPT");
+  }
+  for (;;) ui::TheConsole().WaitEvent();
+}
+
+TEST(TerminalConsole, ALoanGivesTheShellsTerminalAndTakingItBackRepaintsOnce) {
+  PtyChild child(LendForALine);
+  ASSERT_TRUE(child.Started());
+  std::string bytes = StartUp(child);
+  ASSERT_TRUE(child.ReadUntil("LENT", bytes)) << testing::PrintToString(bytes);
+  const std::string lent = bytes.substr(bytes.find("READY"));
+  for (std::string_view undone : {MouseOff, CursorShown, AlternateOff}) {
+    EXPECT_NE(lent.find(undone), std::string::npos) << testing::PrintToString(undone);
+  }
+  EXPECT_TRUE(SameModes(child.ModesNow(), child.ModesAtStart()));
+
+  // A line in cooked mode, and keys typed after it that the child never reads.
+  child.Send("hello\nqq");
+  std::string prompt;
+  ASSERT_TRUE(child.ReadUntil("PROMPT", prompt)) << testing::PrintToString(prompt);
+  EXPECT_NE(prompt.find("GOT hello"), std::string::npos);
+  EXPECT_FALSE(SameModes(child.ModesNow(), child.ModesAtStart())) << "the key is read raw";
+  EXPECT_EQ(child.ReadUntilQuiet(std::chrono::milliseconds(300)), "")
+      << "the keys typed ahead do not answer the pause";
+
+  child.Send("k");
+  std::string back;
+  ASSERT_TRUE(child.ReadUntil("READY", back)) << testing::PrintToString(back);
+  back += child.ReadUntilQuiet();
+  EXPECT_NE(back.find("\x1b[?1049h"), std::string::npos);
+  EXPECT_NE(back.find("\x1b[?1003h"), std::string::npos);
+  EXPECT_EQ(back.find("READY"), back.rfind("READY")) << "one full repaint";
+  EXPECT_FALSE(SameModes(child.ModesNow(), child.ModesAtStart()));
+  // The menu's keys are its own again.
+  child.Send("x");
+  EXPECT_EQ(child.ReadUntilQuiet(), "");
+}
+
+// With standard output a file, the screen goes to the controlling terminal and the file
+// stays empty.
+TEST(TerminalConsole, AFileAsStandardOutputLeavesTheScreenToTheControllingTerminal) {
+  char path[] = "/tmp/orlan-stdout-XXXXXX";
+  const int file = mkstemp(path);
+  ASSERT_GE(file, 0);
+  PtyChild child([file] {
+    dup2(file, 1);
+    ShowAndWait();
+  });
+  ASSERT_TRUE(child.Started());
+  StartUp(child);
+  struct stat status {};
+  EXPECT_EQ(fstat(file, &status), 0);
+  EXPECT_EQ(status.st_size, 0);
+  close(file);
+  unlink(path);
 }
 
 }  // namespace

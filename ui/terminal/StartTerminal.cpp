@@ -13,15 +13,15 @@ namespace ui {
 TerminalGuard& TerminalGuard::operator=(TerminalGuard&& other) noexcept {
   if (this != &other) {
     Release();
-    active_ = other.active_;
-    other.active_ = false;
+    console_ = other.console_;
+    other.console_ = nullptr;
   }
   return *this;
 }
 
 void TerminalGuard::Release() {
-  if (!active_) return;
-  active_ = false;
+  if (console_ == nullptr) return;
+  console_ = nullptr;
   SwitchConsole(std::make_unique<HeadlessConsole>());
 }
 
@@ -34,10 +34,23 @@ TerminalGuard StartTerminal() {
     return TerminalGuard();
   }
   std::uint8_t mode = console->VideoMode();
+  terminal::TerminalConsole* installed = console.get();
   SwitchConsole(std::move(console));
   SetVideoMode(mode);
   SetInColorCard(false);
-  return TerminalGuard(true);
+  return TerminalGuard(installed);
+}
+
+TerminalLoan::TerminalLoan(TerminalGuard& terminal) : console_(terminal.console_) {
+  if (console_ != nullptr) console_->Lend();
+}
+
+TerminalLoan::~TerminalLoan() {
+  if (console_ != nullptr) console_->TakeBack();
+}
+
+void TerminalLoan::WaitForKey(std::string_view prompt) {
+  if (console_ != nullptr) console_->WaitForKeyWhileLent(prompt);
 }
 
 }  // namespace ui

@@ -2,27 +2,61 @@
 // console in place of the headless one,
 //     ui::TerminalGuard terminal = ui::StartTerminal();
 // and the guard's end gives the terminal back as it was found. A guard that is false means
-// there is no terminal to use; StartTerminal has then said why on standard error.
+// there is no terminal to use; StartTerminal has then said why on standard error. When
+// standard output is not a terminal, the screen goes to the controlling terminal, so that
+// `choice=$(program)` shows it and reads only the program's own output.
+//
+// To run a child program in the terminal, a TerminalLoan hands it over for the loan's life:
+//     { ui::TerminalLoan loan(terminal); run the child; loan.WaitForKey("Press a key"); }
+// and the next screen shown after it is sent whole.
 #pragma once
 
+#include <string_view>
+
 namespace ui {
+namespace terminal {
+class TerminalConsole;
+}
 
 class TerminalGuard {
  public:
   TerminalGuard() = default;
-  explicit TerminalGuard(bool active) : active_(active) {}
-  TerminalGuard(TerminalGuard&& other) noexcept : active_(other.active_) { other.active_ = false; }
+  explicit TerminalGuard(terminal::TerminalConsole* console) : console_(console) {}
+  TerminalGuard(TerminalGuard&& other) noexcept : console_(other.console_) {
+    other.console_ = nullptr;
+  }
   TerminalGuard& operator=(TerminalGuard&& other) noexcept;
   TerminalGuard(const TerminalGuard&) = delete;
   TerminalGuard& operator=(const TerminalGuard&) = delete;
   ~TerminalGuard() { Release(); }
 
-  explicit operator bool() const { return active_; }
+  explicit operator bool() const { return console_ != nullptr; }
   // Gives the terminal back now (a headless console takes its place).
   void Release();
 
  private:
-  bool active_ = false;
+  friend class TerminalLoan;
+  terminal::TerminalConsole* console_ = nullptr;  // installed as the console; not owned
+};
+
+// The terminal lent to a child: the normal screen, the modes found at start (cooked, echo),
+// the cursor shown and mouse reports off, with keys typed ahead left for the child. Its end
+// takes the terminal back: the program's modes from their saved values, whatever the child
+// left, and one full repaint at the next update. Does nothing on a guard without a terminal.
+class TerminalLoan {
+ public:
+  explicit TerminalLoan(TerminalGuard& terminal);
+  ~TerminalLoan();
+  TerminalLoan(const TerminalLoan&) = delete;
+  TerminalLoan& operator=(const TerminalLoan&) = delete;
+
+  // Writes `prompt` (ASCII) where the child left the cursor and waits for one key, read in
+  // the program's raw mode. Keys typed while the child ran that it did not read are dropped
+  // first: the answer is a key pressed after the child's output was there to read.
+  void WaitForKey(std::string_view prompt);
+
+ private:
+  terminal::TerminalConsole* console_;
 };
 
 // Installs the terminal console and sets the video mode it found (3 colour, 7 monochrome,

@@ -1,6 +1,7 @@
 #include "ui/terminal/TerminalConsole.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -81,14 +82,17 @@ bool TerminalConsole::Start(std::string& error) {
   bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   inFd_ = STDIN_FILENO;
   outFd_ = STDOUT_FILENO;
+  std::FILE* in = stdin;
+  std::FILE* out = stdout;
   if (!isatty(outFd_)) {
-    error = "the standard output is not a terminal";
-    return false;
+    if (!OpenControllingTerminal(error)) return false;
+    in = ttyIn_;
+    out = ttyOut_;
   }
   ArmSignals(isatty(inFd_) ? inFd_ : outFd_, outFd_);
   // The window's own size wins over LINES and COLUMNS left in the environment.
   use_tioctl(TRUE);
-  screen_ = newterm(nullptr, stdout, stdin);
+  screen_ = newterm(nullptr, out, in);
   if (screen_ == nullptr) {
     const char* term = std::getenv("TERM");
     error = std::string("cannot use the terminal type \"") + (term != nullptr ? term : "") + "\"";
@@ -118,7 +122,7 @@ bool TerminalConsole::Start(std::string& error) {
   for (const CapabilityKey& key : CapabilityKeys()) {
     decoder_.AddSequence(Capability(key.Name), key.Key);
   }
-  renderer_ = std::make_unique<TerminalRenderer>(settings_.Style, unicode, stdout);
+  renderer_ = std::make_unique<TerminalRenderer>(settings_.Style, unicode, out);
 
   ArmReset();
   resumeBytes_ = WithoutDelays(std::string(Capability("smcup")) + std::string(Capability("smkx")));
@@ -128,6 +132,26 @@ bool TerminalConsole::Start(std::string& error) {
   wnoutrefresh(stdscr);
   doupdate();
   if (settings_.Mouse) WriteAll(outFd_, MouseOn);
+  return true;
+}
+
+// Standard output is a file or a pipe that a script reads: the screen goes to the terminal
+// the program was started from, for input and output alike.
+bool TerminalConsole::OpenControllingTerminal(std::string& error) {
+  const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  const int second = fd >= 0 ? fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
+  if (second >= 0) {
+    ttyIn_ = fdopen(fd, "r");
+    ttyOut_ = fdopen(second, "w");
+  }
+  if (ttyIn_ == nullptr || ttyOut_ == nullptr || !isatty(fd)) {
+    if (ttyIn_ == nullptr && fd >= 0) close(fd);
+    if (ttyOut_ == nullptr && second >= 0) close(second);
+    error = "the standard output is not a terminal, and there is no controlling terminal";
+    return false;
+  }
+  inFd_ = fd;
+  outFd_ = second;
   return true;
 }
 
@@ -147,6 +171,10 @@ void TerminalConsole::GiveBack() {
   }
   RestoreSavedModes();
   DisarmSignals();
+  for (std::FILE** file : {&ttyIn_, &ttyOut_}) {
+    if (*file != nullptr) std::fclose(*file);
+    *file = nullptr;
+  }
 }
 
 void TerminalConsole::EndOnLostTerminal() {
@@ -168,16 +196,19 @@ void TerminalConsole::ArmReset() {
   for (const char* name : {"sgr0", "cnorm", "rmkx"}) reset += Capability(name);
   reset += tiparm(std::string(Capability("cup")).c_str(), LINES - 1, 0);
   reset += Capability("rmcup");
-  SetResetBytes(WithoutDelays(reset));
+  resetBytes_ = WithoutDelays(reset);
+  SetResetBytes(resetBytes_);
+}
+
+// The terminal was given back behind curses' back (a stop, a child): taken again the same way.
+void TerminalConsole::Retake() {
+  reset_prog_mode();
+  WriteAll(outFd_, resumeBytes_);
 }
 
 void TerminalConsole::CatchUp() {
   bool resumed = TakeResume();
-  if (resumed) {
-    // The stop handler gave the terminal back behind curses' back; take it again the same way.
-    reset_prog_mode();
-    WriteAll(outFd_, resumeBytes_);
-  }
+  if (resumed) Retake();
   if (TakeResize() || resumed) {
     winsize size{};
     if (ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
@@ -280,6 +311,60 @@ void TerminalConsole::Pause(unsigned ms) {
     // A resize during the pause shows the screen again at once.
     Present();
   }
+}
+
+void TerminalConsole::Lend() {
+  if (lent_) return;
+  StopHold hold;
+  renderer_->Leave();
+  WriteAll(outFd_, resetBytes_);
+  // The terminal is the child's now: a stop or an ending signal has nothing of ours to undo.
+  SetResetBytes({});
+  RestoreSavedModes(false);
+  lent_ = true;
+}
+
+void TerminalConsole::WaitForKeyWhileLent(std::string_view prompt) {
+  if (!lent_) return;
+  {
+    StopHold hold;
+    tcflush(inFd_, TCIFLUSH);
+    decoder_.Clear();
+    reset_prog_mode();
+    WriteAll(outFd_, prompt);
+  }
+  for (;;) {
+    // A stop meanwhile gave the shell its modes; the key is still read in ours.
+    if (TakeResume()) reset_prog_mode();
+    if (decoder_.Next(false)) break;
+    int timeout = -1;
+    if (decoder_.HasPartial()) {
+      timeout = EscDelayLeft();
+      if (timeout == 0 && decoder_.Next(true)) break;
+    }
+    ReadInput(timeout);
+  }
+  // The rest of a sequence that came with the key is not a key for the menu.
+  decoder_.Clear();
+  StopHold hold;
+  // The shell's prompt starts on a line of its own once the normal screen is back at the end.
+  WriteAll(outFd_, "\r\n");
+  RestoreSavedModes(false);
+}
+
+void TerminalConsole::TakeBack() {
+  if (!lent_) return;
+  lent_ = false;
+  StopHold hold;
+  TakeResume();
+  Retake();
+  winsize size{};
+  if (ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  TakeResize();
+  ArmReset();
+  renderer_->Invalidate();
 }
 
 std::uint64_t TerminalConsole::NowMs() {

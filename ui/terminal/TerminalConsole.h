@@ -1,12 +1,15 @@
 // The console of a real terminal, through ncursesw: raw input decoded into PC key words and
 // mouse events, the screen sent when the program waits, a steady clock, and the terminal's
 // size watched (a notice while it is smaller than the screen). It gives the terminal back
-// as it was found when it ends.
+// as it was found when it ends, and lends it to a child program in between. When standard
+// output is not a terminal (`key=$(program)`), it draws on the controlling terminal.
 #pragma once
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "ui/console/Console.h"
 #include "ui/terminal/KeyDecoder.h"
@@ -38,13 +41,27 @@ class TerminalConsole : public Console {
 
   std::uint8_t VideoMode() const { return settings_.VideoMode; }
 
+  // Hands the terminal to a child as a shell would have it: the normal screen, mouse
+  // reports off, the cursor shown, the modes found at start. Keys typed ahead stay for the
+  // child.
+  void Lend();
+  // While lent: `prompt` where the child left the cursor, then one key in our raw mode.
+  // What was typed while the child ran and it did not read is dropped first, so the key is
+  // one pressed after its output was there.
+  void WaitForKeyWhileLent(std::string_view prompt);
+  // Our modes again from the saved values (not from what the child left), the size read
+  // again, and the renderer's copy unknown: the next update repaints everything once.
+  void TakeBack();
+
  private:
   enum class ReadResult { Bytes, Timeout, Interrupted };
 
   TerminalConsole() = default;
   bool Start(std::string& error);
   void Present();
+  bool OpenControllingTerminal(std::string& error);
   void ArmReset();
+  void Retake();
   void CatchUp();
   bool TooSmall() const;
   ReadResult ReadInput(int timeoutMs);
@@ -59,7 +76,11 @@ class TerminalConsole : public Console {
   TerminalSettings settings_;
   KeyDecoder decoder_;
   std::unique_ptr<TerminalRenderer> renderer_;
+  std::FILE* ttyIn_ = nullptr;  // the controlling terminal, when standard output is not one
+  std::FILE* ttyOut_ = nullptr;
+  std::string resetBytes_;   // what gives the terminal back before a stop or a child
   std::string resumeBytes_;  // what takes the terminal again after a stop
+  bool lent_ = false;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::chrono::steady_clock::time_point lastByte_ = start_;
   bool givenBack_ = false;

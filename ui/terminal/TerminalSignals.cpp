@@ -181,8 +181,10 @@ void SetResetBytes(std::string_view bytes) {
   saved.resetInUse = next;
 }
 
-void RestoreSavedModes() {
-  if (saved.armed && saved.haveModes) tcsetattr(saved.modesFd, TCSAFLUSH, &saved.modes);
+void RestoreSavedModes(bool dropInput) {
+  if (saved.armed && saved.haveModes) {
+    tcsetattr(saved.modesFd, dropInput ? TCSAFLUSH : TCSADRAIN, &saved.modes);
+  }
 }
 
 void DisarmSignals() {

@@ -31,8 +31,9 @@ void ArmSignals(int modesFd, int outputFd);
 // attributes, the hidden cursor, the keypad mode and the alternate screen. May be called
 // again while armed (a resize moves the bottom row): a signal meanwhile sends the old bytes.
 void SetResetBytes(std::string_view bytes);
-// Puts back the terminal modes found at start (while armed).
-void RestoreSavedModes();
+// Puts back the terminal modes found at start (while armed); input not read yet is dropped
+// unless `dropInput` is false (typeahead for a child).
+void RestoreSavedModes(bool dropInput = true);
 // The handlers found at start again (normal end).
 void DisarmSignals();
 
