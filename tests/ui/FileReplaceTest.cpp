@@ -113,6 +113,23 @@ TEST_F(FileReplace, NamesOfTheCallersChoosing) {
   EXPECT_EQ(FileBytes(Root / "AUTOEXEC.BAT"), "new");
 }
 
+// A file made afresh each time keeps no backup, and the name a backup would have (here the
+// command file editor's) is not touched.
+TEST_F(FileReplace, WithoutABackupTheOldFileGoesAndNoOtherNameIsTouched) {
+  PutFile(Root / "OMENUDOS.BAK", "the editor's backup");
+  for (const char* old : {"", "old"}) {
+    if (*old != '\0') PutFile(Root / "omenudos.bat", old);
+    PutFile(Root / "omenudos.$$$", "new");
+    EXPECT_EQ(ui::ReplaceFileWithoutBackup("omenudos.$$$", "omenudos.bat").Failed,
+              ui::ReplaceStep::Done);
+    EXPECT_EQ(FileBytes(Root / "omenudos.bat"), "new");
+    EXPECT_FALSE(fs::exists(Root / "omenudos.$$$"));
+  }
+  EXPECT_EQ(FileBytes(Root / "OMENUDOS.BAK"), "the editor's backup");
+  EXPECT_EQ(ui::ReplaceFileWithoutBackup("omenudos.bat", "OMENUDOS.BAT").Failed,
+            ui::ReplaceStep::InvalidName);
+}
+
 TEST_F(FileReplace, AHostWithoutSecondNamesRenamesTheOldFileInstead) {
   for (std::size_t failingRename : {0, 1, 2}) {
     PutFile(Root / "MENU.LIB", "old");
