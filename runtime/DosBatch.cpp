@@ -1,0 +1,50 @@
+#include "DosBatch.h"
+
+#include "ui/dos/DosDrive.h"
+#include "ui/dos/DosError.h"
+#include "ui/dos/DosFile.h"
+#include "ui/dos/DosTextFile.h"
+#include "ui/dos/FileReplace.h"
+
+namespace runtime {
+namespace {
+
+constexpr const char* Batch = "C:\\omenudos.bat";
+constexpr const char* Fresh = "C:\\omenudos.$$$";
+
+ui::DosError WriteLines(const std::vector<std::string>& lines) {
+  ui::DosHandle handle = ui::NoDosHandle;
+  ui::DosError error = ui::DosCreateFile(Fresh, handle);
+  if (error != ui::DosError::None) return error;
+  for (const std::string& line : lines) {
+    error = ui::DosWriteTextLine(handle, line);
+    if (error != ui::DosError::None) break;
+  }
+  const ui::DosError closed = ui::DosClose(handle);
+  if (error == ui::DosError::None) error = closed;
+  if (error != ui::DosError::None) ui::DosDeleteFile(Fresh);
+  return error;
+}
+
+}  // namespace
+
+bool WriteDosBatch(const std::string& folder, const std::vector<std::string>& lines,
+                   std::string& error) {
+  // The folder is drive C: and the file a name in its root, so nothing reaches outside it.
+  ui::DosUnmapDrives();
+  ui::DosError failure = ui::DosMapDrive('C', folder);
+  if (failure == ui::DosError::None) failure = WriteLines(lines);
+  if (failure == ui::DosError::None) {
+    const ui::ReplaceResult replaced = ui::ReplaceFileWithoutBackup(Fresh, Batch);
+    failure = replaced.Error;
+    if (replaced.Failed != ui::ReplaceStep::Done && failure == ui::DosError::None) {
+      failure = ui::DosError::AccessDenied;
+    }
+    if (replaced.Failed == ui::ReplaceStep::RenameNew) ui::DosDeleteFile(Fresh);
+  }
+  if (failure == ui::DosError::None) return true;
+  error = folder + "/omenudos.bat: " + std::string(ui::DosErrorText(failure));
+  return false;
+}
+
+}  // namespace runtime

@@ -1,0 +1,17 @@
+// The launcher's side of the design's DOS protocol: the chosen item's command lines left as
+// omenudos.bat in the menu file's folder, for OMENUBAT.BAT to run after the menu has ended.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace runtime {
+
+// Writes the lines (code page 437) with CR LF through the file replacement: the new file
+// is complete on the disk before it takes the name, and an old omenudos.bat goes without a
+// backup (OMENUDOS.BAK is the command file editor's). False with `error` when it fails; an
+// old file then stands as it was.
+bool WriteDosBatch(const std::string& folder, const std::vector<std::string>& lines,
+                   std::string& error);
+
+}  // namespace runtime

@@ -1,0 +1,24 @@
+// The menu file named on the command line, read and built into a menu before anything
+// touches the terminal, with the folder it lies in (where commands run and omenudos.bat goes).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "menu/source/MenuSourceReader.h"
+
+namespace runtime {
+
+struct MenuFile {
+  menu::MenuSource Source;
+  std::string Folder;  // absolute, links resolved
+};
+
+// False with `error` ("MENU.CFG: No such file or directory", "MENU.CFG:12: ...") when the
+// file cannot be read or taken; nothing is built then.
+bool LoadMenuFile(std::string_view path, MenuFile& file, std::string& error);
+
+// The item's command lines; none for a key the file has no !DOS block for.
+const std::vector<std::string>& CommandsOf(const MenuFile& file, menu::ItemKey key);
+
+}  // namespace runtime

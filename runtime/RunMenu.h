@@ -1,0 +1,24 @@
+// The menu on the screen and the selection loop over it, until the user leaves at the top or
+// a choice ends it. What a choice does is the caller's: the mode decides.
+#pragma once
+
+#include <functional>
+
+#include "menu/MenuModel.h"
+
+namespace runtime {
+
+struct MenuOutcome {
+  bool Chosen = false;  // false: the user left at the top
+  menu::ItemKey Key = 0;
+  bool OutOfMemory = false;
+};
+
+// Called with the key of each item chosen; true ends the loop with that choice, false goes
+// on with the menu as it stands (the item current).
+using ChoiceHandler = std::function<bool(menu::ItemKey key)>;
+
+// Clears the screen, sets up the mouse as the builder does, and runs the loop.
+MenuOutcome RunMenu(menu::Menu& menu, const ChoiceHandler& onChoice);
+
+}  // namespace runtime
