@@ -1,32 +1,25 @@
-// The command line of omenu: what to do, in which mode, with which file.
+// The command line of omenu: its mode and its menu file, read as every program reads its
+// command line (--help, --version, unknown options refused with exit status 2).
 #pragma once
 
-#include <span>
+#include <optional>
 #include <string>
-#include <string_view>
 
 namespace runtime {
 
-enum class RuntimeAction { Run, Check, Help, Version, BadUsage };
 // Commands: an item's command lines run here; Choose: its key on standard output; Dos: its
 // command lines left in omenudos.bat for the launcher.
 enum class RuntimeMode { Commands, Choose, Dos };
 
 struct RuntimeOptions {
-  RuntimeAction Action = RuntimeAction::Run;
+  std::optional<int> ExitStatus;  // set: the command line ends the program with it
   RuntimeMode Mode = RuntimeMode::Commands;
+  bool CheckOnly = false;
   std::string File = "MENU.CFG";
-  std::string Problem;  // for BadUsage
 };
 
-// `arguments` without the program's name. A login shell's "-c COMMAND" is an unknown option
-// like any other: no argument runs a shell.
-RuntimeOptions ParseRuntimeOptions(std::span<const std::string_view> arguments);
-
-inline constexpr std::string_view RuntimeUsage =
-    "Usage: omenu [--choose | --dos] [FILE]\n"
-    "       omenu --check [FILE]\n"
-    "       omenu --help | --version\n";
+// A login shell's "-c COMMAND" is an unknown option like any other: no argument runs a shell.
+RuntimeOptions ReadRuntimeOptions(int argc, const char* const* argv);
 
 // Exit statuses.
 inline constexpr int ExitDone = 0;

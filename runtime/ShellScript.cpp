@@ -47,7 +47,8 @@ int RunShellScript(const std::string& script, const std::string& folder, std::st
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
-  struct sigaction oldInt {}, oldQuit{};
+  struct sigaction oldInt {
+  }, oldQuit{};
   sigset_t childDone, oldMask;
   sigemptyset(&childDone);
   sigaddset(&childDone, SIGCHLD);

@@ -541,7 +541,10 @@ TEST(TerminalConsole, AFileAsStandardOutputLeavesTheScreenToTheControllingTermin
   ASSERT_GE(file, 0);
   PtyChild child([file] {
     dup2(file, 1);
-    ShowAndWait();
+    ui::TerminalGuard terminal = ui::StartTerminal(ui::ScreenOutput::ControllingTerminal);
+    if (!terminal) _exit(3);
+    ui::WriteAt("READY", 1, 1, 0x1F);
+    for (;;) ui::TheConsole().WaitEvent();
   });
   ASSERT_TRUE(child.Started());
   StartUp(child);

@@ -25,9 +25,9 @@ void TerminalGuard::Release() {
   SwitchConsole(std::make_unique<HeadlessConsole>());
 }
 
-TerminalGuard StartTerminal() {
+TerminalGuard StartTerminal(ScreenOutput output) {
   std::string error;
-  auto console = terminal::TerminalConsole::Open(error);
+  auto console = terminal::TerminalConsole::Open(output == ScreenOutput::ControllingTerminal, error);
   if (console == nullptr) {
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(ProgramName().size()), ProgramName().data(),
                  error.c_str());

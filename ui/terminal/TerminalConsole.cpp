@@ -65,10 +65,10 @@ void MakeInputExact(int fd) {
 
 }  // namespace
 
-std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& error) {
+std::unique_ptr<TerminalConsole> TerminalConsole::Open(bool controlling, std::string& error) {
   std::unique_ptr<TerminalConsole> console(new (std::nothrow) TerminalConsole());
   try {
-    if (console != nullptr && console->Start(error)) return console;
+    if (console != nullptr && console->Start(controlling, error)) return console;
   } catch (const std::bad_alloc&) {
     console.reset();
   }
@@ -77,7 +77,7 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& error) {
   return nullptr;
 }
 
-bool TerminalConsole::Start(std::string& error) {
+bool TerminalConsole::Start(bool controlling, std::string& error) {
   std::setlocale(LC_CTYPE, "");
   bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   inFd_ = STDIN_FILENO;
@@ -85,6 +85,10 @@ bool TerminalConsole::Start(std::string& error) {
   std::FILE* in = stdin;
   std::FILE* out = stdout;
   if (!isatty(outFd_)) {
+    if (!controlling) {
+      error = "the standard output is not a terminal";
+      return false;
+    }
     if (!OpenControllingTerminal(error)) return false;
     in = ttyIn_;
     out = ttyOut_;

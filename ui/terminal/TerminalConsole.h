@@ -1,8 +1,7 @@
 // The console of a real terminal, through ncursesw: raw input decoded into PC key words and
 // mouse events, the screen sent when the program waits, a steady clock, and the terminal's
 // size watched (a notice while it is smaller than the screen). It gives the terminal back
-// as it was found when it ends, and lends it to a child program in between. When standard
-// output is not a terminal (`key=$(program)`), it draws on the controlling terminal.
+// as it was found when it ends, and lends it to a child program in between.
 #pragma once
 
 #include <chrono>
@@ -22,9 +21,10 @@ namespace ui::terminal {
 
 class TerminalConsole : public Console {
  public:
-  // Takes over the terminal of standard input and output; null, with `error` saying why,
+  // Takes over the terminal of standard input and output, or with `controlling` the
+  // controlling terminal when standard output is not one; null, with `error` saying why,
   // when there is none it can use.
-  static std::unique_ptr<TerminalConsole> Open(std::string& error);
+  static std::unique_ptr<TerminalConsole> Open(bool controlling, std::string& error);
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
@@ -57,7 +57,7 @@ class TerminalConsole : public Console {
   enum class ReadResult { Bytes, Timeout, Interrupted };
 
   TerminalConsole() = default;
-  bool Start(std::string& error);
+  bool Start(bool controlling, std::string& error);
   void Present();
   bool OpenControllingTerminal(std::string& error);
   void ArmReset();

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "DosBatch.h"
+#include "tests/ui/DosTestDrive.h"
+#include "ui/UiState.h"
+#include "ui/dos/DosFault.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using dostest::ScratchDrives;
+
+class DosBatch : public ::testing::Test {
+ protected:
+  DosBatch() : dir_(dostest::MakeTempDir()) {}
+  ~DosBatch() override {
+    ui::ResetUiState();
+    fs::remove_all(dir_);
+  }
+  fs::path dir_;
+};
+
+TEST_F(DosBatch, TheLinesWithCrLfReplaceTheOldBatchAndNothingElse) {
+  ScratchDrives::PutFile(dir_ / "OMENUDOS.BAK", "the editor's backup");
+  ScratchDrives::PutFile(dir_ / "omenudos.bat", "old\r\n");
+  std::string error;
+  ASSERT_TRUE(runtime::WriteDosBatch(dir_.string(), {"CD \\WP", "WP \x82"}, error)) << error;
+  EXPECT_EQ(ScratchDrives::FileBytes(dir_ / "omenudos.bat"), "CD \\WP\r\nWP \x82\r\n");
+  EXPECT_EQ(ScratchDrives::FileBytes(dir_ / "OMENUDOS.BAK"), "the editor's backup");
+  EXPECT_FALSE(fs::exists(dir_ / "omenudos.$$$"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+// Whichever step fails, the old file stands as it was, no new file is left beside it, and the
+// error names the file.
+TEST_F(DosBatch, AFailureAtAnyStepKeepsTheOldFile) {
+  for (ui::DosCall call : {ui::DosCall::Create, ui::DosCall::Write, ui::DosCall::Close,
+                           ui::DosCall::Commit, ui::DosCall::Rename}) {
+    SCOPED_TRACE(static_cast<int>(call));
+    ScratchDrives::PutFile(dir_ / "omenudos.bat", "old\r\n");
+    ui::DosFailCall(call, 1, ui::DosError::WriteFault);
+    std::string error;
+    EXPECT_FALSE(runtime::WriteDosBatch(dir_.string(), {"ECHO OFF", "CLS"}, error));
+    ui::DosClearFaults();
+    EXPECT_EQ(error.rfind(dir_.string() + "/omenudos.bat: ", 0), 0u) << error;
+    EXPECT_EQ(ScratchDrives::FileBytes(dir_ / "omenudos.bat"), "old\r\n");
+    EXPECT_FALSE(fs::exists(dir_ / "omenudos.$$$"));
+  }
+  std::string error;
+  EXPECT_FALSE(runtime::WriteDosBatch((dir_ / "gone").string(), {"CLS"}, error));
+}
+
+}  // namespace

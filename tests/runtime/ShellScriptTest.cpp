@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "ShellScript.h"
+#include "tests/ui/DosTestDrive.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShellScript : public ::testing::Test {
+ protected:
+  ShellScript() : dir_(dostest::MakeTempDir()) {}
+  ~ShellScript() override { fs::remove_all(dir_); }
+
+  int Run(const std::vector<std::string>& lines) {
+    std::string problem;
+    const int status = runtime::RunShellScript(runtime::ScriptOf(lines), dir_.string(), problem);
+    EXPECT_EQ(problem, "");
+    return status;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(ShellScript, TheLinesRunAsOneScriptInTheFolder) {
+  // One script: a variable set on one line is there on the next. Code page 437 text reaches
+  // the shell as UTF-8.
+  EXPECT_EQ(Run({"NAME=caf\x82", "pwd > where.txt", "echo \"$NAME\" > name.txt"}), 0);
+  EXPECT_EQ(dostest::ScratchDrives::FileBytes(dir_ / "where.txt"), dir_.string() + "\n");
+  EXPECT_EQ(dostest::ScratchDrives::FileBytes(dir_ / "name.txt"), "caf\xC3\xA9\n");
+}
+
+TEST_F(ShellScript, TheStatusIsTheShellsOwn) {
+  EXPECT_EQ(Run({"exit 3"}), 3);
+  EXPECT_EQ(Run({"no-such-command-here 2>/dev/null"}), 127);
+  EXPECT_EQ(Run({"kill -TERM $$"}), 128 + SIGTERM);
+}
+
+// Ctrl-C goes to the whole foreground group: the menu (here the test) lives on, the script
+// gets the default action and ends, and the menu's own handler is back afterwards.
+TEST_F(ShellScript, AnInterruptEndsTheScriptNotTheMenu) {
+  struct sigaction mine {
+  }, before{}, after{};
+  mine.sa_handler = [](int) { std::abort(); };
+  sigemptyset(&mine.sa_mask);
+  sigaction(SIGINT, &mine, &before);
+  EXPECT_EQ(Run({"kill -INT $PPID", "kill -QUIT $PPID", "kill -INT $$", "echo not reached"}),
+            128 + SIGINT);
+  sigaction(SIGINT, &before, &after);
+  EXPECT_EQ(after.sa_handler, mine.sa_handler);
+}
+
+}  // namespace
