@@ -16,6 +16,17 @@ fi
 tools/check-rooms.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+# The engine as another project sees it: installed, then the runtime and the examples built
+# on the installed package alone.
+package=$(mktemp -d)
+trap 'rm -rf "$package"' EXIT
+cmake --install build --prefix "$package/prefix" >/dev/null
+for consumer in runtime examples; do
+  cmake -S "$consumer" -B "$package/$consumer" -DCMAKE_PREFIX_PATH="$package/prefix" \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+  cmake --build "$package/$consumer" -j "$jobs" >/dev/null
+done
+
 # A second compiler and an optimised build type: every build type must build with both.
 tools/setup.sh build-clang -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_COMPILER=clang++ -DORLAN_BENCHMARKS=OFF
