@@ -27,7 +27,8 @@ void TerminalGuard::Release() {
 
 TerminalGuard StartTerminal(ScreenOutput output) {
   std::string error;
-  auto console = terminal::TerminalConsole::Open(output == ScreenOutput::ControllingTerminal, error);
+  auto console =
+      terminal::TerminalConsole::Open(output == ScreenOutput::ControllingTerminal, error);
   if (console == nullptr) {
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(ProgramName().size()), ProgramName().data(),
                  error.c_str());
