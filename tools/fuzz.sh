@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz and runs each for the given seconds
-# (default 60), seeded with the checked-in menu libraries. New inputs collect in
+# (default 60), starting from the checked-in libraries. New inputs collect in
 # build-fuzz/corpus/<target>; a finding leaves its input in build-fuzz/findings and fails, and
 # so does a fuzzer that leaves its scratch folder behind.
 # Usage: tools/fuzz.sh [seconds]; ORLAN_FUZZ_BUILD names another build directory, so that
@@ -12,7 +12,7 @@ build=${ORLAN_FUZZ_BUILD:-build-fuzz}
 targets=(LibraryReadFuzz LibraryPackFuzz)
 
 CXX=clang++ CC=clang cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DORLAN_FUZZ=ON -DORLAN_BENCHMARKS=OFF >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DORLAN_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
 mkdir -p "$build/findings"

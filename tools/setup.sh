@@ -1,11 +1,20 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need (Debian packages) when something is missing,
-# then configures and builds. Usage: tools/setup.sh [build-dir] [extra cmake options...]
+# then configures and builds.
+# Usage: tools/setup.sh [--only TARGET] [build-dir] [extra cmake options...]
+# With --only, just what a build of the programs needs is installed, and only TARGET is built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux clang
-          clang-format clang-tidy libclang-rt-dev locales dosbox)
+target=""
+if [ "${1:-}" = "--only" ]; then
+  target=$2
+  shift 2
+fi
+
+packages=(cmake make g++ libncurses-dev)
+[ -n "$target" ] || packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang clang-format
+                                clang-tidy libclang-rt-dev locales dosbox)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
@@ -22,4 +31,4 @@ fi
 build=${1:-build}
 shift || true
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$(nproc)" ${target:+--target "$target"}

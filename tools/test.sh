@@ -7,14 +7,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
-tools/setup.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+tools/setup.sh build -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBUILD_TESTING=ON -DORLAN_BENCHMARKS=ON
 # Formatting is part of the build's cleanliness: any drift fails here.
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 fi
 # Includes run downwards only, between layers and between the rooms of a layer.
 tools/check-rooms.sh
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
 # The engine as another project sees it: installed, then the runtime and the examples built
 # on the installed package alone.
@@ -29,11 +29,11 @@ done
 
 # A second compiler and an optimised build type: every build type must build with both.
 tools/setup.sh build-clang -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_COMPILER=clang++ -DORLAN_BENCHMARKS=OFF
-ctest --test-dir build-clang --output-on-failure -j "$jobs" -LE e2e
+  -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=ON
+ctest --test-dir build-clang --output-on-failure --no-tests=error -j "$jobs" -LE e2e
 
-tools/setup.sh build-sanitize -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DORLAN_SANITIZE=ON -DORLAN_BENCHMARKS=OFF
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE e2e
+tools/setup.sh build-sanitize -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DORLAN_SANITIZE=ON -DBUILD_TESTING=ON
+ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$jobs" -LE e2e
 
 # The menu library fuzzers, about 30 seconds each (clang, libFuzzer).
 tools/fuzz.sh 30
