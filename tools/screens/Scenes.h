@@ -1,0 +1,17 @@
+// The screens the README shows, each reached by scripted keys on the headless console in a
+// scratch folder that is drive C:. A scene ends where the program waits for the next key.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace screens {
+
+// Runs the scene named `name` in `drive`; false when there is no such scene. The screen
+// then holds the picture.
+bool RunScene(std::string_view name, const std::filesystem::path& drive);
+
+// The scene names, for the usage line.
+inline constexpr std::string_view SceneNames = "builder | colours | installer";
+
+}  // namespace screens
