@@ -41,6 +41,7 @@ TEST(Scenes, EachReachesTheScreenItShows) {
       {"builder", 17, "Body"},
       {"colours", 14, "72"},
       {"installer", 10, "omenu"},
+      {"runtime", 7, "Spreadsheet"},
   };
   for (const auto& c : cases) {
     std::string scratch = (fs::temp_directory_path() / "screens-XXXXXX").string();

@@ -13,6 +13,8 @@
 #include "menu/LibraryFile.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
+#include "runtime/MenuFile.h"
+#include "runtime/RunMenu.h"
 #include "ui/UiState.h"
 #include "ui/console/HeadlessConsole.h"
 #include "ui/console/KeyWord.h"
@@ -100,13 +102,28 @@ void InstallerScene(ui::HeadlessConsole& console, const fs::path& drive) {
   installer::RunInstaller();
 }
 
+// The example menu as omenu shows it: the builder generates MENU.CFG from the library
+// (Ctrl-G), the runtime reads it and the user opens Programs.
+void RuntimeScene(ui::HeadlessConsole& console, const fs::path& drive) {
+  RunBuilderOn(console, [&] { console.QueueKeys({ui::CtrlKey('G'), ui::KeyEnter, ui::KeyEsc}); });
+  runtime::MenuFile file;
+  std::string error;
+  if (!runtime::LoadMenuFile((drive / "MENU.CFG").string(), file, error)) {
+    throw std::runtime_error(error);
+  }
+  console.QueueKeys({ui::KeyEnter, ui::KeyDown});
+  runtime::RunMenu(*file.Source.Menu, [](menu::ItemKey) { return true; });
+}
+
 struct Scene {
   std::string_view Name;
   void (*Run)(ui::HeadlessConsole&, const fs::path&);
 };
 
-constexpr Scene Scenes[] = {
-    {"builder", BuilderScene}, {"colours", ColoursScene}, {"installer", InstallerScene}};
+constexpr Scene Scenes[] = {{"builder", BuilderScene},
+                            {"colours", ColoursScene},
+                            {"installer", InstallerScene},
+                            {"runtime", RuntimeScene}};
 
 }  // namespace
 

@@ -11,7 +11,4 @@ namespace screens {
 // then holds the picture.
 bool RunScene(std::string_view name, const std::filesystem::path& drive);
 
-// The scene names, for the usage line.
-inline constexpr std::string_view SceneNames = "builder | colours | installer";
-
 }  // namespace screens
