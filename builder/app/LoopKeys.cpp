@@ -2,6 +2,7 @@
 
 #include "builder/items/TryMenu.h"
 #include "builder/shell/Guards.h"
+#include "builder/shell/KeyHelpTable.h"
 
 namespace builder {
 namespace {
@@ -10,7 +11,16 @@ void TryWhenThereIsAMenu() {
   if (RequireSubmenu()) TryCurrentMenu();
 }
 
+void ShowCommandMenuKeys() {
+  ShowKeyHelp(HelpPlace::CommandMenu);
+}
+
+// Both mouse buttons together end the choice through the engine's Choose, not as a return key.
+constexpr MenuKeyCode BothButtonsCode = 0xED;
+
 constexpr LoopKey Keys[] = {
+    {F1Code, ShowCommandMenuKeys},
+    {BothButtonsCode, ShowCommandMenuKeys},
     {F9Code, TryWhenThereIsAMenu},
 };
 

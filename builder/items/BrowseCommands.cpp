@@ -4,6 +4,7 @@
 
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandStates.h"
+#include "builder/shell/KeyHelpTable.h"
 #include "builder/shell/KeySets.h"
 #include "builder/shell/MenuVisibility.h"
 #include "builder/shell/PromptRow.h"
@@ -35,6 +36,10 @@ void ChooseCurrentItem() {
       menu::MenuError();
       ShowMessage("Not enough memory.");
       break;
+    }
+    if (lastKey == F1Code) {
+      ShowKeyHelp(HelpPlace::Browse);
+      continue;
     }
     if (EndsBrowsing(lastKey)) break;
   }

@@ -17,10 +17,10 @@ namespace builder {
 namespace {
 
 // Reads the next key with the mouse on the item's first cell.
-MoveKey ReadKeyAtItem(const menu::Submenu& submenu, const menu::MenuItem& item) {
+MoveKey ReadKeyAtItem(const menu::Submenu& submenu, const menu::MenuItem& item, HelpPlace place) {
   menu::CellPosition cell = menu::ItemFirstCell(submenu, item);
   PutMouseOn(cell.Column, cell.Row);
-  return ReadMoveKey();
+  return ReadMoveKey(place);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void MoveItem() {
   std::uint16_t delay = BeginSubmenuLoop(submenu, MovePrompt);
   MoveKey key;
   do {
-    key = ReadKeyAtItem(submenu, item);
+    key = ReadKeyAtItem(submenu, item, HelpPlace::MoveItem);
     int d = ItemMoveStep(submenu, item, KeyToStep(key.Scan));
     if (d != 0) {
       menu::EraseSubmenu(submenu);
@@ -79,7 +79,7 @@ void OrderItem() {
   std::uint16_t delay = BeginSubmenuLoop(submenu, MovePrompt);
   MoveKey key;
   do {
-    key = ReadKeyAtItem(submenu, item);
+    key = ReadKeyAtItem(submenu, item, HelpPlace::Order);
     int d = OrderStep(submenu, KeyToStep(key.Scan));
     if (d > 0 && &item != submenu.LastItem) {
       SwapItems(submenu, item, *item.Next);
@@ -115,7 +115,7 @@ void ChangeSelectPos() {
       ui::MoveCursor(column, row);
       PutMouseOn(column, row);
     }
-    key = ReadMoveKey();
+    key = ReadMoveKey(HelpPlace::SelectChar);
     int d = SelectPosStep(item, KeyToStep(key.Scan).Dx);
     if (d != 0) {
       item.SelectPos = static_cast<std::uint8_t>(item.SelectPos + d);

@@ -51,14 +51,18 @@ ui::KeyWord ReadMouseMoveKey() {
 
 }  // namespace
 
-MoveKey ReadMoveKey() {
+MoveKey ReadMoveKey(HelpPlace place) {
   ui::KeyWord key;
-  if (ui::MouseInstalled()) {
-    ui::SetMouseSensitivity(16, 32);
-    key = ReadMouseMoveKey();
-    ui::SetMouseSensitivity(8, 16);
-  } else {
-    key = ui::ReadKey();
+  for (;;) {
+    if (ui::MouseInstalled()) {
+      ui::SetMouseSensitivity(16, 32);
+      key = ReadMouseMoveKey();
+      ui::SetMouseSensitivity(8, 16);
+    } else {
+      key = ui::ReadKey();
+    }
+    if (key != ui::KeyF(1)) break;
+    ShowKeyHelp(place);
   }
   std::uint8_t ch = ui::KeyChar(key);
   return {ch, ch == 0 ? ui::KeyScan(key) : std::uint8_t{0}};

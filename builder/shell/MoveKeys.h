@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "builder/shell/KeyHelpTable.h"
+
 namespace builder {
 
 struct MoveKey {
@@ -19,8 +21,8 @@ struct Step {
 
 // One key. With a mouse, a left button gives Enter, a right one Esc, and movement from the
 // cell the mouse was on gives the cursor key of its direction (diagonals when neither
-// direction is at least twice the other).
-MoveKey ReadMoveKey();
+// direction is at least twice the other). F1 shows the keys of the loop's place and reads on.
+MoveKey ReadMoveKey(HelpPlace place);
 // Left, Right, Up, Down, Home (up-left), PgUp (up-right), End (down-left), PgDn
 // (down-right); any other scan code is no step.
 Step KeyToStep(std::uint8_t scan);

@@ -3,6 +3,7 @@
 #include "builder/shell/PromptRow.h"
 
 #include "builder/shell/BuilderState.h"
+#include "builder/shell/KeyHelpTable.h"
 #include "ui/input/Keyboard.h"
 #include "ui/input/Mouse.h"
 #include "ui/screen/Screen.h"
@@ -59,6 +60,18 @@ std::uint8_t ReadAnswerKey() {
   return key == ui::MouseRight ? 27 : ui::KeyChar(key);
 }
 
+// The same, with F1 showing the place's keys in between.
+std::uint8_t ReadAnswerKey(HelpPlace place) {
+  for (;;) {
+    ui::KeyWord key = ui::MouseEventsEnabled() ? ui::ReadKeyOrButton() : ui::ReadKey();
+    if (key == ui::KeyF(1)) {
+      ShowKeyHelp(place);
+      continue;
+    }
+    return key == ui::MouseRight ? 27 : ui::KeyChar(key);
+  }
+}
+
 }  // namespace
 
 void ShowPrompt(std::string_view text) {
@@ -73,7 +86,7 @@ void ShowMessage(std::string_view text) {
   BorrowRow();
   ui::WriteAt(text, Row(), 1, PromptAttr());
   ui::WriteAt(PressEsc, Row(), 1 + static_cast<int>(text.size()), PromptAttr());
-  while (ReadAnswerKey() != 27) {
+  while (ReadAnswerKey(HelpPlace::Message) != 27) {
   }
   RestoreRow();
 }
@@ -95,7 +108,7 @@ bool AskYesNo(std::string_view question) {
   ui::ShowCursor();
   bool yes = false;
   for (;;) {
-    std::uint8_t ch = ReadAnswerKey();
+    std::uint8_t ch = ReadAnswerKey(HelpPlace::YesNo);
     if (ch == 'Y' || ch == 'y') {
       yes = true;
       break;

@@ -23,9 +23,9 @@ void ShowCurrentItem(menu::Submenu& submenu) {
 
 // Reads the next key with the mouse on a corner of the box, so that one cell of movement is
 // one step.
-Step ReadBoxStep(int column, int row, MoveKey& key) {
+Step ReadBoxStep(int column, int row, HelpPlace place, MoveKey& key) {
   PutMouseOn(column, row);
-  key = ReadMoveKey();
+  key = ReadMoveKey(place);
   return KeyToStep(key.Scan);
 }
 
@@ -36,7 +36,7 @@ void DragBox(bool withDescendants) {
   ShowCurrentItem(submenu);
   MoveKey key;
   do {
-    Step step = DragStep(submenu, ReadBoxStep(submenu.Left, submenu.Top, key));
+    Step step = DragStep(submenu, ReadBoxStep(submenu.Left, submenu.Top, HelpPlace::MoveBox, key));
     if (step.Dx != 0 || step.Dy != 0) {
       menu::EraseSubmenu(submenu);
       ShiftSubmenu(submenu, step.Dx, step.Dy, withDescendants);
@@ -64,7 +64,8 @@ void ResizeSubmenu() {
   ShowCurrentItem(submenu);
   MoveKey key;
   do {
-    Step step = ResizeStep(submenu, ReadBoxStep(submenu.Right, submenu.Bottom, key), least);
+    Step step = ResizeStep(
+        submenu, ReadBoxStep(submenu.Right, submenu.Bottom, HelpPlace::Resize, key), least);
     if (step.Dx != 0 || step.Dy != 0) {
       menu::EraseSubmenu(submenu);
       menu::SetLowerRight(submenu, submenu.Right + step.Dx, submenu.Bottom + step.Dy);

@@ -95,7 +95,7 @@ void ChooseColor(std::uint8_t column, std::uint8_t row, std::uint8_t& attribute)
       chooser.ShowValue(attribute);
       ui::MoveCursor(chooser.SampleColumn(fore), chooser.SampleRow(back));
       PutMouseOn(chooser.SampleColumn(fore), chooser.SampleRow(back));
-      key = ReadMoveKey();
+      key = ReadMoveKey(HelpPlace::Colors);
       bool atStart = fore == startFore && back == startBack;
       chooser.DrawSample(fore, back, atStart ? StartChar : SampleChar);
       if (key.Ch == EscCode) {

@@ -30,13 +30,13 @@ TEST(KeyToStepTest, CursorKeysAndTheirDiagonals) {
 TEST(ReadMoveKeyTest, KeysComeBackAsCharacterOrScanCode) {
   ui::HeadlessConsole& console = ui::InstallHeadless(false);
   console.QueueKeys({ui::KeyLeft, ui::KeyEnter, ui::KeySpace});
-  builder::MoveKey left = builder::ReadMoveKey();
+  builder::MoveKey left = builder::ReadMoveKey(builder::HelpPlace::MoveBox);
   EXPECT_EQ(left.Ch, 0);
   EXPECT_EQ(left.Scan, 0x4B);
-  builder::MoveKey enter = builder::ReadMoveKey();
+  builder::MoveKey enter = builder::ReadMoveKey(builder::HelpPlace::MoveBox);
   EXPECT_EQ(enter.Ch, 13);
   EXPECT_EQ(enter.Scan, 0);
-  EXPECT_EQ(builder::ReadMoveKey().Ch, ' ');
+  EXPECT_EQ(builder::ReadMoveKey(builder::HelpPlace::MoveBox).Ch, ' ');
 }
 
 class MouseMoveTest : public BuilderTest {
@@ -51,7 +51,7 @@ class MouseMoveTest : public BuilderTest {
     builder::PutMouseOn(10, 10);
     ui::TakeMouseEvent(40, 12, 0);
     console_.QueueMouse(40 + dx, 12 + dy, 0);
-    builder::MoveKey key = builder::ReadMoveKey();
+    builder::MoveKey key = builder::ReadMoveKey(builder::HelpPlace::MoveBox);
     return ui::MakeKey(key.Scan, key.Ch);
   }
 };
@@ -77,16 +77,16 @@ TEST_F(MouseMoveTest, OneCellOfMovementIsOneCursorKey) {
 
 TEST_F(MouseMoveTest, ButtonsAreEnterAndEscAndAWaitingKeyWins) {
   console_.QueueClick(40, 12, ui::ButtonLeft);
-  EXPECT_EQ(builder::ReadMoveKey().Ch, 13);
+  EXPECT_EQ(builder::ReadMoveKey(builder::HelpPlace::MoveBox).Ch, 13);
   console_.QueueClick(40, 12, ui::ButtonRight);
-  EXPECT_EQ(builder::ReadMoveKey().Ch, 27);
+  EXPECT_EQ(builder::ReadMoveKey(builder::HelpPlace::MoveBox).Ch, 27);
   // Both buttons at once give nothing; the next key does.
   console_.QueueClick(40, 12, ui::ButtonLeft | ui::ButtonRight);
   console_.QueueKey(ui::KeySpace);
-  EXPECT_EQ(builder::ReadMoveKey().Ch, ' ');
+  EXPECT_EQ(builder::ReadMoveKey(builder::HelpPlace::MoveBox).Ch, ' ');
   console_.QueueKey(ui::KeyUp);
   console_.QueueMouse(45, 12, 0);
-  EXPECT_EQ(builder::ReadMoveKey().Scan, 0x48);
+  EXPECT_EQ(builder::ReadMoveKey(builder::HelpPlace::MoveBox).Scan, 0x48);
 }
 
 TEST_F(MouseMoveTest, MoveItemWithTheMouseTakesOneStepPerCell) {

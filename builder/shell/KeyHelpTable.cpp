@@ -1,0 +1,212 @@
+// One table of places, each with its title and lines, in the builder's look.
+#include "builder/shell/KeyHelpTable.h"
+
+#include <array>
+#include <string_view>
+
+#include "builder/shell/BuilderState.h"
+#include "builder/shell/CommandTable.h"
+
+namespace builder {
+namespace {
+
+using ui::KeyHelpLine;
+using namespace ui;  // the key words
+
+// A character key by its character: the help lines match keys by it.
+constexpr KeyWord Char(char ch) {
+  return static_cast<KeyWord>(static_cast<std::uint8_t>(ch));
+}
+constexpr KeyWord Ctrl(char letter) {
+  return static_cast<KeyWord>(letter - '@');
+}
+
+constexpr KeyHelpLine CommandMenuLines[] = {
+    {"Left Right", "along the bar; in a pull-down, to the next one", {{{KeyLeft}, {KeyRight}}}},
+    {"Up Down ^X ^Z",
+     "up and down a pull-down (^X and ^Z go down)",
+     {{{KeyUp}, {KeyDown}, {Ctrl('X')}, {Ctrl('Z')}}}},
+    {"Home End", "the first or the last item", {{{KeyHome}, {KeyEnd}}}},
+    {"a letter", "the item whose letter stands out"},
+    {"Enter", "run the item's command, or open its pull-down", {{{KeyEnter}}}},
+    {"Esc", "close the pull-down", {{{KeyEsc}}}},
+    {"mouse",
+     "left: the item under the pointer; right: Esc; both: this list",
+     {{{MouseLeft}, {MouseRight}, {MouseLeftRight}}}},
+    {"F9", "try the menu as its users will see it", {{{KeyF(9)}}}},
+};
+
+constexpr KeyHelpLine BrowseLines[] = {
+    {"arrows ^X ^Z",
+     "move through the menu as its users will",
+     {{{KeyLeft}, {KeyRight}, {KeyUp}, {KeyDown}, {Ctrl('X')}, {Ctrl('Z')}}}},
+    {"Home End", "the first or the last item", {{{KeyHome}, {KeyEnd}}}},
+    {"a letter", "the item whose letter stands out"},
+    {"Enter", "open the item's submenu", {{{KeyEnter}}}},
+    {"Esc", "close the submenu", {{{KeyEsc}}}},
+    {"Space F2..F10",
+     "edit the item under the highlight",
+     {{{KeySpace},
+       {KeyF(2)},
+       {KeyF(3)},
+       {KeyF(4)},
+       {KeyF(5)},
+       {KeyF(6)},
+       {KeyF(7)},
+       {KeyF(8)},
+       {KeyF(9)},
+       {KeyF(10)}}}},
+    {"mouse",
+     "left: open or take the item; right: as Esc; both: as Space",
+     {{{MouseLeft}, {MouseRight}, {MouseLeftRight}}}},
+};
+
+constexpr std::array<HelpKey, 12> Arrows = {{{KeyLeft}, {KeyRight}, {KeyUp}, {KeyDown}}};
+constexpr std::array<HelpKey, 12> Diagonals = {{{KeyHome}, {KeyPgUp}, {KeyEnd}, {KeyPgDn}}};
+constexpr KeyHelpLine LoopEnd = {"Enter Space Esc", "done", {{{KeyEnter}, {KeySpace}, {KeyEsc}}}};
+constexpr KeyHelpLine LoopMouse = {
+    "mouse", "moving it is as the arrows; either button: done", {{{MouseLeft}, {MouseRight}}}};
+
+constexpr KeyHelpLine MoveItemLines[] = {
+    {"arrows", "move the item a column along its bar or a row down its list", Arrows},
+    {"Home PgUp End PgDn", "as the arrows of their directions", Diagonals},
+    LoopEnd,
+    LoopMouse,
+};
+
+constexpr KeyHelpLine OrderLines[] = {
+    {"arrows", "swap the item with the one before or after it", Arrows},
+    {"Home PgUp End PgDn", "as the arrows of their directions", Diagonals},
+    LoopEnd,
+    LoopMouse,
+};
+
+constexpr KeyHelpLine SelectCharLines[] = {
+    {"Left Right",
+     "the pick character a letter left or right (0: none)",
+     {{{KeyLeft}, {KeyRight}}}},
+    {"Home End PgUp PgDn",
+     "as Left (Home, End) or Right (PgUp, PgDn)",
+     {{{KeyHome}, {KeyEnd}, {KeyPgUp}, {KeyPgDn}}}},
+    LoopEnd,
+    LoopMouse,
+};
+
+constexpr KeyHelpLine MoveBoxLines[] = {
+    {"arrows", "move the submenu a cell", Arrows},
+    {"Home PgUp End PgDn", "move it diagonally", Diagonals},
+    LoopEnd,
+    LoopMouse,
+};
+
+constexpr KeyHelpLine ResizeLines[] = {
+    {"arrows", "move the lower right corner a cell", Arrows},
+    {"Home PgUp End PgDn", "move it diagonally", Diagonals},
+    LoopEnd,
+    LoopMouse,
+};
+
+constexpr KeyHelpLine ColorLines[] = {
+    {"", "across: the 16 foregrounds; down: the 8 backgrounds"},
+    {"", "the value: two hex digits, background then foreground"},
+    {"Left Right", "the foreground", {{{KeyLeft}, {KeyRight}}}},
+    {"Up Down", "the background", {{{KeyUp}, {KeyDown}}}},
+    {"Home PgUp End PgDn", "both at once", Diagonals},
+    {"Enter Space", "take the colour under the cursor", {{{KeyEnter}, {KeySpace}}}},
+    {"Esc", "keep the colour as it was", {{{KeyEsc}}}},
+    {"mouse", "moving it is as the arrows; left: take; right: keep", {{{MouseLeft}, {MouseRight}}}},
+};
+
+constexpr KeyHelpLine MessageLines[] = {
+    {"Esc", "continue", {{{KeyEsc}}}},
+    {"mouse right", "as Esc", {{{MouseRight}}}},
+};
+
+constexpr KeyHelpLine YesNoLines[] = {
+    {"Y", "yes", {{{Char('Y')}, {Char('y')}}}},
+    {"N Enter", "no", {{{Char('N')}, {Char('n')}, {KeyEnter}}}},
+};
+
+struct Place {
+  std::string_view Title;
+  std::span<const KeyHelpLine> Lines;
+};
+
+constexpr Place Places[] = {
+    {" Keys: the command menu ", CommandMenuLines},
+    {" Keys: choosing the item to edit ", BrowseLines},
+    {" Keys: moving the item ", MoveItemLines},
+    {" Keys: the order of the items ", OrderLines},
+    {" Keys: the pick character ", SelectCharLines},
+    {" Keys: moving the submenu ", MoveBoxLines},
+    {" Keys: the size of the submenu ", ResizeLines},
+    {" Keys: the colour ", ColorLines},
+    {" Keys: the message ", MessageLines},
+    {" Keys: the question ", YesNoLines},
+    {" Keys: the DOS commands ", {}},
+};
+
+const Place& PlaceOf(HelpPlace place) {
+  return Places[static_cast<std::size_t>(place)];
+}
+
+// "^A" .. "^Z", and Tab for ^I.
+constexpr std::array<std::array<char, 2>, 27> CtrlLabels = [] {
+  std::array<std::array<char, 2>, 27> labels{};
+  for (int code = 1; code <= 26; ++code) labels[code] = {'^', static_cast<char>('@' + code)};
+  return labels;
+}();
+
+std::string_view ShortcutLabel(MenuKeyCode code) {
+  if (code == 9) return "Tab ^I";
+  return {CtrlLabels[code].data(), CtrlLabels[code].size()};
+}
+
+std::string_view WithoutLeadingBlank(std::string_view text) {
+  return !text.empty() && text.front() == ' ' ? text.substr(1) : text;
+}
+
+ui::ColorSet LookColors() {
+  const menu::MenuColors& look = Builder().Look.Menu;
+  ui::ColorSet colors;
+  const auto set = [&](ui::ColorRole role, std::uint8_t attr) {
+    colors.Pairs[static_cast<std::size_t>(role) - 1] = {attr, attr};
+  };
+  set(ui::ColorRole::ListFrame, look.FrameColor);
+  set(ui::ColorRole::ListHeader, look.HeaderColor);
+  set(ui::ColorRole::ListMark, look.HiliteColor);
+  set(ui::ColorRole::ListText, look.BodyColor);
+  return colors;
+}
+
+}  // namespace
+
+std::span<const KeyHelpLine> KeyHelpLines(HelpPlace place) {
+  return PlaceOf(place).Lines;
+}
+
+std::span<const KeyHelpLine> ShortcutHelpLines() {
+  static std::array<KeyHelpLine, 26> lines;
+  static std::size_t count = 0;
+  if (count == 0) {
+    for (const CommandRow& row : CommandTable()) {
+      if (row.Shortcut == 0) continue;
+      lines[count++] = {ShortcutLabel(row.Shortcut),
+                        WithoutLeadingBlank(row.Help),
+                        {{{static_cast<KeyWord>(row.Shortcut)}}}};
+    }
+  }
+  return std::span(lines).first(count);
+}
+
+void ShowKeyHelp(HelpPlace place, std::span<const KeyHelpLine> extra) {
+  const Place& at = PlaceOf(place);
+  const ui::ColorSet colors = LookColors();
+  if (place == HelpPlace::CommandMenu) {
+    ui::ShowKeyHelp(at.Title, {at.Lines, ShortcutHelpLines(), extra}, &colors);
+  } else {
+    ui::ShowKeyHelp(at.Title, {at.Lines, extra}, &colors);
+  }
+}
+
+}  // namespace builder

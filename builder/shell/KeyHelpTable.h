@@ -1,0 +1,36 @@
+// The builder's key help: for every place where it reads keys, the lines its F1 window shows.
+// The lines stand beside the builder's key tables (the command table, the move keys, the
+// loop end keys) and the widgets add their own; a test holds every bound key to a line.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "ui/widgets/KeyHelp.h"
+
+namespace builder {
+
+enum class HelpPlace : std::uint8_t {
+  CommandMenu,
+  Browse,
+  MoveItem,
+  Order,
+  SelectChar,
+  MoveBox,
+  Resize,
+  Colors,
+  Message,
+  YesNo,
+  DosCommands,
+};
+
+// The place's own lines; the command menu's shortcuts and a widget's keys come on top.
+std::span<const ui::KeyHelpLine> KeyHelpLines(HelpPlace place);
+// A line for each shortcut of the command table, in table order, with its command's help.
+std::span<const ui::KeyHelpLine> ShortcutHelpLines();
+// The window for the place, with the extra lines after the place's own.
+void ShowKeyHelp(HelpPlace place, std::span<const ui::KeyHelpLine> extra = {});
+
+inline constexpr std::uint8_t F1Code = 128 + 0x3B;
+
+}  // namespace builder

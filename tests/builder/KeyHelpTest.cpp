@@ -1,0 +1,163 @@
+// F1 in the builder: every key that works in a place stands on a line of that place's help,
+// and the window comes and goes wherever the builder reads keys, leaving the screen and the
+// loop as they were.
+#include <gtest/gtest.h>
+
+#include "BuilderFixture.h"
+#include "builder/shell/KeyHelpTable.h"
+#include "builder/shell/KeySets.h"
+#include "builder/shell/MoveKeys.h"
+#include "menu/MenuCommandKeys.h"
+
+namespace buildertest {
+namespace {
+
+using builder::HelpPlace;
+
+// A menu key code (the character, or 128 + the scan code) as a key word.
+ui::KeyWord KeyOfCode(std::uint8_t code) {
+  return code < 128 ? code : static_cast<ui::KeyWord>((code & 0x7F) << 8);
+}
+
+bool Covered(HelpPlace place, ui::KeyWord key, char then = 0) {
+  return ui::KeyHelpCovers({builder::KeyHelpLines(place),
+                            place == HelpPlace::CommandMenu ? builder::ShortcutHelpLines()
+                                                            : std::span<const ui::KeyHelpLine>{},
+                            std::span(&ui::HelpKeyLine, 1)},
+                           key, then);
+}
+
+// Every live binding of the engine's table, as the builder leaves it.
+template <typename Visit>
+void ForEachBinding(const Visit& visit) {
+  std::span<const std::uint8_t> table = menu::MenuCommandKeys();
+  for (std::size_t at = 0; table[at] != 0; at += table[at] + 1u) {
+    const std::uint8_t* keys = &table[at + 1];
+    const std::size_t count = table[at] - 1u;
+    if (keys[count] == menu::CommandNone) continue;
+    const ui::KeyWord first = keys[0] != 0 ? keys[0] : static_cast<ui::KeyWord>(keys[1] << 8);
+    const std::size_t firstLength = keys[0] != 0 ? 1 : 2;
+    const char then = count > firstLength ? static_cast<char>(keys[firstLength] + 0x40) : 0;
+    visit(first, then);
+  }
+}
+
+TEST_F(BuilderTest, EveryKeyOfTheMenusStandsOnAHelpLine) {
+  for (HelpPlace place : {HelpPlace::CommandMenu, HelpPlace::Browse}) {
+    ForEachBinding([&](ui::KeyWord key, char then) {
+      EXPECT_TRUE(Covered(place, key, then))
+          << "place " << int(place) << " key " << std::hex << key << " " << then;
+    });
+  }
+  for (int code = 0; code < 256; ++code) {
+    const auto c = static_cast<std::uint8_t>(code);
+    if (Commands().ReturnKeys.Has(c)) {
+      EXPECT_TRUE(Covered(HelpPlace::CommandMenu, KeyOfCode(c))) << "return key " << code;
+    }
+    if (builder::EditReturnKeys.Has(c)) {
+      EXPECT_TRUE(Covered(HelpPlace::Browse, KeyOfCode(c))) << "return key " << code;
+    }
+  }
+}
+
+TEST(KeyHelpTableTest, EveryKeyOfTheCursorKeyLoopsStandsOnAHelpLine) {
+  const HelpPlace loops[] = {HelpPlace::MoveItem, HelpPlace::Order,  HelpPlace::MoveBox,
+                             HelpPlace::Resize,   HelpPlace::Colors, HelpPlace::SelectChar};
+  for (HelpPlace place : loops) {
+    for (int scan = 1; scan < 256; ++scan) {
+      const builder::Step step = builder::KeyToStep(static_cast<std::uint8_t>(scan));
+      const bool acts = place == HelpPlace::SelectChar ? step.Dx != 0 : step != builder::Step{};
+      if (acts) {
+        EXPECT_TRUE(Covered(place, static_cast<ui::KeyWord>(scan << 8)))
+            << "place " << int(place) << " scan " << scan;
+      }
+    }
+    for (int ch = 1; ch < 256; ++ch) {
+      if (builder::IsLoopEndKey(static_cast<std::uint8_t>(ch))) {
+        EXPECT_TRUE(Covered(place, static_cast<ui::KeyWord>(ch))) << int(place) << " " << ch;
+      }
+    }
+    // The reader turns the buttons into Enter and Esc.
+    EXPECT_TRUE(Covered(place, ui::MouseLeft) && Covered(place, ui::MouseRight)) << int(place);
+  }
+}
+
+class KeyHelpWindowTest : public BuilderTest {
+ protected:
+  // A fresh builder after a test that left one waiting.
+  static void Restart() {
+    menu::ResetMenuEngine();
+    builder::StartBuilder();
+  }
+};
+
+TEST_F(KeyHelpWindowTest, F1InTheCommandMenuShowsItsKeysAndPutsTheScreenBack) {
+  const std::vector<ui::Cell> before = ui::ScreenCells();
+  TurnUntilWaiting({ui::KeyF(1)});
+  EXPECT_EQ(Row(1, 1, 3), "╔══") << ui::ScreenText();
+  EXPECT_NE(Row(1).find(" Keys: the command menu "), std::string::npos);
+  EXPECT_EQ(Row(2, 1, 31), "║ Left Right     along the bar;");
+  EXPECT_NE(ui::ScreenText().find("Tab ^I         Add a new item to the current submenu"),
+            std::string::npos);
+  EXPECT_EQ(AttrAt(3, 2), 0x1E) << "keys in the look's pick colour";
+  EXPECT_EQ(AttrAt(18, 2), 0x1B) << "texts in its body colour";
+
+  Restart();
+  EXPECT_FALSE(Turn({ui::KeyF(1), ui::KeyForChar('x')}));
+  EXPECT_TRUE(ui::ScreenCells() == before) << ui::ScreenText();
+  // The menu goes on where it was: Enter still adds an item.
+  TurnUntilWaiting({ui::KeyEnter});
+  EXPECT_EQ(Row(25, 1, 11), "Item name: ");
+}
+
+TEST_F(KeyHelpWindowTest, F1InsideALoopLeavesTheLoopRunning) {
+  AddItem("One");
+  const std::vector<ui::Cell> before = ui::ScreenCells();
+  // Move item: F1, a key to close the window, then a step and Enter.
+  console_.QueueKeys({ui::CtrlKey('A'), ui::KeyF(1), ui::KeyEsc, ui::KeyDown, ui::KeyEnter});
+  builder::RunCommandTurn();
+  EXPECT_EQ(console_.EventsLeft(), 0u);
+  EXPECT_EQ(Current().FirstItem->Position, 2) << "Esc closed the window, not the loop";
+  EXPECT_FALSE(ui::ScreenCells() == before);
+}
+
+TEST_F(KeyHelpWindowTest, EachPlaceHasItsWindow) {
+  struct Case {
+    std::initializer_list<ui::KeyWord> Keys;
+    std::string_view Title;
+  };
+  const Case cases[] = {
+      {{ui::CtrlKey('C'), ui::KeyF(1)}, " Keys: choosing the item to edit "},
+      {{ui::CtrlKey('A'), ui::KeyF(1)}, " Keys: moving the item "},
+      {{ui::CtrlKey('D'), ui::KeyF(1)}, " Keys: moving the submenu "},
+      {{ui::CtrlKey('Q'), ui::KeyF(1)}, " Keys: the question "},
+  };
+  for (const Case& c : cases) {
+    Restart();
+    AddItem("One");
+    TurnUntilWaiting(c.Keys);
+    EXPECT_NE(ui::ScreenText().find(c.Title), std::string::npos) << c.Title << "\n"
+                                                                 << ui::ScreenText();
+  }
+}
+
+TEST_F(KeyHelpWindowTest, BrowsingGoesOnAfterTheWindow) {
+  AddItem("One");
+  AddItem("Two");
+  EXPECT_FALSE(Turn({ui::CtrlKey('C'), ui::KeyF(1), ui::KeySpace, ui::KeyUp, ui::KeySpace}));
+  EXPECT_EQ(Current().CurrentItem->Name.View(), "One") << "the first Space closed the window";
+}
+
+class MouseKeyHelpTest : public BuilderTest {
+ protected:
+  MouseKeyHelpTest() : BuilderTest(true) {}
+};
+
+TEST_F(MouseKeyHelpTest, BothButtonsInTheCommandMenuShowItsKeys) {
+  console_.QueueClick(40, 15, ui::ButtonLeft | ui::ButtonRight);
+  EXPECT_THROW(builder::RunCommandTurn(), ui::ScriptEnded);
+  EXPECT_NE(Row(1).find(" Keys: the command menu "), std::string::npos) << ui::ScreenText();
+}
+
+}  // namespace
+}  // namespace buildertest

@@ -1,0 +1,123 @@
+// The window is as wide as its longest line and as high as its lines, centred; the keys stand
+// in a column of their own, the texts after them.
+#include "ui/widgets/KeyHelp.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ui/input/Keyboard.h"
+#include "ui/input/Mouse.h"
+#include "ui/screen/Frame.h"
+#include "ui/screen/Screen.h"
+
+namespace ui {
+namespace {
+
+constexpr std::string_view Closing = " any key closes ";
+
+struct Layout {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  int KeysWidth = 0;
+};
+
+Layout LayOut(std::string_view title, const std::vector<const KeyHelpLine*>& lines) {
+  Layout at;
+  std::size_t texts = 0;
+  for (const KeyHelpLine* line : lines) {
+    at.KeysWidth = std::max(at.KeysWidth, static_cast<int>(line->Keys.size()));
+    texts = std::max(texts, line->Text.size());
+  }
+  // A blank each side inside the frame, two between keys and text.
+  int inside = std::max({at.KeysWidth + 2 + static_cast<int>(texts), static_cast<int>(title.size()),
+                         static_cast<int>(Closing.size())}) +
+               2;
+  inside = std::min(inside, ScreenWidth() - 2);
+  const int height = static_cast<int>(lines.size()) + 2;
+  at.Left = (ScreenWidth() - inside - 2) / 2 + 1;
+  at.Right = at.Left + inside + 1;
+  at.Top = (ScreenHeight() - height) / 2 + 1;
+  at.Bottom = at.Top + height - 1;
+  return at;
+}
+
+void Draw(const Layout& at, std::string_view title, const std::vector<const KeyHelpLine*>& lines,
+          const ColorSet& colors) {
+  const std::uint8_t frame = RoleAttr(colors, ColorRole::ListFrame);
+  const std::uint8_t keys = RoleAttr(colors, ColorRole::ListMark);
+  const std::uint8_t text = RoleAttr(colors, ColorRole::ListText);
+  FillRect(at.Left + 1, at.Top + 1, at.Right - 1, at.Bottom - 1, ' ', text);
+  {
+    ScopedFrameChars doubleFrame(DoubleFrameChars);
+    DrawFrame(at.Left, at.Top, at.Right, at.Bottom, frame, RoleAttr(colors, ColorRole::ListHeader),
+              title);
+  }
+  const int inside = at.Right - at.Left - 1;
+  WriteAt(Closing.substr(0, static_cast<std::size_t>(inside)), at.Bottom,
+          at.Left + 1 + std::max(0, inside - static_cast<int>(Closing.size())) / 2, frame);
+  const int textColumn = at.Left + 2 + at.KeysWidth + 2;
+  const auto room = static_cast<std::size_t>(std::max(0, at.Right - 1 - textColumn));
+  int row = at.Top + 1;
+  for (const KeyHelpLine* line : lines) {
+    WriteAt(line->Keys.substr(0, static_cast<std::size_t>(inside - 1)), row, at.Left + 2, keys);
+    WriteAt(line->Text.substr(0, room), row, textColumn, text);
+    ++row;
+  }
+}
+
+// A button closes the window once it is let go, so that its release is not left to the next
+// reader as a click of its own.
+void ReadClosingKey() {
+  if (!MouseEventsEnabled()) {
+    ReadKey();
+    return;
+  }
+  const bool releaseOption = MouseReleaseOption();
+  SetMouseReleaseOption(true);
+  ReadKeyOrButton();
+  SetMouseReleaseOption(releaseOption);
+}
+
+}  // namespace
+
+const KeyHelpLine HelpKeyLine = {"F1", "this list of keys", {{{KeyF(1)}}}};
+
+bool KeyHelpLine::CoversKey(KeyWord key, char then) const {
+  for (const HelpKey& covered : Covers) {
+    if (covered.Key == 0) return false;
+    if (KeyCode(covered.Key) == KeyCode(key) && covered.Then == then) return true;
+  }
+  return false;
+}
+
+bool KeyHelpCovers(std::initializer_list<std::span<const KeyHelpLine>> parts, KeyWord key,
+                   char then) {
+  for (std::span<const KeyHelpLine> part : parts) {
+    for (const KeyHelpLine& line : part) {
+      if (line.CoversKey(key, then)) return true;
+    }
+  }
+  return false;
+}
+
+void ShowKeyHelp(std::string_view title, std::initializer_list<std::span<const KeyHelpLine>> parts,
+                 const ColorSet* colors) {
+  std::vector<const KeyHelpLine*> lines;
+  const auto fits = static_cast<std::size_t>(ScreenHeight() - 2);  // inside the frame
+  for (std::span<const KeyHelpLine> part : parts) {
+    for (const KeyHelpLine& line : part) lines.push_back(&line);
+  }
+  if (lines.size() >= fits) lines.resize(fits - 1);
+  lines.push_back(&HelpKeyLine);
+
+  const Layout at = LayOut(title, lines);
+  SaveArea under;
+  if (!SaveRect(at.Left, at.Top, at.Right, at.Bottom, true, under)) return;
+  const CursorState cursor = GetCursor();
+  HideCursor();
+  Draw(at, title, lines, colors != nullptr ? *colors : DefaultColorSet());
+  ReadClosingKey();
+  RestoreRect(at.Left, at.Top, at.Right, at.Bottom, true, under);
+  SetCursor(cursor);
+}
+
+}  // namespace ui

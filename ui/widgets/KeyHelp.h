@@ -1,0 +1,53 @@
+// The key help window: the keys that work where the user is and what each does, in a framed
+// window over the middle of the screen, until any key or mouse button; the screen and the
+// cursor are then put back as they were. Every program shows its F1 help with it.
+//
+// A help line names its keys as the user reads them and also lists the key words it stands
+// for, so that tests can hold every key of a key table to a line. The window always ends
+// with the line for F1 itself.
+//
+// Colours from the colour set: list frame, list header (the title), list mark (the keys) and
+// list text.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "ui/console/KeyWord.h"
+#include "ui/widgets/ColorSet.h"
+
+namespace ui {
+
+// A key, or a key and a letter typed after it ('A'..'Z').
+struct HelpKey {
+  KeyWord Key = 0;
+  char Then = 0;
+};
+
+struct KeyHelpLine {
+  std::string_view Keys;
+  std::string_view Text;
+  std::array<HelpKey, 12> Covers{};  // the first with Key 0 ends the list
+
+  // True when the line stands for the key (an extended key by its scan code, a character
+  // key by its character), followed by `then` when that is not 0.
+  bool CoversKey(KeyWord key, char then = 0) const;
+};
+
+// The line the window adds for F1.
+extern const KeyHelpLine HelpKeyLine;
+
+// True when a line of the parts stands for the key.
+bool KeyHelpCovers(std::initializer_list<std::span<const KeyHelpLine>> parts, KeyWord key,
+                   char then = 0);
+
+// Shows the parts' lines one after the other under `title`; null colours: the default set.
+// Lines beyond the screen's height are left out (the F1 line stays), texts beyond its width
+// cut. Without the
+// memory to save the screen under it, nothing is shown.
+void ShowKeyHelp(std::string_view title, std::initializer_list<std::span<const KeyHelpLine>> parts,
+                 const ColorSet* colors = nullptr);
+
+}  // namespace ui
