@@ -2,36 +2,20 @@
 // size; a terminal that goes away ends the program.
 #include <signal.h>
 
-#include <set>
-#include <sstream>
-
 #include "e2e/ProbeSession.h"
+#include "e2e/TerminalGivenBack.h"
 
 namespace {
 
+using e2e::ExpectTerminalGivenBack;
 using e2e::ProbeOptions;
 using e2e::ProbeSession;
 
 // The probe, then the terminal's modes as the shell finds them afterwards.
 e2e::SessionOptions ProbeThenStty(const std::string& input = "") {
   e2e::SessionOptions options = ProbeOptions();
-  options.Command = std::string(ORLAN_ORLANPROBE_PATH) + input +
-                    "; echo \"STATUS=$?\"; stty -a; echo STTY-DONE; exec sleep 60";
+  options.Command = e2e::ThenStty(std::string(ORLAN_ORLANPROBE_PATH) + input);
   return options;
-}
-
-void ExpectTerminalGivenBack(ProbeSession& probe) {
-  ASSERT_TRUE(probe.WaitForText("STTY-DONE")) << probe.Text();
-  std::istringstream words(probe.Text());
-  std::set<std::string> modes;
-  for (std::string word; words >> word;) modes.insert(word);
-  for (const char* mode : {"icanon", "echo", "isig", "ixon", "icrnl", "opost"}) {
-    EXPECT_TRUE(modes.count(mode)) << mode << "\n" << probe.Text();
-    EXPECT_FALSE(modes.count(std::string("-") + mode)) << mode;
-  }
-  EXPECT_EQ(probe.Format("#{alternate_on} #{mouse_any_flag} #{mouse_sgr_flag} #{cursor_flag} "
-                         "#{keypad_cursor_flag}"),
-            "0 0 0 1 0");
 }
 
 TEST(TerminalLife, GivenBackAtANormalEnd) {

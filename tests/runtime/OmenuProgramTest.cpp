@@ -1,0 +1,75 @@
+// omenu run as a process, for what it does before the screen: a file it cannot take is
+// reported on standard error with its name and line, before the terminal is touched.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/ui/DosTestDrive.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using dostest::ScratchDrives;
+
+struct Outcome {
+  int Status = -1;
+  std::string Out;
+  std::string Err;
+};
+
+class OmenuProgram : public ::testing::Test {
+ protected:
+  OmenuProgram() : dir_(dostest::MakeTempDir()) {
+    fs::copy_file(fs::path(ORLAN_FIXTURES) / "WORKED.CFG", dir_ / "WORKED.CFG");
+    ScratchDrives::PutFile(dir_ / "BAD.CFG", "!ITEM;NAME=x\r\n");
+  }
+  ~OmenuProgram() override { fs::remove_all(dir_); }
+
+  // In a session of its own: without a controlling terminal, a program that tried to take
+  // one would say so.
+  Outcome Run(const std::string& arguments) const {
+    const std::string command = "cd '" + dir_.string() + "' && setsid -w '" ORLAN_OMENU_PATH "' " +
+                                arguments + " </dev/null >out.txt 2>err.txt";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            ScratchDrives::FileBytes(dir_ / "out.txt"), ScratchDrives::FileBytes(dir_ / "err.txt")};
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(OmenuProgram, AFileThatCannotBeTakenIsReportedBeforeTheScreen) {
+  struct Case {
+    const char* Arguments;
+    int Status;
+    const char* Err;
+  };
+  const Case cases[] = {
+      {"--check WORKED.CFG", 0, ""},
+      {"--check BAD.CFG", 2, "omenu: BAD.CFG:1: !ITEM outside a !SUBMENU\n"},
+      {"BAD.CFG", 2, "omenu: BAD.CFG:1: !ITEM outside a !SUBMENU\n"},
+      {"--choose BAD.CFG", 2, "omenu: BAD.CFG:1: !ITEM outside a !SUBMENU\n"},
+      // 16 or more, so that the launcher's loop stops instead of starting omenu again.
+      {"--dos BAD.CFG", 17, "omenu: BAD.CFG:1: !ITEM outside a !SUBMENU\n"},
+      {"", 2, "omenu: MENU.CFG: No such file or directory\n"},
+      {"--check .", 2, "omenu: .: Is a directory\n"},
+      // A good file gets as far as the terminal, which is not there.
+      {"--choose WORKED.CFG", 2,
+       "omenu: the standard output is not a terminal, and there is no controlling terminal\n"},
+      {"--dos WORKED.CFG", 17,
+       "omenu: the standard output is not a terminal, and there is no controlling terminal\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Arguments);
+    const Outcome run = Run(c.Arguments);
+    EXPECT_EQ(run.Status, c.Status);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, c.Err);
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "omenudos.bat"));
+}
+
+}  // namespace
