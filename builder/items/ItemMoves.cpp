@@ -106,7 +106,6 @@ void ChangeSelectPos() {
   submenu.CurrentItem = nullptr;
   menu::DrawMenuItem(submenu, item, nullptr);
   ShowPrompt(MovePrompt);
-  NoteMousePosition();
   ui::ShowCursor();
   MoveKey key;
   do {
@@ -125,7 +124,7 @@ void ChangeSelectPos() {
   ui::SetCursor(cursor);
   submenu.CurrentItem = &item;
   menu::DrawMenuItem(submenu, item, nullptr);
-  RestoreMousePosition();
+  ReleaseMouse();
   ClearPrompt();
   menu::DrawMenuFromStack(*state.CommandMenu, state.CommandPath);
 }

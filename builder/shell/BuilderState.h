@@ -35,8 +35,6 @@ struct BuilderState {
   std::int32_t KeyCounter = 1;
   std::uint16_t MouseScreenMask = 0;
   std::uint16_t MouseCursorMask = 0;
-  std::uint8_t SavedMouseColumn = 1;
-  std::uint8_t SavedMouseRow = 1;
   MenuDefaults Defaults = InitialDefaults;
 };
 

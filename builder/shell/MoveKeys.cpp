@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 
-#include "builder/shell/BuilderState.h"
 #include "ui/console/KeyWord.h"
 #include "ui/input/Keyboard.h"
 #include "ui/input/Mouse.h"
@@ -78,20 +77,12 @@ Step KeyToStep(std::uint8_t scan) {
   return {};
 }
 
-void NoteMousePosition() {
-  if (!ui::MouseInstalled()) return;
-  Builder().SavedMouseColumn = static_cast<std::uint8_t>(ui::MouseColumn());
-  Builder().SavedMouseRow = static_cast<std::uint8_t>(ui::MouseRow());
-}
-
-void RestoreMousePosition() {
-  if (ui::MouseInstalled()) {
-    ui::SetMousePosition(Builder().SavedMouseColumn, Builder().SavedMouseRow);
-  }
-}
-
 void PutMouseOn(int column, int row) {
   if (ui::MouseInstalled()) ui::SetMousePosition(column, row);
+}
+
+void ReleaseMouse() {
+  ui::FollowRealPointer();
 }
 
 }  // namespace builder

@@ -27,10 +27,10 @@ MoveKey ReadMoveKey(HelpPlace place);
 // (down-right); any other scan code is no step.
 Step KeyToStep(std::uint8_t scan);
 
-// The mouse position at the start of a loop, given back at its end (no-ops without mouse).
-void NoteMousePosition();
-void RestoreMousePosition();
-// Puts the mouse on a loop's reference cell before a read.
+// Puts the mouse on a loop's reference cell before a read (a no-op without a mouse).
 void PutMouseOn(int column, int row);
+// At a loop's end the pointer is the terminal's again: a terminal's pointer cannot be put
+// back where the loop found it, so the one drawn and clicked with must be where it really is.
+void ReleaseMouse();
 
 }  // namespace builder

@@ -14,12 +14,11 @@ std::uint16_t BeginSubmenuLoop(menu::Submenu& submenu, std::string_view prompt) 
   ShowPrompt(prompt);
   std::uint16_t delay = submenu.Window.Delay;
   submenu.Window.Delay = 0;
-  NoteMousePosition();
   return delay;
 }
 
 void EndSubmenuLoop(menu::Submenu& submenu, std::uint16_t delay) {
-  RestoreMousePosition();
+  ReleaseMouse();
   submenu.Window.Delay = delay;
   ClearPrompt();
   menu::DrawMenuFromStack(*Builder().CommandMenu, Builder().CommandPath);

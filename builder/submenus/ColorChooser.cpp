@@ -74,7 +74,6 @@ void ChooseColor(std::uint8_t column, std::uint8_t row, std::uint8_t& attribute)
   ui::BoxWindow window = ChooserWindow(column, row);
   const bool mouse = ui::MouseInstalled();
   const bool pointerShown = mouse && ui::MousePointerShown();
-  NoteMousePosition();
   if (mouse) ui::HideMousePointer();
   const ui::CursorState cursor = ui::GetCursor();
 
@@ -112,7 +111,7 @@ void ChooseColor(std::uint8_t column, std::uint8_t row, std::uint8_t& attribute)
   }
 
   ui::SetCursor(cursor);
-  RestoreMousePosition();
+  ReleaseMouse();
   if (pointerShown) ui::ShowMousePointer();
 }
 

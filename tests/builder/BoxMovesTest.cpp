@@ -129,7 +129,7 @@ class SubmenuMouseMovesTest : public BoxMovesTest {
   SubmenuMouseMovesTest() : BoxMovesTest(true) {}
 };
 
-TEST_F(SubmenuMouseMovesTest, EachCellOfMouseMovementIsOneStepAndTheMouseGoesBack) {
+TEST_F(SubmenuMouseMovesTest, EachCellOfMouseMovementIsOneStepAndThePointerIsGivenBack) {
   ui::TakeMouseEvent(40, 20, 0);
   // The loop puts the mouse on the box's corner before each read; the pointer follows the
   // real mouse by its movement.
@@ -138,8 +138,9 @@ TEST_F(SubmenuMouseMovesTest, EachCellOfMouseMovementIsOneStepAndTheMouseGoesBac
   console_.QueueClick(42, 21, ui::ButtonLeft);
   EXPECT_FALSE(builder::DispatchCommand(C::DragSubmenu));
   EXPECT_EQ(Corners(*child), "6,13-14,15");
-  EXPECT_EQ(ui::MouseColumn(), 40);
-  EXPECT_EQ(ui::MouseRow(), 20);
+  // Afterwards the pointer is the terminal's again.
+  EXPECT_EQ(ui::MouseColumn(), 42);
+  EXPECT_EQ(ui::MouseRow(), 21);
 }
 
 TEST_F(SubmenuMouseMovesTest, ResizeFollowsTheMouseAndTheRightButtonEndsIt) {

@@ -153,8 +153,8 @@ TEST_F(ColorChooserMouseTest, AMoveOfOneCellIsOneStepAndTheLeftButtonTakesTheSam
   std::uint8_t value = 0x1E;
   builder::ChooseColor(Left, Top, value);
   EXPECT_EQ(value, 0x2D);
-  EXPECT_EQ(ui::MouseColumn(), 10);
-  EXPECT_EQ(ui::MouseRow(), 20);
+  EXPECT_EQ(ui::MouseColumn(), 9) << "the pointer is where the terminal's is";
+  EXPECT_EQ(ui::MouseRow(), 21);
   EXPECT_TRUE(ui::MousePointerShown());
 }
 

@@ -99,7 +99,35 @@ TEST_F(MouseMoveTest, MoveItemWithTheMouseTakesOneStepPerCell) {
   console_.QueueClick(40, 14, ui::ButtonLeft);
   builder::RunCommandTurn();
   EXPECT_EQ(Items(), "One@1 Two@4");
-  EXPECT_EQ(ui::MouseColumn(), builder::Builder().SavedMouseColumn);
+  EXPECT_EQ(ui::MouseColumn(), 40) << "the pointer is where the terminal's is";
+  EXPECT_EQ(ui::MouseRow(), 14);
+}
+
+// The loop puts the pointer on its item before the terminal has said where its own is; once
+// the loop is over, a click on "Global" must land there, whether a motion came first or not.
+class UntouchedMouseTest : public BuilderTest {
+ protected:
+  UntouchedMouseTest() : BuilderTest(true) {}
+  void ExpectAClickOnGlobalAfterMoveItemOpensIt(bool motionFirst) {
+    AddItem("One");
+    Turn({ui::CtrlKey('A'), ui::KeyEnter});
+    ASSERT_EQ(Row(7, 10, 6), "Global");
+    ASSERT_EQ(Row(9, 8, 3), "▀▀▀") << "Global is closed";
+    if (motionFirst) console_.QueueMouse(11, 6, 0);
+    console_.QueueClick(12, 7, ui::ButtonLeft);
+    EXPECT_THROW(builder::RunCommandTurn(), ui::ScriptEnded);
+    EXPECT_EQ(ui::MouseColumn(), 12);
+    EXPECT_EQ(ui::MouseRow(), 7);
+    EXPECT_EQ(Row(9, 9, 11), " Choose ^C ") << ui::ScreenText();
+  }
+};
+
+TEST_F(UntouchedMouseTest, AClickAfterALoopLandsWhereTheTerminalReportsIt) {
+  ExpectAClickOnGlobalAfterMoveItemOpensIt(false);
+}
+
+TEST_F(UntouchedMouseTest, AMotionThenAClickAfterALoopLandWhereTheTerminalReportsThem) {
+  ExpectAClickOnGlobalAfterMoveItemOpensIt(true);
 }
 
 }  // namespace

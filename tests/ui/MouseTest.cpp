@@ -61,6 +61,30 @@ TEST(Mouse, APointerPutOnACellBeforeAnyMotionStaysThereUntilTheMouseMoves) {
   EXPECT_EQ(ui::MouseColumn(), 11);
 }
 
+TEST(Mouse, APointerGivenBackIsTheTerminalsFromThenOn) {
+  // Put and given back before any report: the first one puts it.
+  ui::HeadlessConsole& console = ui::InstallHeadless(true);
+  ui::SetMousePosition(10, 10);
+  ui::FollowRealPointer();
+  console.QueueMouse(20, 5, 0);
+  ui::WaitForInput();
+  EXPECT_EQ(ui::MouseColumn(), 20);
+  EXPECT_EQ(ui::MouseRow(), 5);
+
+  // Moved from where it was put, then given back: it jumps to the real pointer and stays on it.
+  ui::SetMousePosition(10, 10);
+  console.QueueMouse(21, 6, 0);
+  ui::WaitForInput();
+  EXPECT_EQ(ui::MouseColumn(), 11);
+  ui::FollowRealPointer();
+  EXPECT_EQ(ui::MouseColumn(), 21);
+  EXPECT_EQ(ui::MouseRow(), 6);
+  console.QueueMouse(30, 9, 0);
+  ui::WaitForInput();
+  EXPECT_EQ(ui::MouseColumn(), 30);
+  EXPECT_EQ(ui::MouseRow(), 9);
+}
+
 TEST(Mouse, WithoutAMouseEventsAreIgnored) {
   ui::HeadlessConsole& console = ui::InstallHeadless(false);
   ui::EnableMouseEvents(true);

@@ -20,8 +20,8 @@ struct MouseState {
   // A PC mouse driver starts the pointer in the middle of the screen.
   int column = StandardWidth / 2 + 1, row = StandardHeight / 2 + 1;
   bool knowsReal = false;
-  // The program put the pointer on a cell before the first report: that report only tells
-  // where the real pointer is, so the pointer stays on the cell until real motion moves it.
+  // The program put the pointer on a cell: it moves from there by the real pointer's motion
+  // (a report before any other only tells where the real pointer is) until given back.
   bool placed = false;
   int realColumn = 0, realRow = 0;
   int left = 1, top = 1, right = StandardWidth, bottom = StandardHeight;
@@ -74,6 +74,16 @@ void SetMousePosition(int column, int row) {
   State().row = row;
   State().placed = true;
   Clamp();
+}
+
+void FollowRealPointer() {
+  MouseState& m = State();
+  m.placed = false;
+  if (m.knowsReal) {
+    m.column = m.realColumn;
+    m.row = m.realRow;
+    Clamp();
+  }
 }
 
 std::uint8_t MouseButtonsHeld() {
@@ -157,12 +167,12 @@ std::uint16_t MouseCursorMask() {
 void TakeMouseEvent(int column, int row, std::uint8_t buttons) {
   MouseState& m = State();
   if (!m.installed) return;
-  if (m.knowsReal) {
-    m.column += column - m.realColumn;
-    m.row += row - m.realRow;
-  } else if (!m.placed) {
+  if (!m.placed) {
     m.column = column;
     m.row = row;
+  } else if (m.knowsReal) {
+    m.column += column - m.realColumn;
+    m.row += row - m.realRow;
   }
   m.knowsReal = true;
   m.realColumn = column;

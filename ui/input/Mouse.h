@@ -1,7 +1,7 @@
 // The mouse driver: a virtual pointer in screen cells, buttons, the release option, the
-// soft text cursor and the event handler that queues button reports. A terminal cannot move
-// its real pointer, so the virtual pointer follows real motion by its delta; "putting the
-// mouse on a cell" moves only the virtual one.
+// soft text cursor and the event handler that queues button reports. The virtual pointer is
+// the terminal's, except that a terminal cannot move its real pointer: one the program puts
+// on a cell moves from there by the real pointer's motion until it is given back.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,9 @@ bool MouseInstalled();
 int MouseColumn();
 int MouseRow();
 void SetMousePosition(int column, int row);
+// Gives the pointer back to the terminal after SetMousePosition: it is on the real pointer's
+// last reported cell, or before any report, wherever the first one puts it.
+void FollowRealPointer();
 std::uint8_t MouseButtonsHeld();
 // Keeps the pointer inside the rectangle (1-based, inclusive).
 void ConfineMouse(int left, int top, int right, int bottom);
