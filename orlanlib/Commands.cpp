@@ -1,13 +1,12 @@
-// list, dump, copy and pack on the engine's library operations. The engine's error codes
-// become messages in its own terms, naming the file as the user gave it.
+// list, dump, copy and pack on the engine's library operations.
 #include "Commands.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "HostFiles.h"
 #include "MenuDump.h"
+#include "Reports.h"
 #include "TextOutput.h"
 #include "menu/LibraryFile.h"
 #include "menu/MenuDisplay.h"
@@ -19,66 +18,6 @@
 #include "ui/screen/Cp437.h"
 
 namespace orlanlib {
-namespace {
-
-enum class Use { Read, Write, Pack, List };
-
-void Say(std::string_view file, const std::string& message) {
-  std::fprintf(stderr, "orlanlib: %.*s: %s\n", static_cast<int>(file.size()), file.data(),
-               message.c_str());
-}
-
-int Fail(std::string_view file, const std::string& message) {
-  Say(file, message);
-  return ExitFailure;
-}
-
-std::string Problem(std::uint8_t code, Use use, std::string_view file, std::string_view name) {
-  switch (code) {
-    case menu::ErrorMemory:
-      return "not enough memory";
-    case menu::ErrorOpen: {
-      // A path that cannot even be looked at is not known to be missing.
-      std::error_code unknown;
-      const bool missing = !std::filesystem::exists(std::filesystem::path(file), unknown);
-      return use != Use::Write && missing && !unknown ? "no such file" : "cannot be opened";
-    }
-    case menu::ErrorNotLibrary:
-      return "not a menu library";
-    case menu::ErrorNoSuchMenu: {
-      if (use == Use::Write) return "no menu can be stored under the name " + Quoted(name);
-      const menu::MenuName reduced = menu::ReduceMenuName(name);
-      return "no menu named " + (reduced.View().empty() ? Quoted({}) : Shown(reduced.View()));
-    }
-    case menu::ErrorRead:
-      return "read error: the library is cut short or damaged";
-    case menu::ErrorWrite:
-      return use == Use::Pack ? "write error, no packed copy made"
-                              : "write error, the library is as it was";
-    case menu::ErrorCreate:
-      return use == Use::Pack ? "the packed copy cannot be created" : "cannot be created";
-    case menu::ErrorBadRecord:
-      return use == Use::Read ? "damaged menu record" : "damaged directory";
-    case menu::ErrorDirectoryFull:
-      return "library directory full, pack it first";
-    default:
-      return "error " + std::to_string(code);
-  }
-}
-
-// Menu names come as UTF-8 and are CP437 inside.
-std::string MenuName(std::string_view utf8) {
-  return ui::Utf8ToCp437(utf8);
-}
-
-bool MapFile(HostDrives& drives, std::string_view host, ui::DosPathText& dos) {
-  std::string problem;
-  if (drives.Map(host, dos, problem)) return true;
-  Fail(host, problem);
-  return false;
-}
-
-}  // namespace
 
 int ListCommand(std::string_view library) {
   HostDrives drives;
@@ -177,30 +116,12 @@ int PackCommand(std::string_view library) {
     return Fail(library, Problem(code, Use::Pack, library, {}));
   }
   const ui::ReplaceResult result = ui::ReplaceFileKeepingBackup(path.View());
-  const std::string why = std::string(": ") + ui::DosErrorText(result.Error);
-  const std::string bak = '"' + drives.HostPathOf(result.Backup.View()) + '"';
-  const std::string tmp = '"' + drives.HostPathOf(result.Fresh.View()) + '"';
-  const std::string lib = '"' + std::string(library) + '"';
+  if (result.Failed == ui::ReplaceStep::Done) return ExitSuccess;
   // The packed copy stays only where the message names it as the new library.
-  const auto dropCopy = [&fresh] { ui::DosDeleteFile(fresh.View()); };
-  switch (result.Failed) {
-    case ui::ReplaceStep::Done:
-      return ExitSuccess;
-    case ui::ReplaceStep::InvalidName:
-      dropCopy();
-      return Fail(library, "invalid name used");
-    case ui::ReplaceStep::DeleteBackup:
-      dropCopy();
-      return Fail(library, "unable to delete old backup " + bak + why);
-    case ui::ReplaceStep::RenameOld:
-      dropCopy();
-      return Fail(library, "unable to rename old " + lib + " to " + bak + why);
-    case ui::ReplaceStep::RenameNew:
-      return Fail(library, "unable to rename new " + tmp + " to " + lib + why);
-    case ui::ReplaceStep::SyncFolder:
-      return Fail(library, "unable to commit " + lib + " to disk" + why);
+  if (result.Failed != ui::ReplaceStep::RenameNew && result.Failed != ui::ReplaceStep::SyncFolder) {
+    ui::DosDeleteFile(fresh.View());
   }
-  return ExitFailure;
+  return Fail(library, ReplaceProblem(result, drives, library));
 }
 
 }  // namespace orlanlib

@@ -16,5 +16,12 @@ int DumpCommand(std::string_view library, std::string_view name);
 int CopyCommand(std::string_view library, std::string_view name, std::string_view toLibrary,
                 std::optional<std::string_view> newName);
 int PackCommand(std::string_view library);
+// The menu source text of the menu `name`, with the command files beside the library, on
+// standard output or into `file` (the old one kept as its .BAK).
+int SourceCommand(std::string_view library, std::string_view name,
+                  std::optional<std::string_view> file);
+// The menu source file `source` stored in the library as the menu `name`, and each item's
+// command lines as its command file beside the library.
+int ImportCommand(std::string_view source, std::string_view library, std::string_view name);
 
 }  // namespace orlanlib

@@ -19,6 +19,8 @@ constexpr ui::ProgramDescription Program{
         "       orlanlib dump LIB NAME\n"
         "       orlanlib copy LIB NAME TOLIB [NEWNAME]\n"
         "       orlanlib pack LIB\n"
+        "       orlanlib source LIB NAME [-o FILE]\n"
+        "       orlanlib import CFG LIB NAME\n"
         "       orlanlib --help | --version\n",
     .Help =
         "Menu libraries (such as MENU.LIB) hold up to ten menus, each under a name of\n"
@@ -30,15 +32,26 @@ constexpr ui::ProgramDescription Program{
         "                                 TOLIB is created when it does not exist\n"
         "  pack LIB                       drop replaced menus; the old library is kept as\n"
         "                                 LIB with the extension .BAK\n"
+        "  source LIB NAME [-o FILE]      the menu source file (MENU.CFG) of the menu\n"
+        "                                 NAME, with the command files OMENUDOS.n\n"
+        "                                 beside LIB, on standard output or into FILE\n"
+        "                                 (the old FILE kept with the extension .BAK)\n"
+        "  import CFG LIB NAME            store the menu source file CFG in LIB as the\n"
+        "                                 menu NAME, and each item's commands in its\n"
+        "                                 OMENUDOS.n beside LIB (the old one kept as\n"
+        "                                 OMENUDOS.BAK)\n"
         "\n"
         "A damaged library is reported and never changed.\n"
         "Exit status: 0 success, 1 failure, 2 a command line that cannot be used.\n",
     .MaxOperands = 5};
 
-int Run(const std::vector<std::string_view>& words) {
+int Run(const std::vector<std::string_view>& words, std::optional<std::string_view> output) {
   if (words.empty()) return ui::RefuseCommandLine(Program, "no command given");
   const std::string_view command = words[0];
   const std::size_t operands = words.size() - 1;
+  if (output && command != "source") {
+    return ui::RefuseCommandLine(Program, "-o goes with source only");
+  }
   if (command == "list" && operands == 1) return orlanlib::ListCommand(words[1]);
   if (command == "dump" && operands == 2) return orlanlib::DumpCommand(words[1], words[2]);
   if (command == "copy" && (operands == 3 || operands == 4)) {
@@ -47,7 +60,14 @@ int Run(const std::vector<std::string_view>& words) {
         operands == 4 ? std::optional<std::string_view>(words[4]) : std::nullopt);
   }
   if (command == "pack" && operands == 1) return orlanlib::PackCommand(words[1]);
-  if (command == "list" || command == "dump" || command == "copy" || command == "pack") {
+  if (command == "source" && operands == 2) {
+    return orlanlib::SourceCommand(words[1], words[2], output);
+  }
+  if (command == "import" && operands == 3) {
+    return orlanlib::ImportCommand(words[1], words[2], words[3]);
+  }
+  if (command == "list" || command == "dump" || command == "copy" || command == "pack" ||
+      command == "source" || command == "import") {
     return ui::RefuseCommandLine(Program, "wrong number of operands");
   }
   return ui::RefuseCommandLine(Program, "unknown command");
@@ -65,9 +85,27 @@ int Finish(int status) {
 int main(int argc, char** argv) {
   ui::DosKeepFileSizeLimitFromEndingWrites();
   try {
-    const ui::CommandLine line = ui::ReadCommandLine(argc, argv, Program);
+    // "-o FILE" is taken out here; what is left is read as every program reads it.
+    std::vector<const char*> rest;
+    std::optional<std::string_view> output;
+    for (int i = 0; i < argc; ++i) {
+      const std::string_view argument = argv[i];
+      if (argument == "--") {
+        rest.insert(rest.end(), argv + i, argv + argc);
+        break;
+      }
+      if (i > 0 && argument == "-o") {
+        if (output) return ui::RefuseCommandLine(Program, "-o given twice");
+        if (i + 1 == argc) return ui::RefuseCommandLine(Program, "-o needs a file name");
+        output = argv[++i];
+        continue;
+      }
+      rest.push_back(argv[i]);
+    }
+    const ui::CommandLine line =
+        ui::ReadCommandLine(static_cast<int>(rest.size()), rest.data(), Program);
     if (line.ExitStatus) return *line.ExitStatus;
-    return Finish(Run(line.Operands));
+    return Finish(Run(line.Operands, output));
   } catch (const std::bad_alloc&) {
     std::fputs("orlanlib: not enough memory\n", stderr);
     return orlanlib::ExitFailure;

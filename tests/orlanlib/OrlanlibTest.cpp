@@ -26,6 +26,10 @@ class Orlanlib : public ::testing::Test {
     dir_ = pattern;
     fs::copy_file(fs::path(ORLANLIB_FIXTURES) / "V2.LIB", dir_ / "V2.LIB");
     fs::copy_file(fs::path(ORLANLIB_FIXTURES) / "V1.LIB", dir_ / "old.lib");
+    fs::copy_file(fs::path(ORLANLIB_SOURCE_FIXTURES) / "WORKED.CFG", dir_ / "WORKED.CFG");
+  }
+  void Put(const std::string& name, const std::string& bytes) const {
+    std::ofstream(dir_ / name, std::ios::binary) << bytes;
   }
   void TearDown() override { fs::remove_all(dir_); }
 
@@ -241,8 +245,72 @@ TEST_F(Orlanlib, AFileSizeLimitFailsTheWriteAndLeavesNoDamage) {
   EXPECT_EQ(Orlan("copy V2.LIB TOOLS menu.lib").Status, 0);
 }
 
+// The worked example (the builder's Generate source, byte for byte) imported and written
+// back: the menu through the library, the commands through OMENUDOS.1 beside it.
+TEST_F(Orlanlib, ImportThenSourceGivesTheBuildersFileBackByteForByte) {
+  const std::string worked = Bytes("WORKED.CFG");
+  const Outcome import = Orlan("import WORKED.CFG menu.lib example");
+  EXPECT_EQ(import.Status, 0);
+  EXPECT_EQ(import.Err, "");
+  EXPECT_EQ(Bytes("OMENUDOS.1"), "CD \\WP\r\nWP\r\n");
+  EXPECT_EQ(Entries().find("OMENUDOS.2"), std::string::npos) << "the lines that run nothing";
+  EXPECT_EQ(Entries().find("OMENUDOS.3"), std::string::npos);
+
+  const Outcome source = Orlan("source menu.lib EXAMPLE");
+  EXPECT_EQ(source.Status, 0);
+  EXPECT_EQ(source.Out, worked);
+
+  Put("OUT.CFG", "old");
+  EXPECT_EQ(Orlan("source menu.lib example -o OUT.CFG").Status, 0);
+  EXPECT_EQ(Bytes("OUT.CFG"), worked);
+  EXPECT_EQ(Bytes("OUT.BAK"), "old");
+  EXPECT_EQ(Entries().find("$$$"), std::string::npos);
+
+  // Importing again over changed commands keeps the old file as the editor does; a file
+  // that holds the same lines is left alone.
+  Put("OMENUDOS.1", "OLD\r\n");
+  EXPECT_EQ(Orlan("import OUT.CFG menu.lib example").Status, 0);
+  EXPECT_EQ(Bytes("OMENUDOS.1"), "CD \\WP\r\nWP\r\n");
+  EXPECT_EQ(Bytes("OMENUDOS.BAK"), "OLD\r\n");
+  EXPECT_EQ(Orlan("import OUT.CFG menu.lib example").Status, 0);
+  EXPECT_EQ(Bytes("OMENUDOS.BAK"), "OLD\r\n");
+}
+
+TEST_F(Orlanlib, AnImportThatCannotBeTakenWritesNothing) {
+  const std::string worked = Bytes("WORKED.CFG");
+  const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+  };
+  const struct {
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {worked + "!ITEM;NAME=late\r\n", "orlanlib: in.cfg:47: !ITEM outside a !SUBMENU\n"},
+      // Keys 100 and 1000 both have OMENUDOS.100 (a name is cut to 12 characters).
+      {replaced(replaced(worked, "KEY=1\r\n", "KEY=100\r\n"),
+                "KEY=3\r\n      HELP=Edit a file\r\n!DOS;REM {Enter you DOS commands starting "
+                "here} \r\n     ECHO OFF",
+                "KEY=1000\r\n      HELP=Edit a file\r\n!DOS;REM\r\n     DIR"),
+       "orlanlib: in.cfg: the keys 100 and 1000 share the command file OMENUDOS.100 but not "
+       "their commands\n"},
+  };
+  for (const auto& c : cases) {
+    Put("in.cfg", c.text);
+    const Outcome run = Orlan("import in.cfg menu.lib example");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, c.error);
+    EXPECT_EQ(Entries().find("menu.lib"), std::string::npos);
+    EXPECT_EQ(Entries().find("OMENUDOS"), std::string::npos);
+  }
+  const Outcome missing = Orlan("source V2.LIB nosuch");
+  EXPECT_EQ(missing.Status, 1);
+  EXPECT_EQ(missing.Err, "orlanlib: V2.LIB: no menu named NOSUCH\n");
+  EXPECT_EQ(missing.Out, "");
+}
+
 TEST_F(Orlanlib, CommandLinesItCannotUseExitWithTwo) {
-  for (const char* arguments : {"", "list", "frobnicate X", "copy A B", "pack A B"}) {
+  for (const char* arguments : {"", "list", "frobnicate X", "copy A B", "pack A B", "source A",
+                                "import A B", "list A -o F", "source A B -o"}) {
     const Outcome run = Orlan(arguments);
     EXPECT_EQ(run.Status, 2) << arguments;
     EXPECT_NE(run.Err.find("Usage: orlanlib list LIB"), std::string::npos) << arguments;
@@ -255,7 +323,9 @@ TEST_F(Orlanlib, CommandLinesItCannotUseExitWithTwo) {
 }
 
 TEST_F(Orlanlib, OutputThatCannotBeWrittenIsAFailure) {
-  for (const char* arguments : {"list V2.LIB", "dump V2.LIB MAIN", "--help"}) {
+  ASSERT_EQ(Orlan("import WORKED.CFG menu.lib example").Status, 0);
+  for (const char* arguments :
+       {"list V2.LIB", "dump V2.LIB MAIN", "--help", "source menu.lib example"}) {
     const Outcome run = Orlan(arguments, "/dev/full");
     EXPECT_EQ(run.Status, 1) << arguments;
     EXPECT_EQ(run.Err, "orlanlib: standard output: write error\n") << arguments;
