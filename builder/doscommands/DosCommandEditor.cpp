@@ -166,16 +166,14 @@ bool MayQuit(Session& session) {
   }
 }
 
+constexpr ui::KeyBinding CommandBindings[] = {
+    {ui::CtrlKey('K'), 'S', SaveAndContinue}, {ui::KeyF(2), SaveAndContinue},
+    {ui::CtrlKey('K'), 'X', SaveAndExit},     {ui::KeyCtrlF2, SaveAndExit},
+    {ui::CtrlKey('K'), 'Q', Abandon},         {ui::KeyAltF2, Abandon},
+};
+
 void BindCommands(ui::MemoEditor& editor) {
-  const std::uint8_t ctrlKS[] = {0x0B, 0x13}, f2[] = {0, ui::KeyScan(ui::KeyF(2))};
-  const std::uint8_t ctrlKX[] = {0x0B, 0x18}, ctrlF2[] = {0, ui::KeyScan(ui::KeyCtrlF2)};
-  const std::uint8_t ctrlKQ[] = {0x0B, 0x11}, altF2[] = {0, ui::KeyScan(ui::KeyAltF2)};
-  editor.AddKeys(ctrlKS, SaveAndContinue);
-  editor.AddKeys(f2, SaveAndContinue);
-  editor.AddKeys(ctrlKX, SaveAndExit);
-  editor.AddKeys(ctrlF2, SaveAndExit);
-  editor.AddKeys(ctrlKQ, Abandon);
-  editor.AddKeys(altF2, Abandon);
+  for (const ui::KeyBinding& binding : CommandBindings) editor.AddKeys(binding);
 }
 
 void SetUpEditor(Session& session) {

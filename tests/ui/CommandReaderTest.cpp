@@ -40,6 +40,22 @@ TEST(CommandReader, SingleAndTwoKeyBindings) {
   }
 }
 
+// The table above as typed bindings.
+constexpr ui::KeyBinding Bindings[] = {
+    {ui::KeyUp, 2},
+    {ui::KeyEsc, 8},
+    {ui::CtrlKey('Q'), 'R', 11},
+    {ui::CtrlKey('Q'), 'C', 12},
+};
+
+TEST(CommandReader, TypedBindingsAreLaidOutAsTheReadersBytes) {
+  constexpr auto table = ui::KeyTable<Bindings>();
+  EXPECT_EQ(std::vector<std::uint8_t>(table.begin(), table.end()), Table);
+  ui::HeadlessConsole& console = ui::InstallHeadless();
+  console.QueueKeys({ui::CtrlKey('Q'), ui::KeyForChar('c')});
+  EXPECT_EQ(ui::ReadCommand(table, ui::ReadKey).Command, 12);
+}
+
 TEST(CommandReader, ARemovedBindingIsReachedByNoKey) {
   // Down arrow removed (keys 0xFF 0xFF, command 0), then Ctrl-A -> 5.
   const std::vector<std::uint8_t> table = {3, 0xFF, 0xFF, 0, 2, 0x01, 5, 0};

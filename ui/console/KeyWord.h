@@ -2,6 +2,7 @@
 // (character 0 for extended keys). Terminal input is turned into these at the edge.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace ui {
@@ -60,11 +61,50 @@ inline constexpr KeyWord MouseLeftCentre = 0xEB00;
 inline constexpr KeyWord MouseRightCentre = 0xEA00;
 inline constexpr KeyWord MouseAll = 0xE900;
 
+namespace detail {
+
+// Scan codes of the US keyboard keys for printable ASCII 0x20..0x7E.
+inline constexpr std::array<std::uint8_t, 95> PrintableScan = {
+    0x39, 0x02, 0x28, 0x04, 0x05, 0x06, 0x08, 0x28, 0x0A, 0x0B, 0x09, 0x0D, 0x33, 0x0C, 0x34, 0x35,
+    0x0B, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x27, 0x27, 0x33, 0x0D, 0x34, 0x35,
+    0x03, 0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32, 0x31, 0x18,
+    0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C, 0x1A, 0x2B, 0x1B, 0x07, 0x0C,
+    0x29, 0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32, 0x31, 0x18,
+    0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C, 0x1A, 0x2B, 0x1B, 0x29,
+};
+
+constexpr std::uint8_t LetterScan(char letter) {
+  return PrintableScan[static_cast<unsigned>(letter) - 0x20];
+}
+
+}  // namespace detail
+
 // The key word a PC keyboard gives for a typed character: the scan code of its key
 // (letters, digits, punctuation, control characters); 0 for characters off the keyboard.
-KeyWord KeyForChar(std::uint8_t ch);
+constexpr KeyWord KeyForChar(std::uint8_t ch) {
+  switch (ch) {
+    case 0x0D:
+      return KeyEnter;
+    case 0x1B:
+      return KeyEsc;
+    case 0x09:
+      return KeyTab;
+    case 0x08:
+      return KeyBackspace;
+    default:
+      break;
+  }
+  if (ch >= 1 && ch <= 26) return MakeKey(detail::LetterScan(static_cast<char>('A' + ch - 1)), ch);
+  if (ch >= 0x20 && ch <= 0x7E) return MakeKey(detail::PrintableScan[ch - 0x20], ch);
+  return MakeKey(0, ch);
+}
+
 // Ctrl and Alt with a letter ('A'..'Z').
-KeyWord CtrlKey(char letter);
-KeyWord AltKey(char letter);
+constexpr KeyWord CtrlKey(char letter) {
+  return KeyForChar(static_cast<std::uint8_t>(letter - 'A' + 1));
+}
+constexpr KeyWord AltKey(char letter) {
+  return MakeKey(detail::LetterScan(letter), 0);
+}
 
 }  // namespace ui

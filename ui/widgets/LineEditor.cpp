@@ -32,27 +32,14 @@ enum : std::uint8_t {
 // Overwrite mode shows a block cursor (scan lines 0 to 7).
 constexpr std::uint16_t BlockCursorShape = 0x0007;
 
-// One binding a line: its length byte, its keys, its command.
-// clang-format off
-constexpr std::uint8_t EditKeys[] = {
-    3, 0, KeyScan(KeyLeft), EditLeft,
-    3, 0, KeyScan(KeyRight), EditRight,
-    3, 0, KeyScan(KeyHome), EditHome,
-    3, 0, KeyScan(KeyEnd), EditEnd,
-    3, 0, KeyScan(KeyCtrlLeft), EditWordLeft,
-    3, 0, KeyScan(KeyCtrlRight), EditWordRight,
-    3, 0, KeyScan(KeyDel), EditDelete,
-    3, 0, KeyScan(KeyIns), EditInsert,
-    2, 0x08, EditBackspace,
-    2, 0x19, EditClear,    // Ctrl-Y
-    2, 0x10, EditLiteral,  // Ctrl-P
-    2, 0x0D, EditAccept,
-    2, 0x1B, EditEscape,
-    3, 0, KeyScan(MouseLeft), EditClick,
-    3, 0, KeyScan(MouseRight), EditEscape,
-    0,
+constexpr KeyBinding EditBindings[] = {
+    {KeyLeft, EditLeft},       {KeyRight, EditRight},       {KeyHome, EditHome},
+    {KeyEnd, EditEnd},         {KeyCtrlLeft, EditWordLeft}, {KeyCtrlRight, EditWordRight},
+    {KeyDel, EditDelete},      {KeyIns, EditInsert},        {KeyBackspace, EditBackspace},
+    {CtrlKey('Y'), EditClear}, {CtrlKey('P'), EditLiteral}, {KeyEnter, EditAccept},
+    {KeyEsc, EditEscape},      {MouseLeft, EditClick},      {MouseRight, EditEscape},
 };
-// clang-format on
+constexpr auto EditKeys = KeyTable<EditBindings>();
 
 bool trimBlanks = true;
 bool editorMouse = false;

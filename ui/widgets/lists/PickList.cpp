@@ -25,23 +25,12 @@ enum : std::uint8_t {
   PickClick,
 };
 
-// clang-format off
-constexpr std::uint8_t PickKeys[] = {
-    3, 0, KeyScan(KeyUp), PickUp,
-    3, 0, KeyScan(KeyDown), PickDown,
-    3, 0, KeyScan(KeyLeft), PickLeft,
-    3, 0, KeyScan(KeyRight), PickRight,
-    3, 0, KeyScan(KeyPgUp), PickPageUp,
-    3, 0, KeyScan(KeyPgDn), PickPageDown,
-    3, 0, KeyScan(KeyHome), PickFirst,
-    3, 0, KeyScan(KeyEnd), PickLast,
-    2, 0x0D, PickSelect,
-    2, 0x1B, PickQuit,
-    3, 0, KeyScan(MouseLeft), PickClick,
-    3, 0, KeyScan(MouseRight), PickQuit,
-    0,
+constexpr KeyBinding PickBindings[] = {
+    {KeyUp, PickUp},        {KeyDown, PickDown},     {KeyLeft, PickLeft},    {KeyRight, PickRight},
+    {KeyPgUp, PickPageUp},  {KeyPgDn, PickPageDown}, {KeyHome, PickFirst},   {KeyEnd, PickLast},
+    {KeyEnter, PickSelect}, {KeyEsc, PickQuit},      {MouseLeft, PickClick}, {MouseRight, PickQuit},
 };
-// clang-format on
+constexpr auto PickKeys = KeyTable<PickBindings>();
 
 constexpr std::uint8_t ArrowUp = 0x18;
 constexpr std::uint8_t ArrowDown = 0x19;

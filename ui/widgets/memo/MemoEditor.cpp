@@ -44,39 +44,37 @@ enum : std::uint8_t {
   EditClick,
 };
 
-constexpr std::uint8_t CtrlK = 0x0B;
 constexpr std::uint16_t BlockCursorShape = 0x0007;
 
-// clang-format off
-constexpr std::uint8_t EditKeys[] = {
-    2, 0x1B, MemoQuit,
-    3, 0, KeyScan(KeyLeft), EditLeft,
-    3, 0, KeyScan(KeyRight), EditRight,
-    3, 0, KeyScan(KeyUp), EditUp,
-    3, 0, KeyScan(KeyDown), EditDown,
-    3, 0, KeyScan(KeyHome), EditHome,
-    3, 0, KeyScan(KeyEnd), EditEnd,
-    3, 0, KeyScan(KeyPgUp), EditPageUp,
-    3, 0, KeyScan(KeyPgDn), EditPageDown,
-    3, 0, KeyScan(KeyCtrlHome), EditTextStart,
-    3, 0, KeyScan(KeyCtrlEnd), EditTextEnd,
-    3, 0, KeyScan(KeyCtrlLeft), EditWordLeft,
-    3, 0, KeyScan(KeyCtrlRight), EditWordRight,
-    3, 0, KeyScan(KeyIns), EditInsert,
-    3, 0, KeyScan(KeyDel), EditDelete,
-    2, 0x08, EditBackspace,
-    2, 0x0D, EditEnter,
-    2, 0x09, EditTab,
-    2, 0x19, EditDeleteLine,  // Ctrl-Y
-    3, CtrlK, 0x02, EditMarkBegin,  // Ctrl-K B
-    3, CtrlK, 0x0B, EditMarkEnd,  // Ctrl-K K
-    3, CtrlK, 0x03, EditCopyBlock,  // Ctrl-K C
-    3, CtrlK, 0x16, EditMoveBlock,  // Ctrl-K V
-    3, CtrlK, 0x19, EditDeleteBlock,  // Ctrl-K Y
-    3, CtrlK, 0x08, EditHideBlock,  // Ctrl-K H
-    3, 0, KeyScan(MouseLeft), EditClick,
+constexpr KeyBinding EditBindings[] = {
+    {KeyEsc, MemoQuit},
+    {KeyLeft, EditLeft},
+    {KeyRight, EditRight},
+    {KeyUp, EditUp},
+    {KeyDown, EditDown},
+    {KeyHome, EditHome},
+    {KeyEnd, EditEnd},
+    {KeyPgUp, EditPageUp},
+    {KeyPgDn, EditPageDown},
+    {KeyCtrlHome, EditTextStart},
+    {KeyCtrlEnd, EditTextEnd},
+    {KeyCtrlLeft, EditWordLeft},
+    {KeyCtrlRight, EditWordRight},
+    {KeyIns, EditInsert},
+    {KeyDel, EditDelete},
+    {KeyBackspace, EditBackspace},
+    {KeyEnter, EditEnter},
+    {KeyTab, EditTab},
+    {CtrlKey('Y'), EditDeleteLine},
+    {CtrlKey('K'), 'B', EditMarkBegin},
+    {CtrlKey('K'), 'K', EditMarkEnd},
+    {CtrlKey('K'), 'C', EditCopyBlock},
+    {CtrlKey('K'), 'V', EditMoveBlock},
+    {CtrlKey('K'), 'Y', EditDeleteBlock},
+    {CtrlKey('K'), 'H', EditHideBlock},
+    {MouseLeft, EditClick},
 };
-// clang-format on
+constexpr auto EditKeys = KeyTable<EditBindings>();
 
 int RowRight(const MemoRow& row) {
   const int width = row.Width > 0 ? row.Width : ScreenWidth() - row.Column + 1;
@@ -142,9 +140,9 @@ MemoSaveResult MemoEditor::Save() {
 }
 
 void MemoEditor::BuildTable() {
+  static_assert(sizeof extra_ + EditKeys.size() <= sizeof table_);
   std::memcpy(table_, extra_, extraLength_);
-  std::memcpy(table_ + extraLength_, EditKeys, sizeof EditKeys);
-  table_[extraLength_ + sizeof EditKeys] = 0;
+  std::memcpy(table_ + extraLength_, EditKeys.data(), EditKeys.size());
 }
 
 bool MemoEditor::AddKeys(std::span<const std::uint8_t> keys, std::uint8_t command) {
@@ -156,6 +154,11 @@ bool MemoEditor::AddKeys(std::span<const std::uint8_t> keys, std::uint8_t comman
   extraLength_ += entry;
   BuildTable();
   return true;
+}
+
+bool MemoEditor::AddKeys(const KeyBinding& binding) {
+  const BindingKeys keys = KeysOf(binding);
+  return AddKeys(std::span(keys.Bytes).first(keys.Length), binding.Command);
 }
 
 void MemoEditor::SetStatusHook(StatusHook hook, void* context) {

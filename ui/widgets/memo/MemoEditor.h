@@ -77,6 +77,7 @@ class MemoEditor {
   // Binds a key sequence (the command reader's key bytes) to `command`, ahead of the
   // editor's own bindings. False when the table has no room left.
   bool AddKeys(std::span<const std::uint8_t> keys, std::uint8_t command);
+  bool AddKeys(const KeyBinding& binding);
   void SetStatusHook(StatusHook hook, void* context = nullptr);
   void SetErrorHook(ErrorHook hook, void* context = nullptr);
 
