@@ -69,6 +69,25 @@ class InstallerE2eTest : protected e2e::ScratchDrive, public ::testing::Test {
   e2e::TmuxSession session_;
 };
 
+// F1 over a question: its keys in the installer's colours, then any key puts the screen back
+// cell for cell and the question still waits.
+TEST_F(InstallerE2eTest, F1OverAQuestionShowsItsKeysAndAKeyClosesThem) {
+  session_.SendText("x");  // ends the welcome; the question ignores it
+  ASSERT_TRUE(WaitFor("Answer \"Y\" for Yes")) << session_.Text();
+  const auto before = session_.Cells();
+  session_.SendKeys({"F1"});
+  ASSERT_TRUE(WaitFor("Keys: the question")) << session_.Text();
+  EXPECT_EQ(Row(10, 23, 35), "╔══════ Keys: the question ═══════╗");
+  EXPECT_EQ(Row(11, 23, 35), "║ Y    yes                        ║");
+  EXPECT_EQ(Row(14, 23, 35), "║ F1   this list of keys          ║");
+  EXPECT_EQ(session_.CellAt(25, 11).Style.Background, Blue);
+  session_.SendKeys({"Escape"});
+  session_.WaitUntilSettled();
+  EXPECT_TRUE(session_.Cells() == before) << session_.Text();
+  session_.SendText("y");
+  EXPECT_TRUE(WaitFor("Please select a location")) << session_.Text();
+}
+
 TEST_F(InstallerE2eTest, AWholeInstallationWithAutoEditAskingForTheBuilder) {
   EXPECT_EQ(Row(1, 30, 22), " Orlan-Menu Installer ") << session_.Text();
   EXPECT_EQ(Row(22, 16, 45), "         [Press any Key When Ready]          ");

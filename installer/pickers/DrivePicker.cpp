@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "installer/pickers/InstallerColors.h"
+#include "installer/shell/InstallerColors.h"
 #include "installer/shell/InstallerScreen.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/widgets/lists/PickList.h"

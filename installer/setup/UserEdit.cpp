@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "installer/pickers/InstallerColors.h"
+#include "installer/shell/InstallerColors.h"
 #include "installer/shell/InstallerScreen.h"
 #include "installer/shell/InstallerState.h"
 #include "ui/console/Timing.h"

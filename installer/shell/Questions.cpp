@@ -5,6 +5,7 @@
 #include "installer/shell/ConfigData.h"
 #include "installer/shell/InstallerScreen.h"
 #include "installer/shell/InstallerState.h"
+#include "installer/shell/KeyHelpTable.h"
 #include "ui/console/Timing.h"
 #include "ui/input/Keyboard.h"
 #include "ui/screen/Screen.h"
@@ -24,6 +25,15 @@ constexpr QuestionBox EditChoiceBox = {39, 7, 75, 24, 66, 23};
 
 bool SaveUnder(const QuestionBox& box, ui::SaveArea& under) {
   return ui::SaveRect(box.Left, box.Top, box.Right, box.Bottom, true, under);
+}
+
+// A key's character; F1 shows the place's keys in between.
+std::uint8_t ReadAnswerKey(HelpPlace place) {
+  for (;;) {
+    const ui::KeyWord key = ui::ReadKey();
+    if (key != ui::KeyF(1)) return ui::KeyChar(key);
+    ShowKeyHelp(place);
+  }
 }
 
 // Puts the text window on the single answer cell; keys are read there in yellow on blue.
@@ -53,7 +63,7 @@ std::string_view AskYesNoBox(std::string_view first, std::string_view second, bo
   NarrowToAnswerCell(box);
   std::string_view answer;
   while (answer.empty()) {
-    switch (ui::KeyChar(ui::ReadKey())) {
+    switch (ReadAnswerKey(HelpPlace::YesNo)) {
       case 'y':
       case 'Y':
         answer = "Yes";
@@ -136,7 +146,7 @@ void AskEditChoice() {
   std::string_view answer;
   PathEdit choice = PathEdit::None;
   while (answer.empty()) {
-    switch (ui::KeyChar(ui::ReadKey())) {
+    switch (ReadAnswerKey(HelpPlace::EditChoice)) {
       case '1':
         answer = "1";
         choice = PathEdit::AutoEdit;

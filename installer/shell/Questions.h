@@ -1,7 +1,7 @@
 // The installer's questions: two yes-or-no boxes and the PATH edit choice box. Each narrows
 // the text window to its answer cell, reads keys until one of its answers comes (others are
-// ignored, nothing is echoed), shows the answer, beeps, and puts the screen under it back.
-// A box whose screen cannot be saved asks nothing and changes nothing.
+// ignored, nothing is echoed; F1 shows the answers), shows the answer, beeps, and puts the
+// screen under it back. A box whose screen cannot be saved asks nothing and changes nothing.
 #pragma once
 
 #include <string_view>

@@ -1,0 +1,69 @@
+// F1 in the installer: every key a question takes stands on a line of its help, and the
+// window comes and goes over the question, which then goes on as before.
+#include <string>
+
+#include "installer/shell/ConfigData.h"
+#include "installer/shell/InstallerColors.h"
+#include "installer/shell/InstallerScreen.h"
+#include "installer/shell/KeyHelpTable.h"
+#include "installer/shell/Questions.h"
+#include "tests/installer/InstallerFixture.h"
+#include "ui/input/Keyboard.h"
+
+namespace installertest {
+namespace {
+
+using installer::HelpPlace;
+
+class InstallerKeyHelpTest : public InstallerTest {
+ protected:
+  void SetUp() override {
+    InstallerTest::SetUp();
+    installer::DrawBackground();
+    installer::DrawTitleBox();
+    installer::ShowConfigData();
+  }
+};
+
+// A character the question takes ends it: then the Esc queued after it is left unread.
+TEST_F(InstallerKeyHelpTest, EveryAnswerOfTheQuestionsStandsOnAHelpLine) {
+  struct Question {
+    void (*Ask)();
+    HelpPlace Place;
+  };
+  const Question questions[] = {{installer::AskAdvancedDos, HelpPlace::YesNo},
+                                {installer::AskEditChoice, HelpPlace::EditChoice}};
+  for (const Question& q : questions) {
+    for (int ch = 1; ch < 256; ++ch) {
+      Key(static_cast<ui::KeyWord>(ch));
+      Key(ui::KeyEsc);
+      q.Ask();
+      const bool answered = Console().EventsLeft() == 1;
+      ui::FlushInput();
+      if (answered) {
+        EXPECT_TRUE(
+            ui::KeyHelpCovers({installer::KeyHelpLines(q.Place)}, static_cast<ui::KeyWord>(ch)))
+            << int(q.Place) << " takes " << ch;
+      }
+    }
+  }
+}
+
+TEST_F(InstallerKeyHelpTest, F1OverAQuestionShowsItsKeysAndTheQuestionGoesOn) {
+  Key(ui::KeyF(1));
+  Keys("xy");
+  installer::AskAdvancedDos();
+  EXPECT_TRUE(installer::Installer().AdvancedDos) << "x closed the window, y answered";
+  const Snapshot& question = Wait(0);
+  const Snapshot& help = Wait(1);
+  const Snapshot& after = Wait(2);
+  EXPECT_EQ(help.Span(10, 23, "╔══════ Keys: the question ═══════╗"),
+            "╔══════ Keys: the question ═══════╗");
+  EXPECT_EQ(help.Span(11, 23, "║ Y    yes"), "║ Y    yes");
+  EXPECT_EQ(help.At(25, 11).Attr, installer::InstallerColors.Pairs[1].Color) << "keys: list mark";
+  EXPECT_TRUE(after.Cells == question.Cells) << "the screen under the window back";
+  EXPECT_EQ(after.Cursor, question.Cursor);
+}
+
+}  // namespace
+}  // namespace installertest
