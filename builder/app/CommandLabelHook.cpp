@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <array>
 
+#include "builder/shell/CommandCode.h"
 #include "builder/shell/CommandTable.h"
 
 namespace builder {
 
 void CommandLabelHook(menu::ItemText& text, menu::ItemKey code) {
-  const CommandRow* row = FindCommand(code);
+  const CommandRow* row = FindCommand(CommandOfItem(code));
   if (row == nullptr || row->Value == nullptr) return;
   LabelValue value = row->Value(row->Arg);
   if (value.Empty() || text.Size() < 2) return;

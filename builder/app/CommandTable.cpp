@@ -101,29 +101,29 @@ constexpr CommandRow Rows[] = {
         .OpensBox(22, 14, 1),
     Row(3, "Frame", 1, C::DefaultFrameColor, " Choose default color for menu frames")
         .Runs(ChooseDefaultColor, 0)
-        .Shows(DefaultColorValue, 0),
+        .Shows(DefaultColorValue),
     Row(3, "Title", 2, C::DefaultHeaderColor, " Choose default color for menu title strings")
         .Runs(ChooseDefaultColor, 1)
-        .Shows(DefaultColorValue, 1),
+        .Shows(DefaultColorValue),
     Row(3, "Body", 3, C::DefaultBodyColor, " Choose default color for unselected menu items")
         .Runs(ChooseDefaultColor, 2)
-        .Shows(DefaultColorValue, 2),
+        .Shows(DefaultColorValue),
     Row(3, "Selected   ", 4, C::DefaultSelectColor, " Choose default color for selected menu items")
         .Runs(ChooseDefaultColor, 3)
-        .Shows(DefaultColorValue, 3),
+        .Shows(DefaultColorValue),
     Row(3, "Pick", 5, C::DefaultHiliteColor,
         " Choose default color for character highlighted to pick item")
         .Runs(ChooseDefaultColor, 4)
-        .Shows(DefaultColorValue, 4),
+        .Shows(DefaultColorValue),
     Row(3, "Help", 6, C::DefaultHelpColor, " Choose default color for help lines")
         .Runs(ChooseDefaultColor, 5)
-        .Shows(DefaultColorValue, 5),
+        .Shows(DefaultColorValue),
     Row(3, "Disabled", 7, C::DefaultDisabledColor, " Choose default color for disabled items")
         .Runs(ChooseDefaultColor, 6)
-        .Shows(DefaultColorValue, 6),
+        .Shows(DefaultColorValue),
     Row(3, "Shadow", 8, C::DefaultShadowColor, " Choose default color for shadows")
         .Runs(ChooseDefaultColor, 7)
-        .Shows(DefaultColorValue, 7),
+        .Shows(DefaultColorValue),
     Row(2, "Frame", 2, C::DefaultFrame, " Choose default type of frame for submenus")
         .OpensBox(22, 13, 1),
     Row(3, FrameLabelText(1), 1, C::DefaultFrameStyle1, DoubleHelp).Runs(ChooseDefaultFrame, 1),
@@ -186,35 +186,35 @@ constexpr CommandRow Rows[] = {
     Row(3, "Frame", 1, C::SubmenuFrameColor, " Change color of menu frame")
         .Guarded(Submenu)
         .Runs(ChangeSubmenuColor, 0)
-        .Shows(SubmenuColorValue, 0),
+        .Shows(SubmenuColorValue),
     Row(3, "Title", 2, C::SubmenuHeaderColor, " Change color of menu title string")
         .Guarded(Submenu)
         .Runs(ChangeSubmenuColor, 1)
-        .Shows(SubmenuColorValue, 1),
+        .Shows(SubmenuColorValue),
     Row(3, "Body", 3, C::SubmenuBodyColor, " Change color of unselected menu item")
         .Guarded(Submenu)
         .Runs(ChangeSubmenuColor, 2)
-        .Shows(SubmenuColorValue, 2),
+        .Shows(SubmenuColorValue),
     Row(3, "Selected   ", 4, C::SubmenuSelectColor, " Change color of selected menu item")
         .Guarded(Submenu)
         .Runs(ChangeSubmenuColor, 3)
-        .Shows(SubmenuColorValue, 3),
+        .Shows(SubmenuColorValue),
     Row(3, "Pick", 5, C::SubmenuHiliteColor, " Change color of character highlighted to pick item")
         .Guarded(Submenu)
         .Runs(ChangeSubmenuColor, 4)
-        .Shows(SubmenuColorValue, 4),
+        .Shows(SubmenuColorValue),
     Row(3, "Help", 6, C::SubmenuHelpColor, " Change color of help lines")
         .Guarded(Submenu)
         .Runs(ChangeSubmenuColor, 5)
-        .Shows(SubmenuColorValue, 5),
+        .Shows(SubmenuColorValue),
     Row(3, "Disabled", 7, C::SubmenuDisabledColor, " Change color of disabled items")
         .Guarded(Submenu)
         .Runs(ChangeSubmenuColor, 6)
-        .Shows(SubmenuColorValue, 6),
+        .Shows(SubmenuColorValue),
     Row(3, "Shadow", 8, C::SubmenuShadowColor, " Change color of menu shadows")
         .Guarded(Submenu)
         .Runs(ChangeSubmenuColor, 7)
-        .Shows(SubmenuColorValue, 7),
+        .Shows(SubmenuColorValue),
     Row(2, "Frame", 2, C::SubmenuFrame, " Choose type of frame for this submenu")
         .OpensBox(42, 13, 1),
     Row(3, FrameLabelText(1), 1, C::SubmenuFrameStyle1, DoubleHelp)
@@ -393,11 +393,6 @@ const CommandRow* FindCommand(CommandCode code) {
   auto at = static_cast<std::size_t>(code);
   if (at >= RowIndex.size() || RowIndex[at] >= std::size(Rows)) return nullptr;
   return &Rows[RowIndex[at]];
-}
-
-const CommandRow* FindCommand(menu::ItemKey key) {
-  if (key < 1 || key > HighestCommandCode) return nullptr;
-  return FindCommand(static_cast<CommandCode>(key));
 }
 
 menu::KeySet CommandShortcutKeys() {

@@ -22,7 +22,7 @@ bool PassesGuard(Guard guard) {
 }  // namespace
 
 CommandCode CommandForKey(MenuKeyCode lastKey, menu::ItemKey chosen) {
-  if (lastKey == EnterCode) return static_cast<CommandCode>(chosen & 0xFF);
+  if (lastKey == EnterCode) return CommandOfItem(chosen);
   for (const CommandRow& row : CommandTable()) {
     if (row.Shortcut != 0 && row.Shortcut == lastKey) return row.Code;
   }

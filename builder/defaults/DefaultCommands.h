@@ -6,15 +6,24 @@
 
 namespace builder {
 
-void ChooseDefaultColor(int slot);   // 6..13: slot 0 frame .. 7 shadow, through the chooser
-void ChooseDefaultFrame(int style);  // 15..21: frame style 1..7
-void ChangeDefaultHelpRow();         // 22: "Row number for help: ", 0..60
-void SetDefaultHorizontal();         // 24: the default, and the current submenu's orientation
-void SetDefaultVertical();           // 25
-void ToggleDefaultExplode();         // 26: every submenu gets both default effects and delay
-void ToggleDefaultShadow();          // 27: every submenu gets both default effects
-void ChangeDefaultDelay();           // 28: "Delay per stage in milliseconds: ", 0..500
-void RestoreDefaults();              // 29: the initial defaults; the menu is not touched
-void ToggleColorMapping();           // 30
+// DefaultFrameColor .. DefaultShadowColor: slot 0 frame .. 7 shadow, through the chooser.
+void ChooseDefaultColor(int slot);
+// DefaultFrameStyle1 .. DefaultFrameStyle7.
+void ChooseDefaultFrame(int style);
+// DefaultHelpRow: "Row number for help: ", 0..60.
+void ChangeDefaultHelpRow();
+// DefaultHorizontal, DefaultVertical: the default, and the current submenu's orientation.
+void SetDefaultHorizontal();
+void SetDefaultVertical();
+// DefaultExplode: every submenu gets both default effects and delay.
+void ToggleDefaultExplode();
+// DefaultShadow: every submenu gets both default effects.
+void ToggleDefaultShadow();
+// DefaultDelay: "Delay per stage in milliseconds: ", 0..500.
+void ChangeDefaultDelay();
+// Restore: the initial defaults; the menu is not touched.
+void RestoreDefaults();
+// Map.
+void ToggleColorMapping();
 
 }  // namespace builder

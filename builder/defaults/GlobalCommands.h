@@ -3,8 +3,8 @@
 
 namespace builder {
 
-void RedrawScreen();     // 31: both menus drawn again on a cleared screen
-void ShowMemoryInfo();   // 32: the free heap in bytes
-void RenumberAllKeys();  // 33: every item of the current menu numbered from 1, depth first
+void RedrawScreen();     // Redraw: both menus drawn again on a cleared screen
+void ShowMemoryInfo();   // Info: the free heap in bytes
+void RenumberAllKeys();  // Keys: every item of the current menu numbered from 1, depth first
 
 }  // namespace builder

@@ -1,5 +1,5 @@
-// Dos Commands (68): the current item's DOS command file in the toolkit's memo editor, with
-// the builder's screen around it (status line, frame, help box, warning), its three extra
+// Dos Commands (DosCommands): the current item's DOS command file in the toolkit's memo editor,
+// with the builder's screen around it (status line, frame, help box, warning), its three extra
 // commands (save and continue, save and exit, abandon) and its load and save messages. A
 // save that fails keeps the editor open, and a file that could not be loaded whole is never
 // saved over, so that no text is lost.

@@ -1,5 +1,5 @@
 // The File commands that move the current menu between memory and a menu library: Read lib
-// (code 76, ^R), Write lib (77, ^W) and Pack lib (79, ^P).
+// (ReadLib, ^R), Write lib (WriteLib, ^W) and Pack lib (PackLib, ^P).
 #pragma once
 
 namespace builder {

@@ -1,4 +1,4 @@
-// Generate source (code 78, ^G): the current menu written as a menu source file, by way of a
+// Generate source (GenerateSource, ^G): the current menu written as a menu source file, by way of a
 // temporary "$$$" file that then takes the place of the old one.
 #pragma once
 

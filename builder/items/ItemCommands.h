@@ -4,13 +4,13 @@
 
 namespace builder {
 
-void AddItem();          // Add (66): a new item after the current one
-void EditItemName();     // Edit (67)
-void SetItemKey();       // Key (69)
-void EditItemHelp();     // Help (72)
-void RemoveItem();       // Remove (74)
-void MoveItem();         // Move (70): where the item is drawn
-void OrderItem();        // Order (71): its place in the list
-void ChangeSelectPos();  // Select char (73)
+void AddItem();          // AddItem: a new item after the current one
+void EditItemName();     // EditItem
+void SetItemKey();       // Key
+void EditItemHelp();     // ItemHelp
+void RemoveItem();       // RemoveItem
+void MoveItem();         // MoveItem: where the item is drawn
+void OrderItem();        // Order: its place in the list
+void ChangeSelectPos();  // SelectChar
 
 }  // namespace builder

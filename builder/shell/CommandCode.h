@@ -108,4 +108,10 @@ constexpr menu::ItemKey ItemKeyOf(CommandCode code) {
   return static_cast<menu::ItemKey>(code);
 }
 
+// The code an item's key carries: its low byte, None when that is no command's.
+constexpr CommandCode CommandOfItem(menu::ItemKey key) {
+  const int code = static_cast<int>(key & 0xFF);
+  return code <= HighestCommandCode ? static_cast<CommandCode>(code) : CommandCode::None;
+}
+
 }  // namespace builder

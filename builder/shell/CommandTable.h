@@ -53,7 +53,7 @@ struct CommandRow {
   Guard Needs = Guard::None;
   EmptyRule WhenEmpty = EmptyRule::Kept;
   bool OffWhenWritten = false;
-  // The handler (none: the command does nothing yet); RunWith gets Arg.
+  // The handler (none: the command does nothing yet); RunWith gets Arg, and so does Value.
   void (*Run)() = nullptr;
   void (*RunWith)(int arg) = nullptr;
   int Arg = 0;
@@ -100,19 +100,18 @@ struct CommandRow {
     row.Arg = arg;
     return row;
   }
-  constexpr CommandRow Shows(LabelValue (*value)(int), int arg = 0) const {
+  // The value gets the row's one argument, the one its handler gets.
+  constexpr CommandRow Shows(LabelValue (*value)(int)) const {
     CommandRow row = *this;
     row.Value = value;
-    row.Arg = arg;
     return row;
   }
 };
 
 // Every row, in the menu's build order.
 std::span<const CommandRow> CommandTable();
-// The row of a code, or of an item's key; null for codes without a row.
+// The row of a code; null for codes without a row.
 const CommandRow* FindCommand(CommandCode code);
-const CommandRow* FindCommand(menu::ItemKey key);
 // Every shortcut: the command menu's return keys at start.
 menu::KeySet CommandShortcutKeys();
 

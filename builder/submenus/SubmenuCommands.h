@@ -4,15 +4,16 @@
 
 namespace builder {
 
-void AddSubmenuToItem();   // Add (35): a child submenu for the current item; its own guard
-void DragSubmenu();        // Drag (36): the box with all its descendants
-void MoveSubmenu();        // Move (37): the box alone
-void ResizeSubmenu();      // Resize (63): the lower-right corner
-void EditSubmenuTitle();   // Title (62)
-void KillChildSubmenus();  // Kill (64): the current item's child tree
+void AddSubmenuToItem();   // AddSubmenu: a child submenu for the current item; its own guard
+void DragSubmenu();        // DragSubmenu: the box with all its descendants
+void MoveSubmenu();        // MoveSubmenu: the box alone
+void ResizeSubmenu();      // Resize: the lower-right corner
+void EditSubmenuTitle();   // Title
+void KillChildSubmenus();  // Kill: the current item's child tree
 
-// Settings: colour 0..7 (codes 40..47), frame style 1..7 (49..55), help row (56), explode
-// (60) and shadow (61); orientation (58, 59) is SetSubmenuOrientation.
+// Settings: colour 0..7 (SubmenuFrameColor .. SubmenuShadowColor), frame style 1..7
+// (SubmenuFrameStyle1 .. SubmenuFrameStyle7), SubmenuHelpRow, SubmenuExplode and
+// SubmenuShadow; SubmenuHorizontal and SubmenuVertical are SetSubmenuOrientation.
 void ChangeSubmenuColor(int index);
 void ChangeSubmenuFrameStyle(int style);
 void ChangeSubmenuHelpRow();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BuilderFixture.h"
+#include "builder/shell/CommandCode.h"
 #include "builder/shell/CommandStates.h"
 #include "menu/MenuDisplay.h"
 
@@ -15,10 +16,11 @@ namespace buildertest {
 namespace {
 
 using CommandMenuTest = BuilderTest;
+using C = builder::CommandCode;
 
 struct PullDownCase {
   const char* Name;
-  menu::ItemKey OpenOn;  // an item of the pull-down, so that opening it shows it
+  builder::CommandCode OpenOn;  // an item of the pull-down, so that opening it shows it
   int Left;
   int Top;
   std::uint8_t TopLeftCorner;
@@ -27,71 +29,71 @@ struct PullDownCase {
 
 const std::vector<PullDownCase> PullDowns = {
     {"Global",
-     2,
+     C::Choose,
      8,
      8,
      0xCB,
      {" Choose ^C ", " New    ^N ", " Defaults  ", " Redraw    ", " Info      ", " Keys      "}},
     {"Defaults",
-     5,
+     C::DefaultColors,
      14,
      12,
      0xC9,
      {" Colors        ", " Frame         ", " Help row    1 ", " Orientation V ", " Explode   Off ",
       " Shadow    Off ", " Delay      10 ", " Map       Off ", " Restore       "}},
     {"Defaults colors",
-     6,
+     C::DefaultFrameColor,
      22,
      14,
      0xC9,
      {" Frame    0E ", " Title    2E ", " Body     03 ", " Selected 1E ", " Pick     0B ",
       " Help     0E ", " Disabled 19 ", " Shadow   78 "}},
     {"Defaults frame",
-     15,
+     C::DefaultFrameStyle1,
      22,
      13,
      0xC9,
      {" 1 ╔╗╚╝═║ ", " 2 ┌┐└┘─│ ", " 3 none   ", " 4 ╦╦╚╝═║ ", " 5 ┬┬└┘─│ ", " 6 ╒╕╘╛═│ ",
       " 7 ╤╤╘╛═│ "}},
-    {"Defaults orientation", 24, 22, 17, 0xC9, {" Horizontal ", " Vertical   "}},
+    {"Defaults orientation", C::DefaultHorizontal, 22, 17, 0xC9, {" Horizontal ", " Vertical   "}},
     {"Submenu",
-     35,
+     C::AddSubmenu,
      27,
      8,
      0xCB,
      {" Add   ^S ", " Drag  ^D ", " Settings ", " Title    ", " Move     ", " Resize   ",
       " Kill     "}},
     {"Settings",
-     39,
+     C::SubmenuColors,
      34,
      12,
      0xC9,
      {" Colors      ", " Frame       ", " Help row    ", " Orientation ", " Explode Off ",
       " Shadow  Off "}},
     {"Settings colors",
-     40,
+     C::SubmenuFrameColor,
      42,
      14,
      0xC9,
      {" Frame    0E ", " Title    2E ", " Body     03 ", " Selected 1E ", " Pick     0B ",
       " Help     0E ", " Disabled 19 ", " Shadow   78 "}},
     {"Settings frame",
-     49,
+     C::SubmenuFrameStyle1,
      42,
      13,
      0xC9,
      {" 1 ╔╗╚╝═║ ", " 2 ┌┐└┘─│ ", " 3 none   ", " 4 ╦╦╚╝═║ ", " 5 ┬┬└┘─│ ", " 6 ╒╕╘╛═│ ",
       " 7 ╤╤╘╛═│ "}},
-    {"Settings orientation", 58, 42, 17, 0xC9, {" Horizontal ", " Vertical   "}},
+    {"Settings orientation", C::SubmenuHorizontal, 42, 17, 0xC9, {" Horizontal ", " Vertical   "}},
     {"Item",
-     66,
+     C::AddItem,
      43,
      8,
      0xCB,
      {" Add       ^I ", " Edit      ^E ", " Dos Commands ", " Move      ^A ", " Order     ^O ",
       " Key          ", " Help         ", " Select char  ", " Remove       "}},
     {"File",
-     76,
+     C::ReadLib,
      53,
      8,
      0xCB,
@@ -103,7 +105,7 @@ TEST_F(CommandMenuTest, EveryPullDownStandsWhereTheTablesPutIt) {
   builder::MarkNotEmpty();
   for (const PullDownCase& pullDown : PullDowns) {
     SCOPED_TRACE(pullDown.Name);
-    menu::MakeItemCurrent(Commands(), pullDown.OpenOn);
+    menu::MakeItemCurrent(Commands(), builder::ItemKeyOf(pullDown.OpenOn));
     ASSERT_EQ(CharAt(pullDown.Left, pullDown.Top), pullDown.TopLeftCorner) << ui::ScreenText();
     int width = static_cast<int>(ui::Utf8ToCp437(pullDown.Rows[0]).size());
     for (std::size_t i = 0; i < pullDown.Rows.size(); ++i) {
