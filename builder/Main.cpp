@@ -1,5 +1,6 @@
 // The program orlanbld: the menu builder on the real terminal. It takes no operands.
 #include <cstdio>
+#include <string>
 
 #include "builder/app/RunBuilder.h"
 #include "ui/dos/DosDrive.h"
@@ -31,7 +32,11 @@ int main(int argc, char** argv) {
   if (line.ExitStatus) return *line.ExitStatus;
   ui::DosKeepFileSizeLimitFromEndingWrites();
   // The DOS command files live in the current directory of the drives it maps.
-  ui::DosMapDrivesFromEnvironment();
+  std::string problem;
+  if (!ui::DosMapDrivesFromEnvironment(problem)) {
+    std::fprintf(stderr, "orlanbld: %s\n", problem.c_str());
+    return 1;
+  }
   ui::TerminalGuard terminal = ui::StartTerminal();
   // Without a terminal there is nothing to build on; StartTerminal has said why.
   if (!terminal) return 1;

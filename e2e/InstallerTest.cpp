@@ -133,7 +133,7 @@ TEST_F(InstallerE2eTest, AWholeInstallationWithAutoEditAskingForTheBuilder) {
       << "the last key is dropped, not handed to the shell";
   fs::path c = Dir / "c";
   EXPECT_EQ(Bytes(c / "OMENU" / "GOMENU.BAT"), "c:\\omenu\\OMENUBAT.BAT c:\\omenu\\MENU.CFG\r\n");
-  EXPECT_EQ(Bytes(c / "START" / "Reset.Bat"), "PATH=C:\\DOS;c:\\omenu\r\n");
+  EXPECT_EQ(Bytes(c / "START" / "RESET.BAT"), "PATH=C:\\DOS;c:\\omenu\r\n");
   EXPECT_EQ(Bytes(c / "OMENU" / "OMENUBAT.BAT"), installertest::AdvancedOmenuBat);
   EXPECT_EQ(Bytes(c / "AUTOEXEC.BAT"),
             "@ECHO OFF\r\nPATH=C:\\DOS;c:\\omenu\r\nSET TEMP=C:\\TEMP\r\n");
@@ -154,7 +154,7 @@ TEST_F(InstallerE2eTest, EscInTheDriveListInstallsNothing) {
   session_.SendKeys({"Enter"});
   EXPECT_EQ(WaitForExit(), 0) << session_.Text();
   EXPECT_TRUE(fs::is_empty(Dir / "c" / "OMENU"));
-  EXPECT_FALSE(fs::exists(Dir / "c" / "START" / "Reset.Bat"));
+  EXPECT_FALSE(fs::exists(Dir / "c" / "START" / "RESET.BAT"));
   EXPECT_FALSE(fs::exists(Dir / "c" / "AUTOEXEC.BAK"));
 }
 

@@ -2,6 +2,7 @@
 // when the user wants to build a menu now, 0 otherwise, or the DOS error number of a file
 // failure that ended it.
 #include <cstdio>
+#include <string>
 
 #include "installer/flow/RunInstaller.h"
 #include "ui/dos/DosDrive.h"
@@ -34,7 +35,11 @@ int main(int argc, char** argv) {
   const ui::CommandLine line = ui::ReadCommandLine(argc, argv, Program);
   if (line.ExitStatus) return *line.ExitStatus;
   ui::DosKeepFileSizeLimitFromEndingWrites();
-  ui::DosMapDrivesFromEnvironment();
+  std::string problem;
+  if (!ui::DosMapDrivesFromEnvironment(problem)) {
+    std::fprintf(stderr, "installer: %s\n", problem.c_str());
+    return ui::DosErrorNumber(ui::DosError::PathNotFound);
+  }
   ui::TerminalGuard terminal = ui::StartTerminal();
   // Without a terminal there is nothing to ask on; StartTerminal has said why.
   if (!terminal) return 1;

@@ -41,9 +41,8 @@ bool HostDrives::Map(std::string_view hostPath, ui::DosPathText& dosPath, std::s
   const std::size_t slash = full.rfind('/');
   const std::string dir = slash == 0 ? "/" : full.substr(0, slash);
   const std::string name = full.substr(slash + 1);
-  const std::string dosName = ui::Utf8ToCp437(name, 0);
-  if (!ui::DosIsValidName(dosName) || ui::Cp437ToUtf8(dosName) != name ||
-      3 + dosName.size() > ui::DosMaxPath) {
+  std::string dosName;
+  if (!ui::DosNameOfHostName(name, dosName)) {
     problem = "not a file name DOS can use";
     return false;
   }
@@ -67,10 +66,9 @@ bool HostDrives::Map(std::string_view hostPath, ui::DosPathText& dosPath, std::s
 }
 
 std::string HostDrives::HostPathOf(std::string_view dosPath) const {
-  const int drive =
-      dosPath.size() > 3 ? ui::UpperCp437(static_cast<std::uint8_t>(dosPath[0])) - 'A' : -1;
-  if (drive < 0 || drive >= 26 || roots_[drive].empty()) return ui::Cp437ToUtf8(dosPath);
-  return roots_[drive] + (roots_[drive] == "/" ? "" : "/") + ui::Cp437ToUtf8(dosPath.substr(3));
+  ui::DosResolvedPath resolved;
+  if (ui::DosResolvePath(dosPath, resolved) != ui::DosError::None) return ui::Cp437ToUtf8(dosPath);
+  return std::string(resolved.Host.View());
 }
 
 }  // namespace orlanlib

@@ -17,7 +17,8 @@ class HostDrives {
   // The DOS path of `hostPath`; false, with the reason in `problem`, when its directory does
   // not exist, no drive is left, or its name is none that DOS can use.
   bool Map(std::string_view hostPath, ui::DosPathText& dosPath, std::string& problem);
-  // The host path of a DOS path on one of the mapped drives, for messages.
+  // The host path of a DOS path on one of the mapped drives, for messages: the entry there,
+  // or the one a new file gets.
   std::string HostPathOf(std::string_view dosPath) const;
 
  private:

@@ -18,7 +18,8 @@ constexpr std::uint8_t SaveCommand = 200;
 }  // namespace
 
 int RunMemoProbe(std::string_view path) {
-  ui::DosMapDrivesFromEnvironment();
+  std::string problem;
+  if (!ui::DosMapDrivesFromEnvironment(problem)) return 2;
   ui::ClearScreen(0x07);
   ui::WriteAt("orlanprobe PID " + std::to_string(getpid()) + " MEMO", 1, 1, 0x07);
   ui::MemoEditor editor;

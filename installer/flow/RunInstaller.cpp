@@ -58,11 +58,11 @@ StepEnd ChooseInstallPath() {
   return std::nullopt;
 }
 
-// A DOS command processor splits a command at blanks, semicolons, commas, equal signs and
-// plus signs, and a batch file expands percent signs: the launcher lines, the COPY targets and
-// the PATH would name another directory than the one chosen.
+// A batch file expands percent signs, which DOS names may hold: the launcher lines, the COPY
+// targets and the PATH would name another directory than the one chosen. (Blanks, ; , = and +,
+// at which a command is split, are in no DOS name.)
 bool NamableInBatchFiles(std::string_view dir) {
-  return dir.find_first_of(" \t;,=+%") == std::string_view::npos;
+  return dir.find('%') == std::string_view::npos;
 }
 
 StepEnd ReturnToStartDir() {
@@ -104,8 +104,12 @@ InstallerEnd RunInstaller() {
   }
   const std::string_view dir = state.InstallPath->View();
   if (!NamableInBatchFiles(dir)) {
-    ShowInstallerMessage(
-        "Nothing installed: DOS cannot name a directory with a blank or ; , = + %");
+    ShowInstallerMessage("Nothing installed: a batch file cannot name a directory with a %");
+    ui::WaitUntilKeyWaiting();
+    return Finish(0);
+  }
+  if (GoMenuLine(dir).size() > BatchLineLimit) {
+    ShowInstallerMessage("Nothing installed: the path is too long for a line of a DOS batch file");
     ui::WaitUntilKeyWaiting();
     return Finish(0);
   }

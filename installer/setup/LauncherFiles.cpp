@@ -53,14 +53,18 @@ std::string InDirectory(std::string_view dir, std::string_view name) {
   return path += name;
 }
 
+std::string GoMenuLine(std::string_view dir) {
+  std::string line = InDirectory(dir, "OMENUBAT.BAT");
+  line += ' ';
+  return line += InDirectory(dir, "MENU.CFG");
+}
+
 StepEnd WriteLauncherBatches(std::string_view dir) {
   ui::DosError error = dir.empty() ? ui::DosError::PathNotFound : ui::DosSelectDrive(dir[0]);
   if (error == ui::DosError::None) error = ui::DosChangeDir(dir);
   if (error != ui::DosError::None) return IoErrorEnd(error, dir);
 
-  std::string start = InDirectory(dir, "OMENUBAT.BAT");
-  start += ' ';
-  start += InDirectory(dir, "MENU.CFG");
+  const std::string start = GoMenuLine(dir);
   const std::array<std::string_view, 1> goMenu = {start};
   if (StepEnd end = WriteBatch(dir, GoMenuBat, goMenu)) return end;
 

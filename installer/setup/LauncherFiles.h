@@ -6,6 +6,7 @@
 // "$$$"; no backup is kept, since the installer writes the same text again.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,13 @@
 
 namespace installer {
 
+// DOS reads no more than this of a line of a batch file.
+inline constexpr std::size_t BatchLineLimit = 127;
+
 // `name` in `dir`, with one backslash between them even when `dir` is a root ("c:\").
 std::string InDirectory(std::string_view dir, std::string_view name);
+// GOMENU.BAT's one line, the longest the launcher has: it names `dir` twice.
+std::string GoMenuLine(std::string_view dir);
 
 // Makes `dir` the current drive and directory and writes both batch files there, in the
 // forms AdvancedDos chooses. A failure ends the run with an I/O error.

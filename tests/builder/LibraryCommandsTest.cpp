@@ -87,8 +87,8 @@ TEST_F(LibraryCommands, AnswersGetTheLibraryExtensionUnlessTheyHaveOne) {
     const char* file;
     const char* remembered;
   } cases[] = {
-      {"menu", "menu.LIB", "MENU.LIB"},
-      {"MENU.", "MENU.", "MENU."},
+      {"menu", "MENU.LIB", "MENU.LIB"},
+      {"MENU.", "MENU", "MENU."},  // stored as DOS stores it
       {"C:\\A.B\\MENU", "A.B/MENU.LIB", "C:\\A.B\\MENU.LIB"},
   };
   for (const auto& c : cases) {

@@ -105,7 +105,7 @@ TEST_F(FlowTest, KeyScriptsGiveTheirExitCodesAndAnswers) {
       EXPECT_EQ(FileBytes(Root / "OMENU" / name), name);
     EXPECT_EQ(FileBytes(Root / "OMENU" / "OMENUBAT.BAT").substr(0, 4),
               c.AdvancedDos ? "@ECH" : "ECHO");
-    EXPECT_EQ(FileBytes(Root / "START" / "Reset.Bat"), "PATH=C:\\DOS;c:\\omenu\r\n");
+    EXPECT_EQ(FileBytes(Root / "START" / "RESET.BAT"), "PATH=C:\\DOS;c:\\omenu\r\n");
     ui::DosPathText current;
     ui::DosGetCurrentDir(0, current);
     EXPECT_EQ(current.View(), "C:\\START");
@@ -277,7 +277,8 @@ TEST_F(FlowTest, NoInstallDirectoryInstallsNothing) {
 // A name that a DOS command line splits or a batch file expands would send the launcher, the
 // copies and the PATH elsewhere: such a directory is not installed into.
 TEST_F(FlowTest, ADirectoryNoBatchFileCanNameInstallsNothing) {
-  for (const char* name : {"has space", "a;b", "a,b", "a=b", "a+b", "100%"}) {
+  // Blanks and ; , = + are in no DOS name: such a directory is never offered.
+  for (const char* name : {"100%", "50%.old"}) {
     SCOPED_TRACE(name);
     TearDown();
     SetUp();
@@ -293,7 +294,39 @@ TEST_F(FlowTest, ADirectoryNoBatchFileCanNameInstallsNothing) {
     EXPECT_EQ(FileBytes(Root / "AUTOEXEC.BAT"), "PATH=C:\\DOS\r\n");
     const Snapshot& last = Console().Waits.back();
     EXPECT_EQ(last.Text(3, 5, 75),
-              "Nothing installed: DOS cannot name a directory with a blank or ; , = + %   ");
+              "Nothing installed: a batch file cannot name a directory with a %           ");
+    EXPECT_EQ(ui::ReadKey(), K('x'));
+  }
+}
+
+// GOMENU.BAT's one line names the directory twice: 23 characters more than twice its path,
+// and DOS reads 127.
+TEST_F(FlowTest, ADirectoryTooLongForTheLauncherLineInstallsNothing) {
+  const fs::path above = fs::path("START") / "AAAAAAAA" / "BBBBBBBB" / "CCCCCCCC" / "DDDDDDDD";
+  // The last of the tree, one End from START.
+  for (const char* last : {"EEEEEEE", "EEEEEEEE"}) {
+    SCOPED_TRACE(last);
+    TearDown();
+    SetUp();
+    const fs::path dir = Root / above / last;
+    fs::create_directories(dir);
+    PutFile(Root / "AUTOEXEC.BAT", "PATH=C:\\DOS\r\n");
+    const std::set<std::string> before = Files();
+    if (std::string_view(last).size() == 7) {
+      installer::InstallerEnd end =
+          Run({K(' '), K('y'), Enter, ui::KeyEnd, Enter, K('3'), K('y'), K('x')});
+      EXPECT_EQ(end.ExitCode, 20);
+      const std::string line = FileBytes(dir / "GOMENU.BAT");
+      EXPECT_EQ(line.size(), 127u + 2) << line;
+      continue;
+    }
+    installer::InstallerEnd end = Run({K(' '), K('y'), Enter, ui::KeyEnd, Enter, K('x')});
+    EXPECT_EQ(end.ExitCode, 0);
+    EXPECT_EQ(installer::Installer().InstallPath.View().size(), 53u);
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(FileBytes(Root / "AUTOEXEC.BAT"), "PATH=C:\\DOS\r\n");
+    EXPECT_EQ(Console().Waits.back().Text(3, 5, 75),
+              "Nothing installed: the path is too long for a line of a DOS batch file     ");
     EXPECT_EQ(ui::ReadKey(), K('x'));
   }
 }

@@ -83,30 +83,30 @@ TEST_F(LauncherFilesTest, TheFormChoosesLinesOneFourAndNineOnly) {
 TEST_F(LauncherFilesTest, ResetBatHoldsTheWholePathWithTheDirectoryAdded) {
   installer::Installer().SystemPath = ui::DosEnvValue("C:\\DOS;C:\\UTIL");
   installer::WriteResetBat("c:\\omenu");
-  EXPECT_EQ(FileBytes(Root / "Reset.Bat"), "PATH=C:\\DOS;C:\\UTIL;c:\\omenu\r\n");
+  EXPECT_EQ(FileBytes(Root / "RESET.BAT"), "PATH=C:\\DOS;C:\\UTIL;c:\\omenu\r\n");
 
   std::string longPath = "C:\\" + std::string(150, 'P');
   installer::Installer().SystemPath = ui::DosEnvValue(longPath);
   installer::WriteResetBat("d:\\omenu\\menus");
-  EXPECT_EQ(FileBytes(Root / "Reset.Bat"), "PATH=" + longPath + ";d:\\omenu\\menus\r\n");
+  EXPECT_EQ(FileBytes(Root / "RESET.BAT"), "PATH=" + longPath + ";d:\\omenu\\menus\r\n");
 
   installer::Installer().SystemPath = ui::DosEnvValue();
   installer::WriteResetBat("c:\\");
-  EXPECT_EQ(FileBytes(Root / "Reset.Bat"), "PATH=;c:\\\r\n");
+  EXPECT_EQ(FileBytes(Root / "RESET.BAT"), "PATH=;c:\\\r\n");
 
   installer::Installer().SystemPath.reset();
   installer::WriteResetBat("c:\\omenu");
-  EXPECT_EQ(FileBytes(Root / "Reset.Bat"), "PATH=%PATH%;c:\\omenu\r\n");
+  EXPECT_EQ(FileBytes(Root / "RESET.BAT"), "PATH=%PATH%;c:\\omenu\r\n");
 }
 
 TEST_F(LauncherFilesTest, AResetBatThatCannotBeWrittenSaysSo) {
   ui::DosFailCall(ui::DosCall::Create, 1, ui::DosError::AccessDenied);
   EXPECT_EQ(installer::WriteResetBat("c:\\omenu"), ui::DosError::AccessDenied);
-  EXPECT_FALSE(fs::exists(Root / "Reset.Bat"));
+  EXPECT_FALSE(fs::exists(Root / "RESET.BAT"));
   ui::DosSetDiskLimit('C', 5);
   EXPECT_EQ(installer::WriteResetBat("c:\\omenu"), ui::DosError::DiskFull);
-  EXPECT_FALSE(fs::exists(Root / "Reset.Bat"));
-  EXPECT_FALSE(fs::exists(Root / "Reset.$$$"));
+  EXPECT_FALSE(fs::exists(Root / "RESET.BAT"));
+  EXPECT_FALSE(fs::exists(Root / "RESET.$$$"));
 }
 
 // A kill at every file call the three files take, each kind in turn, until the writing gets

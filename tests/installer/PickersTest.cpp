@@ -104,17 +104,19 @@ TEST_F(PickersTest, RootGivesItsBackslashAndASubdirectoryNone) {
 // choice: the launcher could not be written in it, and cut to the install path's 79
 // characters it would name another directory.
 TEST_F(PickersTest, APathLongerThanDosCanMakeCurrentIsNoChoice) {
-  const std::string a(30, 'a'), b(30, 'b');
+  const std::string above = "aaaaaaaa\\bbbbbbbb\\cccccccc\\dddddddd\\eeeeeeee\\ffffffff";
   struct Case {
-    std::size_t Last;  // length of the deepest name
+    const char* Last;  // the deepest name, after 54 characters
     bool Chosen;
   };
-  for (Case c : {Case{1, true}, Case{2, false}, Case{5, false}, Case{30, false}}) {
+  for (Case c : {Case{"ggggg.ggg", true}, Case{"gggggg.ggg", false}, Case{"gggggggg.ggg", false}}) {
     SCOPED_TRACE(c.Last);
     TearDown();
     SetUp();
-    const std::string last(c.Last, 'c');
-    fs::create_directories(Root / a / b / last);
+    const std::string last = c.Last;
+    fs::path deepest = Root;
+    for (char letter = 'a'; letter <= 'f'; ++letter) deepest /= std::string(8, letter);
+    fs::create_directories(deepest / last);
     installer::Installer().TextAttr = 0x1E;
     installer::ResetTextWindow();
     installer::InstallPathText path("c:\\old");
@@ -122,7 +124,7 @@ TEST_F(PickersTest, APathLongerThanDosCanMakeCurrentIsNoChoice) {
     Key(ui::KeyEnter);
     EXPECT_EQ(installer::PickDirectory('C', path), std::nullopt);
     if (c.Chosen) {
-      EXPECT_EQ(path.View(), "c:\\" + a + "\\" + b + "\\" + last);
+      EXPECT_EQ(path.View(), "c:\\" + above + "\\" + last);
     } else {
       EXPECT_TRUE(path.Empty()) << path.View();
       EXPECT_EQ(Row(1, 1, 32), "Directory path too long for DOS ");

@@ -146,11 +146,12 @@ TEST_F(Orlanlib, CopyThenPackKeepsTheOldLibraryAsBackup) {
   ASSERT_EQ(Orlan("copy V2.LIB main menu.lib").Status, 0);
   ASSERT_EQ(Orlan("copy V2.LIB TOOLS menu.lib main").Status, 0);
   EXPECT_NE(Orlan("list menu.lib").Out.find("    1  (deleted)"), std::string::npos);
-  const std::string before = Bytes("menu.lib");
+  const std::string before = Bytes("MENU.LIB");  // made under its DOS name
+  ASSERT_FALSE(before.empty());
 
   const Outcome pack = Orlan("pack menu.lib");
   EXPECT_EQ(pack.Status, 0) << pack.Err;
-  EXPECT_EQ(Bytes("menu.BAK"), before);
+  EXPECT_EQ(Bytes("MENU.BAK"), before);
   const std::string packed =
       "menu.lib: menu library version 2, 250 bytes\n"
       "entry  name          offset      size\n"
@@ -234,12 +235,13 @@ TEST_F(Orlanlib, AFileSizeLimitFailsTheWriteAndLeavesNoDamage) {
   EXPECT_EQ(Entries(), files);
 
   ASSERT_EQ(Orlan("copy V2.LIB MAIN menu.lib").Status, 0);
-  const std::string before = Bytes("menu.lib");
+  const std::string before = Bytes("MENU.LIB");  // made under its DOS name
+  ASSERT_FALSE(before.empty());
   ASSERT_LT(before.size(), 512u);
   const Outcome again = Orlan("copy V2.LIB MAIN menu.lib", "out.txt", 1);
   EXPECT_EQ(again.Status, 1);
   EXPECT_EQ(again.Err, "orlanlib: menu.lib: write error, the library is as it was\n");
-  EXPECT_EQ(Bytes("menu.lib"), before);
+  EXPECT_EQ(Bytes("MENU.LIB"), before);
   // With room again, the same copies go through.
   EXPECT_EQ(Orlan("copy V2.LIB MAIN new.lib").Status, 0);
   EXPECT_EQ(Orlan("copy V2.LIB TOOLS menu.lib").Status, 0);

@@ -56,7 +56,7 @@ TEST_F(BuiltinProcessorTest, CopyIntoADirectoryOrToAFile) {
   };
   const Case cases[] = {
       {"COPY OMENU.EXE C:\\OMENU", Root / "OMENU" / "OMENU.EXE", std::string(100, 'e')},
-      {"copy menu.cfg c:\\omenu\\", Root / "OMENU" / "menu.cfg", "cfg"},
+      {"copy menu.cfg c:\\omenu\\", Root / "OMENU" / "MENU.CFG", "cfg"},
       {"COPY MENU.CFG C:\\OMENU\\NEW.CFG", Root / "OMENU" / "NEW.CFG", "cfg"},
       {"COPY/B MENU.CFG /V SECOND.CFG", Root / "SECOND.CFG", "cfg"},
       {"  COPY   C:\\OMENU.EXE   D:\\  ", d / "OMENU.EXE", std::string(100, 'e')},

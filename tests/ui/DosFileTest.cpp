@@ -99,7 +99,7 @@ TEST_F(DosFileFixture, CreateEmptiesAnExistingFileAndKeepsItsName) {
   EXPECT_FALSE(dostest::fs::exists(Root / "MENU.CFG"));
   DosHandle fresh = Create("Fresh.Txt");
   EXPECT_EQ(ui::DosClose(fresh), DosError::None);
-  EXPECT_TRUE(dostest::fs::exists(Root / "Fresh.Txt"));
+  EXPECT_TRUE(dostest::fs::exists(Root / "FRESH.TXT"));  // a new name in DOS form
   EXPECT_EQ(ui::DosCreateNewFile("FRESH.TXT", fresh), DosError::FileExists);
   EXPECT_EQ(ui::DosCreateNewFile("OTHER.TXT", fresh), DosError::None);
   EXPECT_EQ(ui::DosClose(fresh), DosError::None);

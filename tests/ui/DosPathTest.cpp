@@ -1,7 +1,10 @@
 // Drives, current directories and the resolution of DOS paths to host paths.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "tests/ui/DosTestDrive.h"
 #include "ui/dos/DosFile.h"
@@ -18,6 +21,7 @@ struct DosPathFixture : dostest::DosDriveFixture {
     DosDriveFixture::SetUp();
     PutFile(Root / "Sub" / "deep" / "file.txt", "x");
     PutFile(Root / "readme.TXT", "r");
+    PutFile(Root / "Sub" / "Programs" / "menu.cfg", "m");
     dostest::fs::create_directory(Root / "caf\xC3\xA9");  // "café" on the host
     ASSERT_EQ(ui::DosChangeDir("sub"), DosError::None);
   }
@@ -51,9 +55,11 @@ TEST_F(DosPathFixture, ResolvesAgainstTheCurrentDriveAndDirectory) {
       {"\\..\\..", "C:\\", "", DosEntryKind::Directory},
       {"..\\..\\..\\readme.txt", "C:\\README.TXT", "/readme.TXT", DosEntryKind::File},
       {"\\caf\x82", "C:\\CAF\x90", "/caf\xC3\xA9", DosEntryKind::Directory},
-      {"\\CAF\x90\\Menu.Lib", "C:\\CAF\x90\\MENU.LIB", "/caf\xC3\xA9/Menu.Lib",
+      {"\\CAF\x90\\Menu.Lib", "C:\\CAF\x90\\MENU.LIB", "/caf\xC3\xA9/MENU.LIB",
        DosEntryKind::Missing},
-      {"new.dat", "C:\\SUB\\NEW.DAT", "/Sub/new.dat", DosEntryKind::Missing},
+      {"new.dat", "C:\\SUB\\NEW.DAT", "/Sub/NEW.DAT", DosEntryKind::Missing},
+      {"programsandmore\\menu.cfgx", "C:\\SUB\\PROGRAMS\\MENU.CFG", "/Sub/Programs/menu.cfg",
+       DosEntryKind::File},  // each name cut as DOS cuts it
       {"deep\\", "C:\\SUB\\DEEP", "/Sub/deep", DosEntryKind::Directory},
   };
   for (const ResolveCase& c : cases) {
@@ -86,15 +92,28 @@ TEST_F(DosPathFixture, RefusesBadPathsWithTheirDosErrors) {
        DosError::PathNotFound},
       {std::string("a\0b", 3), DosError::PathNotFound},
       {"...", DosError::PathNotFound},
-      {"\\" + std::string(127, 'A'), DosError::PathNotFound},
+      {"a.b.c", DosError::PathNotFound},
+      {".lib", DosError::PathNotFound},
+      {"my menu.lib", DosError::PathNotFound},
+      {"deep\\a+b", DosError::PathNotFound},
   };
   for (const auto& [input, error] : cases) {
     SCOPED_TRACE(input);
     ui::DosResolvedPath resolved;
     EXPECT_EQ(ui::DosResolvePath(input, resolved), error);
   }
-  ui::DosResolvedPath longest;
-  EXPECT_EQ(ui::DosResolvePath("\\" + std::string(125, 'A'), longest), DosError::None);
+  // 14 names of 8 fill the 128 bytes of a path; the names given are cut before they count.
+  std::string longest;
+  path dirs = Root;
+  for (int i = 0; i < 13; ++i) {
+    longest += "\\AAAAAAAAA";
+    dirs /= "AAAAAAAA";
+  }
+  dostest::fs::create_directories(dirs);
+  ui::DosResolvedPath resolved;
+  EXPECT_EQ(ui::DosResolvePath(longest + "\\AAAAAAAAA", resolved), DosError::None);
+  EXPECT_EQ(resolved.Dos.Size(), ui::DosMaxPath);
+  EXPECT_EQ(ui::DosResolvePath(longest + "\\AAAAAAAA\\A", resolved), DosError::PathNotFound);
 }
 
 TEST_F(DosPathFixture, MatchesNamesIgnoringCaseExactSpellingFirst) {
@@ -111,6 +130,111 @@ TEST_F(DosPathFixture, MatchesNamesIgnoringCaseExactSpellingFirst) {
   EXPECT_EQ(resolved.Name.View(), "ONLY.CFG");
 }
 
+TEST(DosNames, TakeTheirDosFormOrAreRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"menu.lib", "MENU.LIB"},
+      {"out.cf501", "OUT.CF5"},
+      {"longmenuname.CFG", "LONGMENU.CFG"},
+      {"LongDirectoryName", "LONGDIRE"},
+      {"menu.", "MENU"},
+      {"MENU.$$$", "MENU.$$$"},
+      {"caf\x82.txt", "CAF\x90.TXT"},  // CP437 upper-casing
+      {"a-b_c~1!.#%&", "A-B_C~1!.#%&"},
+      {"(x)@^`{}.'y", "(X)@^`{}.'Y"},
+      {"", nullptr},
+      {".lib", nullptr},
+      {"a.b.c", nullptr},
+      {"my menu", nullptr},
+      {"menu.l b", nullptr},
+      {"a+b", nullptr},
+      {"a,b", nullptr},
+      {"a;b", nullptr},
+      {"a=b", nullptr},
+      {"a[b]", nullptr},
+      {"a*", nullptr},
+      {"a?", nullptr},
+      {"a|b", nullptr},
+      {"a<b>", nullptr},
+      {"a\"b", nullptr},
+      {"a:b", nullptr},
+      {"a\x7F", nullptr},
+      {"a\tb", nullptr},
+      {"longnamewithablank .txt", nullptr},  // refused whole, not cut first
+  };
+  for (const auto& [name, form] : cases) {
+    SCOPED_TRACE(name);
+    ui::DosNameText result;
+    ASSERT_EQ(ui::DosNameForm(name, result), form != nullptr);
+    if (form != nullptr) {
+      EXPECT_EQ(result.View(), form);
+    }
+  }
+}
+
+TEST(DosNames, AHostEntryIsOnTheDriveOnlyUnderADosName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"MENU.LIB", "MENU.LIB"},
+      {"menu.lib", "menu.lib"},  // the case stays as the host has it
+      {"Reset.Bat", "Reset.Bat"},
+      {"caf\xC3\xA9", "caf\x82"},
+      {"12345678.123", "12345678.123"},
+      {"123456789", nullptr},
+      {"1234.5678", nullptr},
+      {"LongDirectoryName", nullptr},
+      {"out.cf501", nullptr},
+      {"menu.", nullptr},
+      {".profile", nullptr},
+      {"a.b.c", nullptr},
+      {"My Menu", nullptr},
+      {"a+b", nullptr},
+      {"snow\xE2\x98\x83", nullptr},  // no CP437 character
+      {"bad\xFF", nullptr},           // no UTF-8
+  };
+  for (const auto& [host, dos] : cases) {
+    SCOPED_TRACE(host);
+    std::string name;
+    ASSERT_EQ(ui::DosNameOfHostName(host, name), dos != nullptr);
+    if (dos != nullptr) {
+      EXPECT_EQ(name, dos);
+    }
+  }
+}
+
+TEST_F(DosPathFixture, NewEntriesGetTheirDosFormAndOldOnesKeepTheirHostNames) {
+  ui::DosHandle handle;
+  for (const char* name : {"\\menu.bak", "\\out.cf501", "\\longmenuname.CFG", "\\README.txt"}) {
+    ASSERT_EQ(ui::DosCreateFile(name, handle), DosError::None) << name;
+    EXPECT_EQ(ui::DosClose(handle), DosError::None);
+  }
+  ASSERT_EQ(ui::DosMakeDir("\\newdirectory"), DosError::None);
+  ASSERT_EQ(ui::DosRename("\\menu.bak", "\\NEWDIRECTORY\\renamed.library"), DosError::None);
+  std::vector<std::string> names;
+  for (const auto& entry : dostest::fs::recursive_directory_iterator(Root)) {
+    if (entry.is_regular_file()) names.push_back(entry.path().lexically_relative(Root).string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"LONGMENU.CFG", "NEWDIREC/RENAMED.LIB", "OUT.CF5",
+                                      "Sub/Programs/menu.cfg", "Sub/deep/file.txt", "readme.TXT"}));
+  EXPECT_EQ(FileBytes(Root / "readme.TXT"), "");  // emptied under its own name
+}
+
+TEST_F(DosPathFixture, AHostEntryWithoutADosNameIsNotOnTheDrive) {
+  PutFile(Root / "LongDirectoryName" / "file.txt", "long");
+  PutFile(Root / "longmenuname.cfg", "long");
+  ui::DosResolvedPath resolved;
+  EXPECT_EQ(ui::DosResolvePath("\\LongDirectoryName\\file.txt", resolved), DosError::PathNotFound);
+  EXPECT_EQ(ui::DosChangeDir("\\LongDirectoryName"), DosError::PathNotFound);
+  EXPECT_FALSE(ui::DosFileExists("\\longmenuname.cfg"));
+  ui::DosHandle handle;
+  EXPECT_EQ(ui::DosOpenFile("\\longmenuname.cfg", ui::DosAccess::Read, handle),
+            DosError::FileNotFound);
+  ASSERT_EQ(ui::DosMakeDir("\\LongDirectoryName"), DosError::None);  // one of DOS's own
+  EXPECT_TRUE(dostest::fs::is_directory(Root / "LONGDIRE"));
+  EXPECT_EQ(FileBytes(Root / "LongDirectoryName" / "file.txt"), "long");
+  EXPECT_EQ(FileBytes(Root / "longmenuname.cfg"), "long");
+}
+
 TEST_F(DosPathFixture, NeverLeavesTheDrive) {
   PutFile(Top / "secret.txt", "outside");
   PutFile(Top / "etc" / "passwd", "root");
@@ -123,7 +247,7 @@ TEST_F(DosPathFixture, NeverLeavesTheDrive) {
   ASSERT_EQ(ui::DosResolvePath("..\\..\\..\\etc\\passwd", resolved), DosError::PathNotFound);
   ASSERT_EQ(ui::DosResolvePath("..\\..\\secret.txt", resolved), DosError::None);
   EXPECT_EQ(resolved.Dos.View(), "C:\\SECRET.TXT");
-  EXPECT_EQ(HostOf(resolved), "/secret.txt");
+  EXPECT_EQ(HostOf(resolved), "/SECRET.TXT");
   EXPECT_EQ(resolved.Kind, DosEntryKind::Missing);
 
   const char* refused[] = {"\\out",      "\\out\\secret.txt", "\\OUT\\etc\\passwd",
@@ -213,6 +337,10 @@ struct DosEnvironmentMapping : dostest::DosDriveFixture {
     DosDriveFixture::TearDown();
   }
   static std::string Variable(char letter) { return std::string("ORLAN_DRIVE_") + letter; }
+  void Map() {
+    std::string problem;
+    EXPECT_TRUE(ui::DosMapDrivesFromEnvironment(problem)) << problem;
+  }
   std::string Current() {
     ui::DosPathText current;
     EXPECT_EQ(ui::DosGetCurrentDir(0, current), DosError::None);
@@ -222,7 +350,7 @@ struct DosEnvironmentMapping : dostest::DosDriveFixture {
 
 TEST_F(DosEnvironmentMapping, WithoutVariablesDriveCIsTheStartDirectory) {
   dostest::fs::current_path(Root / "Sub");
-  ui::DosMapDrivesFromEnvironment();
+  Map();
   EXPECT_EQ(ui::DosDriveLetters().View(), "C");
   EXPECT_EQ(Current(), "C:\\");
   ui::DosResolvedPath resolved;
@@ -235,7 +363,7 @@ TEST_F(DosEnvironmentMapping, TheDriveHoldingTheStartDirectoryBecomesCurrent) {
   setenv("ORLAN_DRIVE_E", Root.c_str(), 1);
   setenv("ORLAN_DRIVE_F", (Top / "missing").c_str(), 1);
   dostest::fs::current_path(Root / "Sub" / "deep");
-  ui::DosMapDrivesFromEnvironment();
+  Map();
   EXPECT_EQ(ui::DosDriveLetters().View(), "CE");
   EXPECT_EQ(Current(), "E:\\SUB\\DEEP");  // the deeper of the two roots that hold it
   ui::DosPathText other;
@@ -243,19 +371,32 @@ TEST_F(DosEnvironmentMapping, TheDriveHoldingTheStartDirectoryBecomesCurrent) {
   EXPECT_EQ(other.View(), "C:\\");
 }
 
-TEST_F(DosEnvironmentMapping, AStartDirectoryDosCannotNameStartsAtTheRoot) {
-  dostest::fs::create_directories(Root / "snow\xE2\x98\x83" / "deep");
-  dostest::fs::current_path(Root / "snow\xE2\x98\x83" / "deep");
+TEST_F(DosEnvironmentMapping, AStartDirectoryDosCannotNameIsRefusedWithItsReason) {
+  const std::pair<path, const char*> cases[] = {
+      {Root / "snow\xE2\x98\x83" / "deep", "is below \"snow\xE2\x98\x83\", which is no DOS name"},
+      {Root / "Sub" / "LongDirectoryName", "is below \"LongDirectoryName\", which is no DOS name"},
+      {Root / "AAAAAAAA" / "BBBBBBBB" / "CCCCCCCC" / "DDDDDDDD" / "EEEEEEEE" / "FFFFFFFF" /
+           "GGGGGGGG" / "HHHHHHHH",
+       "lies too deep for DOS"},
+  };
   setenv("ORLAN_DRIVE_C", Root.c_str(), 1);
-  ui::DosMapDrivesFromEnvironment();
-  EXPECT_EQ(Current(), "C:\\");
+  for (const auto& [start, reason] : cases) {
+    SCOPED_TRACE(start);
+    dostest::fs::create_directories(start);
+    dostest::fs::current_path(start);
+    std::string problem;
+    EXPECT_FALSE(ui::DosMapDrivesFromEnvironment(problem));
+    EXPECT_TRUE(problem.starts_with("the start directory " + start.string() + " ")) << problem;
+    EXPECT_NE(problem.find(reason), std::string::npos) << problem;
+    EXPECT_NE(problem.find("ORLAN_DRIVE_C"), std::string::npos) << problem;
+  }
 }
 
 TEST_F(DosEnvironmentMapping, AStartOutsideEveryDriveStartsAtTheRootOfC) {
   setenv("ORLAN_DRIVE_D", Root.c_str(), 1);
   setenv("ORLAN_DRIVE_C", (Root / "Sub").c_str(), 1);
   dostest::fs::current_path(Top);
-  ui::DosMapDrivesFromEnvironment();
+  Map();
   EXPECT_EQ(ui::DosCurrentDrive(), 'C');
   EXPECT_EQ(Current(), "C:\\");
 }

@@ -62,7 +62,7 @@ DosError GatherEntries(const DosResolvedPath& dir, EntryList& list) {
   while (const dirent* item = readdir(stream)) {
     std::string_view hostName = item->d_name;
     if (hostName == "." || hostName == "..") continue;
-    if (!DosNameOfHostName(hostName, dosName) || dosName.size() > DosMaxPath) continue;
+    if (!DosNameOfHostName(hostName, dosName)) continue;
     entryPath = dir.Host;
     DosEntryKind kind;
     std::uint64_t size = 0;

@@ -39,30 +39,52 @@ char Letter(int index) {
   return static_cast<char>('A' + index);
 }
 
-// Makes the host directory `relative` (below the drive's root) the drive's current one,
-// when each of its names has a DOS spelling and the whole fits.
-void ChangeToHostDir(char drive, std::string_view relative) {
-  char text[DosMaxPath];
-  std::size_t length = 0;
-  text[length++] = drive;
-  text[length++] = ':';
+// Makes the host directory `relative` (below the drive's root) the drive's current one. False
+// when it cannot be: `badName` then holds the name that is no DOS name, or is empty when the
+// directory lies too deep for a DOS current directory.
+bool ChangeToHostDir(char drive, std::string_view relative, std::string_view& badName) {
+  DosPathText path(std::string_view(&drive, 1));
+  path.Append(":");
   std::string dosName;
+  bool fits = true;
   while (!relative.empty()) {
-    std::size_t slash = relative.find('/');
-    std::string_view name = relative.substr(0, slash);
+    const std::size_t slash = relative.find('/');
+    const std::string_view name = relative.substr(0, slash);
     relative = slash == std::string_view::npos ? std::string_view() : relative.substr(slash + 1);
     if (name.empty()) continue;
-    if (!DosNameOfHostName(name, dosName) || length + 1 + dosName.size() > DosMaxPath) return;
-    text[length++] = '\\';
-    dosName.copy(text + length, dosName.size());
-    length += dosName.size();
+    if (!DosNameOfHostName(name, dosName)) {
+      badName = name;
+      return false;
+    }
+    fits = fits && path.Size() + 1 + dosName.size() <= DosMaxPath;
+    path.Append("\\").Append(dosName);
   }
-  if (length > 2) DosChangeDir({text, length});
+  return fits && (path.Size() == 2 || DosChangeDir(path.View()) == DosError::None);
+}
+
+std::string StartProblem(std::string_view start, char drive, std::string_view badName) {
+  std::string problem("the start directory ");
+  problem.append(start);
+  if (badName.empty()) {
+    return problem
+        .append(
+            " lies too deep for DOS (a current directory has at most 64 characters): start higher "
+            "up, or map ORLAN_DRIVE_")
+        .append(1, drive)
+        .append(" to a folder nearer to it");
+  }
+  return problem.append(" is below \"")
+      .append(badName)
+      .append(
+          "\", which is no DOS name (at most 8 characters, a dot and 3 more, without blanks "
+          "or \" * + , . / : ; < = > ? [ \\ ] |): start elsewhere, or map ORLAN_DRIVE_")
+      .append(1, drive)
+      .append(" to a folder below that name");
 }
 
 // Makes current the drive that holds the start directory (the deepest root that does), with
 // the start directory as its current one; otherwise C:, or the first drive there is.
-void SelectStartDrive() {
+bool SelectStartDrive(std::string& problem) {
   char start[PATH_MAX];
   int best = -1;
   if (getcwd(start, sizeof start) != nullptr) {
@@ -76,14 +98,18 @@ void SelectStartDrive() {
         best = index;
     }
     if (best >= 0) {
-      DriveState& drive = drives[static_cast<std::size_t>(best)];
+      const DriveState& drive = drives[static_cast<std::size_t>(best)];
       currentDrive = Letter(best);
-      ChangeToHostDir(currentDrive, where.substr(drive.Root.View().size()));
-      return;
+      std::string_view badName;
+      if (ChangeToHostDir(currentDrive, where.substr(drive.Root.View().size()), badName))
+        return true;
+      problem = StartProblem(where, currentDrive, badName);
+      return false;
     }
   }
   DosDriveList letters = DosDriveLetters();
   if (MappedDrive('C') == nullptr && !letters.Empty()) currentDrive = letters.View()[0];
+  return true;
 }
 
 }  // namespace
@@ -104,7 +130,7 @@ std::string_view DosDriveCurrentDir(char drive) {
   return state == nullptr ? std::string_view("\\") : state->CurrentDir.View();
 }
 
-void DosMapDrivesFromEnvironment() {
+bool DosMapDrivesFromEnvironment(std::string& problem) {
   DosUnmapDrives();
   bool mapped = false;
   for (int index = 0; index < 26; ++index) {
@@ -115,7 +141,7 @@ void DosMapDrivesFromEnvironment() {
   }
   char start[PATH_MAX];
   if (!mapped && getcwd(start, sizeof start) != nullptr) DosMapDrive('C', start);
-  SelectStartDrive();
+  return SelectStartDrive(problem);
 }
 
 DosError DosMapDrive(char drive, std::string_view hostDir) {

@@ -4,9 +4,12 @@
 // The mapping comes from ORLAN_DRIVE_A .. ORLAN_DRIVE_Z (each naming a host directory);
 // with none set, drive C: is the directory the program was started in. The drive that
 // holds the start directory becomes current, with the start directory as its current one.
+// A start directory that a drive holds but DOS cannot name (below a host name that is no DOS
+// name, or deeper than a current directory may be) is no place to work in: the program ends.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "ui/dos/DosError.h"
@@ -21,8 +24,10 @@ using DosPathText = FixedText<DosMaxPath>;
 using DosDriveList = FixedText<26>;
 
 // Drops every mapping and open file, then maps the drives from the environment as above.
-// Programs call it once at start; tests call DosMapDrive instead.
-void DosMapDrivesFromEnvironment();
+// Programs call it once at start, before they take the screen; tests call DosMapDrive
+// instead. False, with the reason for the program's error line in `problem` (host text),
+// when the start directory cannot be the current one.
+[[nodiscard]] bool DosMapDrivesFromEnvironment(std::string& problem);
 // Maps `drive` (either case) to an existing host directory, its current directory the root.
 // InvalidDrive for a letter outside A-Z, PathNotFound when `hostDir` is no directory.
 DosError DosMapDrive(char drive, std::string_view hostDir);

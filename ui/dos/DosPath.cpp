@@ -1,7 +1,7 @@
 // Path resolution in two steps: the DOS path is first reduced by the DOS rules alone (drive,
-// current directory, "." and "..") to a list of names, which gives the canonical path; the
-// names are then looked up on the host one directory at a time, ignoring case, with every
-// link checked so that the walk never leaves the drive's root.
+// current directory, "." and "..", each name cut as DOS cuts it) to a list of names, which
+// gives the canonical path; the names are then looked up on the host one directory at a time,
+// ignoring case, with every link checked so that the walk never leaves the drive's root.
 #include "ui/dos/DosPath.h"
 
 #include <dirent.h>
@@ -12,7 +12,6 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "ui/dos/detail/DosLayer.h"
 #include "ui/screen/Cp437.h"
@@ -20,11 +19,48 @@
 namespace ui {
 namespace {
 
+constexpr std::size_t BaseLength = 8;
+constexpr std::size_t ExtensionLength = 3;
 // Every name takes at least two bytes of the canonical path ("\" and one character).
 constexpr std::size_t MaxNames = DosMaxPath / 2;
 
+bool AllowedInName(char ch) {
+  const auto code = static_cast<std::uint8_t>(ch);
+  if (code >= 0x80) return true;
+  if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9')) return true;
+  return ch != '\0' && std::strchr("!#$%&'()-@^_`{}~", ch) != nullptr;
+}
+
+// The name cut as DOS cuts it, in the case given: false when DOS refuses it.
+bool CutName(std::string_view name, DosNameText& cut) {
+  const std::size_t dot = name.find('.');
+  const std::string_view base = name.substr(0, dot);
+  const std::string_view extension =
+      dot == std::string_view::npos ? std::string_view() : name.substr(dot + 1);
+  if (base.empty() || extension.find('.') != std::string_view::npos) return false;
+  for (char ch : base) {
+    if (!AllowedInName(ch)) return false;
+  }
+  for (char ch : extension) {
+    if (!AllowedInName(ch)) return false;
+  }
+  cut.Assign(base.substr(0, BaseLength));
+  if (!extension.empty()) cut.Append(".").Append(extension.substr(0, ExtensionLength));
+  return true;
+}
+
+DosNameText Upper(const DosNameText& name) {
+  DosNameText upper;
+  for (char ch : name.View()) {
+    const char cased = static_cast<char>(UpperCp437(static_cast<std::uint8_t>(ch)));
+    upper.Append(std::string_view(&cased, 1));
+  }
+  return upper;
+}
+
+// The names of a path, cut but in the case given.
 struct NameList {
-  std::array<std::string_view, MaxNames> Names;
+  std::array<DosNameText, MaxNames> Names;
   std::size_t Count = 0;
 };
 
@@ -39,10 +75,31 @@ DosError ApplyNames(std::string_view text, NameList& list) {
       if (list.Count > 0) --list.Count;
       continue;
     }
-    if (!DosIsValidName(name) || list.Count == MaxNames) return DosError::PathNotFound;
-    list.Names[list.Count++] = name;
+    if (list.Count == MaxNames || !CutName(name, list.Names[list.Count]))
+      return DosError::PathNotFound;
+    ++list.Count;
   }
   return DosError::None;
+}
+
+// The drive `dosPath` names (or the current one) and the names it leads to from that
+// drive's root.
+DosError ReduceToNames(std::string_view dosPath, char& drive, NameList& list) {
+  if (dosPath.empty()) return DosError::PathNotFound;
+  drive = DosCurrentDrive();
+  if (dosPath.size() >= 2 && dosPath[1] == ':') {
+    if (!DosDriveExists(dosPath[0])) return DosError::InvalidDrive;
+    drive = static_cast<char>('A' + DosDriveIndex(dosPath[0]));
+    dosPath.remove_prefix(2);
+  }
+  // A drive whose folder has gone is no drive at all, as one never mapped.
+  const HostPath* root = DosDriveRoot(drive);
+  struct stat rootInfo;
+  if (root == nullptr || stat(root->CString(), &rootInfo) != 0 || !S_ISDIR(rootInfo.st_mode))
+    return DosError::InvalidDrive;
+  const bool absolute = !dosPath.empty() && (dosPath[0] == '\\' || dosPath[0] == '/');
+  if (!absolute) ApplyNames(DosDriveCurrentDir(drive), list);
+  return ApplyNames(dosPath, list);
 }
 
 DosError BuildCanonical(char drive, const NameList& list, DosPathText& dos) {
@@ -51,54 +108,44 @@ DosError BuildCanonical(char drive, const NameList& list, DosPathText& dos) {
   text[length++] = drive;
   text[length++] = ':';
   for (std::size_t i = 0; i < list.Count; ++i) {
-    if (length + 1 + list.Names[i].size() > DosMaxPath) return DosError::PathNotFound;
+    const DosNameText form = Upper(list.Names[i]);
+    if (length + 1 + form.Size() > DosMaxPath) return DosError::PathNotFound;
     text[length++] = '\\';
-    for (char ch : list.Names[i])
-      text[length++] = static_cast<char>(UpperCp437(static_cast<std::uint8_t>(ch)));
+    form.View().copy(text + length, form.Size());
+    length += form.Size();
   }
   if (list.Count == 0) text[length++] = '\\';
   dos.Assign({text, length});
   return DosError::None;
 }
 
-// Finds the entry of `dir` named `dosName`: the exact spelling first, else the first name
-// (in byte order) that equals it ignoring case. `found` false when there is none.
-DosError FindEntry(const HostPath& dir, std::string_view dosName, HostPath& entry, bool& found) {
-  found = false;
-  entry = dir;
-  if (!entry.AppendComponent(Cp437ToUtf8(dosName))) return DosError::PathNotFound;
+bool Exists(const HostPath& entry) {
   struct stat info;
-  if (lstat(entry.CString(), &info) == 0) return found = true, DosError::None;
-  DIR* stream = opendir(dir.CString());
-  if (stream == nullptr) return DosErrorFromErrno(errno);
-  std::string best;
-  std::string candidate;
-  while (const dirent* item = readdir(stream)) {
-    std::string_view hostName = item->d_name;
-    if (!DosNameOfHostName(hostName, candidate) || !SameIgnoringCase(candidate, dosName)) continue;
-    if (!found || hostName < best) best = hostName;
-    found = true;
-  }
-  closedir(stream);
-  if (!found) return DosError::None;
-  entry = dir;
-  return entry.AppendComponent(best) ? DosError::None : DosError::PathNotFound;
+  return lstat(entry.CString(), &info) == 0;
+}
+
+// Walks on from the real directory behind `entry`, so that a link inside the drive is taken
+// once.
+DosError EnterDirectory(const HostPath& entry, HostPath& dir) {
+  char real[PATH_MAX];
+  if (realpath(entry.CString(), real) == nullptr || !dir.Assign(real))
+    return DosError::PathNotFound;
+  return DosError::None;
 }
 
 }  // namespace
 
-bool DosIsValidName(std::string_view name) {
-  if (name.find_first_not_of('.') == std::string_view::npos) return false;
-  for (char ch : name) {
-    auto code = static_cast<std::uint8_t>(ch);
-    if (code < 0x20 || std::strchr("*?<>|\":/\\", ch) != nullptr) return false;
-  }
+bool DosNameForm(std::string_view name, DosNameText& form) {
+  DosNameText cut;
+  if (!CutName(name, cut)) return false;
+  form = Upper(cut);
   return true;
 }
 
 bool DosNameOfHostName(std::string_view hostName, std::string& dosName) {
   dosName = Utf8ToCp437(hostName, 0);
-  return DosIsValidName(dosName) && Cp437ToUtf8(dosName) == hostName;
+  DosNameText cut;
+  return CutName(dosName, cut) && cut.Size() == dosName.size() && Cp437ToUtf8(dosName) == hostName;
 }
 
 DosError DosExamineEntry(const HostPath& entry, char drive, DosEntryKind& kind,
@@ -124,61 +171,93 @@ DosError DosExamineEntry(const HostPath& entry, char drive, DosEntryKind& kind,
   return DosError::None;
 }
 
-DosError DosResolvePath(std::string_view dosPath, DosResolvedPath& resolved) {
-  resolved.Kind = DosEntryKind::Missing;
-  if (dosPath.empty()) return DosError::PathNotFound;
-  char drive = DosCurrentDrive();
-  if (dosPath.size() >= 2 && dosPath[1] == ':') {
-    if (!DosDriveExists(dosPath[0])) return DosError::InvalidDrive;
-    drive = static_cast<char>('A' + DosDriveIndex(dosPath[0]));
-    dosPath.remove_prefix(2);
+DosError DosPathResolver::ListFolder(const HostPath& dir) {
+  if (listed_.View() == dir.View()) return DosError::None;
+  listed_.Clear();
+  names_.clear();
+  DIR* stream = opendir(dir.CString());
+  if (stream == nullptr) return DosErrorFromErrno(errno);
+  std::string dosName;
+  while (const dirent* item = readdir(stream)) {
+    const std::string_view hostName = item->d_name;
+    if (!DosNameOfHostName(hostName, dosName)) continue;
+    names_.append(UpperCp437(dosName)).push_back('\0');
+    names_.append(hostName).push_back('\0');
   }
-  const HostPath* root = DosDriveRoot(drive);
-  // A drive whose folder has gone is no drive at all, as one never mapped.
-  struct stat rootInfo;
-  if (root == nullptr || stat(root->CString(), &rootInfo) != 0 || !S_ISDIR(rootInfo.st_mode))
-    return DosError::InvalidDrive;
+  closedir(stream);
+  listed_ = dir;
+  return DosError::None;
+}
 
+// The entry of `dir` for the name `given` (cut, in the case given) with the DOS form `form`:
+// the spelling given, else the DOS form, else the first host name in byte order whose DOS
+// name is `form` ignoring case. `found` false when there is none.
+DosError DosPathResolver::FindEntry(const HostPath& dir, std::string_view given,
+                                    std::string_view form, HostPath& entry, bool& found) {
+  found = true;
+  entry = dir;
+  if (!entry.AppendComponent(Cp437ToUtf8(given))) return DosError::PathNotFound;
+  if (Exists(entry)) return DosError::None;
+  entry = dir;
+  if (given != form && entry.AppendComponent(Cp437ToUtf8(form)) && Exists(entry))
+    return DosError::None;
+  if (DosError error = ListFolder(dir); error != DosError::None) return error;
+  std::string_view best;
+  for (std::string_view rest = names_; !rest.empty();) {
+    const std::string_view upper = rest.substr(0, rest.find('\0'));
+    rest.remove_prefix(upper.size() + 1);
+    const std::string_view hostName = rest.substr(0, rest.find('\0'));
+    rest.remove_prefix(hostName.size() + 1);
+    if (upper == form && (best.empty() || hostName < best)) best = hostName;
+  }
+  found = !best.empty();
+  entry = dir;
+  if (found && !entry.AppendComponent(best)) return DosError::PathNotFound;
+  return DosError::None;
+}
+
+DosError DosPathResolver::Resolve(std::string_view dosPath, DosResolvedPath& resolved) {
+  resolved.Kind = DosEntryKind::Missing;
   NameList list;
-  bool absolute = !dosPath.empty() && (dosPath[0] == '\\' || dosPath[0] == '/');
-  if (!absolute) ApplyNames(DosDriveCurrentDir(drive), list);
-  if (DosError error = ApplyNames(dosPath, list); error != DosError::None) return error;
-  resolved.Drive = drive;
-  if (DosError error = BuildCanonical(drive, list, resolved.Dos); error != DosError::None)
+  if (DosError error = ReduceToNames(dosPath, resolved.Drive, list); error != DosError::None)
     return error;
-  resolved.Name.Assign(list.Count == 0 ? std::string_view() : list.Names[list.Count - 1]);
+  if (DosError error = BuildCanonical(resolved.Drive, list, resolved.Dos); error != DosError::None)
+    return error;
+  resolved.Name = list.Count == 0 ? DosNameText() : Upper(list.Names[list.Count - 1]);
 
-  resolved.Host = *root;
+  resolved.Host = *DosDriveRoot(resolved.Drive);
   resolved.Kind = DosEntryKind::Directory;
   HostPath entry;
   for (std::size_t i = 0; i < list.Count; ++i) {
-    bool last = i + 1 == list.Count;
+    const bool last = i + 1 == list.Count;
+    const DosNameText form = Upper(list.Names[i]);
     bool found = false;
-    if (DosError error = FindEntry(resolved.Host, list.Names[i], entry, found);
+    if (DosError error = FindEntry(resolved.Host, list.Names[i].View(), form.View(), entry, found);
         error != DosError::None)
       return error;
     if (!found) {
       if (!last) return DosError::PathNotFound;
       resolved.Kind = DosEntryKind::Missing;
-      return resolved.Host.AppendComponent(Cp437ToUtf8(list.Names[i])) ? DosError::None
-                                                                       : DosError::PathNotFound;
+      return resolved.Host.AppendComponent(Cp437ToUtf8(form.View())) ? DosError::None
+                                                                     : DosError::PathNotFound;
     }
     std::uint64_t size = 0;
-    if (DosError error = DosExamineEntry(entry, drive, resolved.Kind, size);
+    if (DosError error = DosExamineEntry(entry, resolved.Drive, resolved.Kind, size);
         error != DosError::None)
       return error;
     if (last) {
       resolved.Host = entry;
     } else if (resolved.Kind != DosEntryKind::Directory) {
       return DosError::PathNotFound;
-    } else {
-      // Walk on from the real directory, so that a link inside the drive is taken once.
-      char real[PATH_MAX];
-      if (realpath(entry.CString(), real) == nullptr || !resolved.Host.Assign(real))
-        return DosError::PathNotFound;
+    } else if (DosError error = EnterDirectory(entry, resolved.Host); error != DosError::None) {
+      return error;
     }
   }
   return DosError::None;
+}
+
+DosError DosResolvePath(std::string_view dosPath, DosResolvedPath& resolved) {
+  return DosPathResolver().Resolve(dosPath, resolved);
 }
 
 }  // namespace ui

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "ui/dos/DosError.h"
@@ -22,9 +21,6 @@ std::string_view DosDriveCurrentDir(char drive);
 
 void DosCloseAllFiles();
 
-// The CP437 name a DOS program uses for the host name `hostName`; false when there is none
-// (a character CP437 lacks, or one DOS forbids in names).
-bool DosNameOfHostName(std::string_view hostName, std::string& dosName);
 // What the existing host entry `entry` on `drive` is, following a link only when it stays
 // inside the drive: AccessDenied for a link out of it or to nothing, and for an entry that
 // is neither file nor directory. `size` is the file's length.
