@@ -322,7 +322,8 @@ TEST_F(FlowTest, ADirectoryTooLongForTheLauncherLineInstallsNothing) {
     }
     installer::InstallerEnd end = Run({K(' '), K('y'), Enter, ui::KeyEnd, Enter, K('x')});
     EXPECT_EQ(end.ExitCode, 0);
-    EXPECT_EQ(installer::Installer().InstallPath.View().size(), 53u);
+    ASSERT_TRUE(installer::Installer().InstallPath);
+    EXPECT_EQ(installer::Installer().InstallPath->View().size(), 53u);
     EXPECT_EQ(Files(), before);
     EXPECT_EQ(FileBytes(Root / "AUTOEXEC.BAT"), "PATH=C:\\DOS\r\n");
     EXPECT_EQ(Console().Waits.back().Text(3, 5, 75),
