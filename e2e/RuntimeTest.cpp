@@ -179,15 +179,15 @@ TEST_F(RuntimeE2e, DosLeavesTheBatchForTheLauncherAndEscEndsWithSixteen) {
   Keys({"Enter"});
   e2e::ExpectTerminalGivenBack(*session_);
   EXPECT_EQ(e2e::ReportedStatus(*session_), 0);
-  EXPECT_EQ(drive_.Bytes("omenudos.bat"), MakeCommands);
+  EXPECT_EQ(drive_.Bytes("OMENUDOS.BAT"), MakeCommands);
   EXPECT_FALSE(drive_.Exists("made.txt")) << "the launcher runs it, not omenu";
 
-  fs::remove(drive_.Dir / "omenudos.bat");
+  fs::remove(drive_.Dir / "OMENUDOS.BAT");
   Start("--dos " + MenuFile());
   Keys({"Escape"});
   e2e::ExpectTerminalGivenBack(*session_);
   EXPECT_EQ(e2e::ReportedStatus(*session_), 16);
-  EXPECT_FALSE(drive_.Exists("omenudos.bat"));
+  EXPECT_FALSE(drive_.Exists("OMENUDOS.BAT"));
 }
 
 // As an account's login shell: argv[0] begins with '-', SHELL names omenu itself, the home

@@ -1,6 +1,7 @@
 // showmenu LIB NAME: a menu from a menu library, shown in the terminal until an item is
 // chosen or Esc leaves it; the chosen item's key on standard output.
 #include <cstdio>
+#include <string>
 
 #include "menu/LibraryFile.h"
 #include "menu/MenuLoop.h"
@@ -15,7 +16,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   // Drive C: is the current directory; the library is a DOS path on it.
-  ui::DosMapDrivesFromEnvironment();
+  std::string problem;
+  if (!ui::DosMapDrivesFromEnvironment(problem)) {
+    std::fprintf(stderr, "showmenu: %s\n", problem.c_str());
+    return 1;
+  }
   menu::MenuHandle shown = menu::ReadMenu(argv[1], argv[2], nullptr);
   if (const std::uint8_t error = menu::MenuError(); error != menu::ErrorNone || !shown) {
     std::fprintf(stderr, "showmenu: cannot read %s from %s (menu error %d)\n", argv[2], argv[1],

@@ -69,7 +69,7 @@ TEST_F(OmenuProgram, AFileThatCannotBeTakenIsReportedBeforeTheScreen) {
     EXPECT_EQ(run.Out, "");
     EXPECT_EQ(run.Err, c.Err);
   }
-  EXPECT_FALSE(fs::exists(dir_ / "omenudos.bat"));
+  EXPECT_FALSE(fs::exists(dir_ / "OMENUDOS.BAT"));
 }
 
 }  // namespace

@@ -117,13 +117,17 @@ TEST_F(FileReplace, NamesOfTheCallersChoosing) {
 // command file editor's) is not touched.
 TEST_F(FileReplace, WithoutABackupTheOldFileGoesAndNoOtherNameIsTouched) {
   PutFile(Root / "OMENUDOS.BAK", "the editor's backup");
-  for (const char* old : {"", "old"}) {
-    if (*old != '\0') PutFile(Root / "omenudos.bat", old);
+  // A new file gets its DOS name; an old one keeps its own.
+  for (const char* old : {"", "omenudos.bat"}) {
+    SCOPED_TRACE(old);
+    const fs::path made = Root / (*old == '\0' ? "OMENUDOS.BAT" : old);
+    if (*old != '\0') PutFile(made, "old");
     PutFile(Root / "omenudos.$$$", "new");
     EXPECT_EQ(ui::ReplaceFileWithoutBackup("omenudos.$$$", "omenudos.bat").Failed,
               ui::ReplaceStep::Done);
-    EXPECT_EQ(FileBytes(Root / "omenudos.bat"), "new");
+    EXPECT_EQ(FileBytes(made), "new");
     EXPECT_FALSE(fs::exists(Root / "omenudos.$$$"));
+    fs::remove(made);
   }
   EXPECT_EQ(FileBytes(Root / "OMENUDOS.BAK"), "the editor's backup");
   EXPECT_EQ(ui::ReplaceFileWithoutBackup("omenudos.bat", "OMENUDOS.BAT").Failed,
