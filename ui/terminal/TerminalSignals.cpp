@@ -175,7 +175,7 @@ void ArmSignals(int modesFd, int outputFd) {
 void SetResetBytes(std::string_view bytes) {
   const int next = saved.resetInUse == 0 ? 1 : 0;
   std::size_t length = std::min(bytes.size(), sizeof saved.reset[next]);
-  std::memcpy(saved.reset[next], bytes.data(), length);
+  if (length > 0) std::memcpy(saved.reset[next], bytes.data(), length);
   saved.resetLength[next] = length;
   std::atomic_signal_fence(std::memory_order_seq_cst);
   saved.resetInUse = next;
