@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 build=${1:-build-tidy}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DORLAN_BENCHMARKS=OFF >/dev/null
-run-clang-tidy -p "$build" -quiet -j "$(nproc)" "$PWD/(ui|menu|builder|installer|orlanlib)/"
+run-clang-tidy -p "$build" -quiet -j "$(nproc)" "$PWD/(ui|menu|builder|installer|orlanlib|runtime|examples)/"
