@@ -174,6 +174,27 @@ TEST_F(RuntimeE2e, ChoosePrintsTheKeyAndEscEndsWithOne) {
   }
 }
 
+// F1 over the menu: its keys and what a choice does in the mode, in the menu's own colours;
+// a key puts the screen back cell for cell and the menu goes on.
+TEST_F(RuntimeE2e, F1ShowsTheKeysOverTheMenuAndAKeyPutsTheScreenBack) {
+  Start("--dos " + MenuFile());
+  const auto before = session_->Cells();
+  Keys({"F1"});
+  ASSERT_TRUE(session_->WaitForText("Keys: the menu")) << session_->Text();
+  const std::string screen = session_->Text();
+  EXPECT_NE(screen.find("║ arrow keys          move between items; open and close pull-downs"),
+            std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("choosing an item leaves its commands for the launcher"),
+            std::string::npos);
+  EXPECT_NE(screen.find("║ F1                  this list of keys"), std::string::npos);
+  Keys({"Escape"});
+  EXPECT_TRUE(session_->Cells() == before) << session_->Text();
+  Keys({"Escape"});
+  e2e::ExpectTerminalGivenBack(*session_);
+  EXPECT_EQ(e2e::ReportedStatus(*session_), 16) << "the second Esc left the menu";
+}
+
 TEST_F(RuntimeE2e, DosLeavesTheBatchForTheLauncherAndEscEndsWithSixteen) {
   Start("--dos " + MenuFile());
   Keys({"Enter"});

@@ -10,6 +10,7 @@
 #include "DosBatch.h"
 #include "MenuFile.h"
 #include "RunMenu.h"
+#include "RuntimeKeys.h"
 #include "RuntimeOptions.h"
 #include "ShellScript.h"
 #include "ui/dos/DosFile.h"
@@ -54,11 +55,14 @@ int Run(int argc, char** argv) {
   ui::TerminalGuard terminal = ui::StartTerminal(ui::ScreenOutput::ControllingTerminal);
   // StartTerminal has said why.
   if (!terminal) return options.Mode == RuntimeMode::Dos ? ExitErrorDos : ExitError;
-  const MenuOutcome outcome = RunMenu(*file.Source.Menu, [&](menu::ItemKey key) {
-    if (options.Mode != RuntimeMode::Commands) return true;
-    RunItemCommands(terminal, file, key);
-    return false;
-  });
+  const MenuOutcome outcome = RunMenu(
+      *file.Source.Menu,
+      [&](menu::ItemKey key) {
+        if (options.Mode != RuntimeMode::Commands) return true;
+        RunItemCommands(terminal, file, key);
+        return false;
+      },
+      std::span(&ChoiceLine(options.Mode), 1));
   terminal.Release();
   if (outcome.OutOfMemory) return Fail(options.Mode, "not enough memory for the menu");
 

@@ -1,5 +1,7 @@
 #include "RunMenu.h"
 
+#include "RuntimeKeys.h"
+#include "menu/KeyHelpColors.h"
 #include "menu/MenuLoop.h"
 #include "ui/input/Mouse.h"
 #include "ui/screen/Screen.h"
@@ -18,13 +20,30 @@ void ShowPointer() {
   ui::ShowMousePointer();
 }
 
+// The engine's Help command does nothing: its keys end the choice instead, by a command
+// of their own, and the loop shows the keys.
+constexpr std::uint8_t HelpCommand = menu::CommandChoose;
+
+void TakeHelpKeys() {
+  menu::BindMenuKey(HelpCommand, 1, ui::KeyF(1), 0);
+  menu::BindMenuKey(HelpCommand, 1, ui::MouseLeftRight, 0);
+}
+
+void ShowKeys(const menu::Menu& menu, std::span<const ui::KeyHelpLine> choiceHelp) {
+  const ui::ColorSet colors =
+      menu.Root ? menu::KeyHelpColors(menu.Root->Colors) : ui::DefaultColorSet();
+  ui::ShowKeyHelp(" Keys: the menu ", {RuntimeKeys(), choiceHelp}, &colors);
+}
+
 }  // namespace
 
-MenuOutcome RunMenu(menu::Menu& menu, const ChoiceHandler& onChoice) {
+MenuOutcome RunMenu(menu::Menu& menu, const ChoiceHandler& onChoice,
+                    std::span<const ui::KeyHelpLine> choiceHelp) {
   ui::ClearScreen();
   ui::HideCursor();
   ui::SetColorMapping(false);
   if (ui::MouseInstalled()) ShowPointer();
+  TakeHelpKeys();
   MenuOutcome outcome;
   for (;;) {
     std::uint8_t lastKey = 0;
@@ -34,6 +53,10 @@ MenuOutcome RunMenu(menu::Menu& menu, const ChoiceHandler& onChoice) {
       break;
     }
     if (menu::LastMenuCommand() == menu::CommandQuit) break;
+    if (menu::LastMenuCommand() == HelpCommand) {
+      ShowKeys(menu, choiceHelp);
+      continue;
+    }
     if (onChoice(key)) {
       outcome.Chosen = true;
       outcome.Key = key;

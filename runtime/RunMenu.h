@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "menu/MenuModel.h"
+#include "ui/widgets/KeyHelp.h"
 
 namespace runtime {
 
@@ -18,7 +19,9 @@ struct MenuOutcome {
 // on with the menu as it stands (the item current).
 using ChoiceHandler = std::function<bool(menu::ItemKey key)>;
 
-// Clears the screen, sets up the mouse as the builder does, and runs the loop.
-MenuOutcome RunMenu(menu::Menu& menu, const ChoiceHandler& onChoice);
+// Clears the screen, sets up the mouse as the builder does, and runs the loop. F1 and both
+// mouse buttons show the menu's keys, then `choiceHelp`, in the colours of its top box.
+MenuOutcome RunMenu(menu::Menu& menu, const ChoiceHandler& onChoice,
+                    std::span<const ui::KeyHelpLine> choiceHelp = {});
 
 }  // namespace runtime

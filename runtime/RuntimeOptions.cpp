@@ -38,11 +38,13 @@ constexpr std::string_view Statuses =
 
 std::string HelpText() {
   std::string help(About);
-  for (const RuntimeKey& key : RuntimeKeys()) {
+  const auto list = [&help](const ui::KeyHelpLine& key) {
     std::string keys = "  " + std::string(key.Keys);
     keys.resize(std::max<std::size_t>(keys.size() + 1, 22), ' ');
-    help += keys + std::string(key.Does) + "\n";
-  }
+    help += keys + std::string(key.Text) + "\n";
+  };
+  for (const ui::KeyHelpLine& key : RuntimeKeys()) list(key);
+  list(ui::HelpKeyLine);
   return help + std::string(Statuses);
 }
 

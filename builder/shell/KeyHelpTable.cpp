@@ -6,6 +6,7 @@
 
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandTable.h"
+#include "menu/KeyHelpColors.h"
 
 namespace builder {
 namespace {
@@ -68,7 +69,7 @@ constexpr KeyHelpLine LoopMouse = {
     "mouse", "moving it is as the arrows; either button: done", {{{MouseLeft}, {MouseRight}}}};
 
 constexpr KeyHelpLine MoveItemLines[] = {
-    {"arrows", "move the item a column along its bar or a row down its list", Arrows},
+    {"arrows", "move the item a column in a bar, a row in a list", Arrows},
     {"Home PgUp End PgDn", "as the arrows of their directions", Diagonals},
     LoopEnd,
     LoopMouse,
@@ -166,19 +167,6 @@ std::string_view WithoutLeadingBlank(std::string_view text) {
   return !text.empty() && text.front() == ' ' ? text.substr(1) : text;
 }
 
-ui::ColorSet LookColors() {
-  const menu::MenuColors& look = Builder().Look.Menu;
-  ui::ColorSet colors;
-  const auto set = [&](ui::ColorRole role, std::uint8_t attr) {
-    colors.Pairs[static_cast<std::size_t>(role) - 1] = {attr, attr};
-  };
-  set(ui::ColorRole::ListFrame, look.FrameColor);
-  set(ui::ColorRole::ListHeader, look.HeaderColor);
-  set(ui::ColorRole::ListMark, look.HiliteColor);
-  set(ui::ColorRole::ListText, look.BodyColor);
-  return colors;
-}
-
 }  // namespace
 
 std::span<const KeyHelpLine> KeyHelpLines(HelpPlace place) {
@@ -201,7 +189,7 @@ std::span<const KeyHelpLine> ShortcutHelpLines() {
 
 void ShowKeyHelp(HelpPlace place, std::span<const KeyHelpLine> extra) {
   const Place& at = PlaceOf(place);
-  const ui::ColorSet colors = LookColors();
+  const ui::ColorSet colors = menu::KeyHelpColors(Builder().Look.Menu);
   if (place == HelpPlace::CommandMenu) {
     ui::ShowKeyHelp(at.Title, {at.Lines, ShortcutHelpLines(), extra}, &colors);
   } else {

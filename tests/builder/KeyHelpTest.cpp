@@ -60,6 +60,27 @@ TEST_F(BuilderTest, EveryKeyOfTheMenusStandsOnAHelpLine) {
   }
 }
 
+// Every place's window shows its lines whole: all of them, no text cut at the edge.
+TEST_F(BuilderTest, EveryPlacesLinesFitTheWindow) {
+  for (int p = 0; p <= static_cast<int>(HelpPlace::DosCommands); ++p) {
+    const auto place = static_cast<HelpPlace>(p);
+    std::vector<ui::KeyHelpLine> lines(builder::KeyHelpLines(place).begin(),
+                                       builder::KeyHelpLines(place).end());
+    if (place == HelpPlace::CommandMenu) {
+      lines.insert(lines.end(), builder::ShortcutHelpLines().begin(),
+                   builder::ShortcutHelpLines().end());
+    }
+    std::size_t keys = 2;  // F1
+    std::size_t texts = 0;
+    for (const ui::KeyHelpLine& line : lines) {
+      keys = std::max(keys, line.Keys.size());
+      texts = std::max(texts, line.Text.size());
+    }
+    EXPECT_LE(keys + texts, ui::KeyHelpRoom) << "place " << p;
+    EXPECT_LE(lines.size() + 1, static_cast<std::size_t>(ui::StandardHeight - 2)) << "place " << p;
+  }
+}
+
 TEST(KeyHelpTableTest, EveryKeyOfTheCursorKeyLoopsStandsOnAHelpLine) {
   const HelpPlace loops[] = {HelpPlace::MoveItem, HelpPlace::Order,  HelpPlace::MoveBox,
                              HelpPlace::Resize,   HelpPlace::Colors, HelpPlace::SelectChar};

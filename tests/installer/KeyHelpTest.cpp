@@ -49,6 +49,19 @@ TEST_F(InstallerKeyHelpTest, EveryAnswerOfTheQuestionsStandsOnAHelpLine) {
   }
 }
 
+TEST(InstallerKeyHelpTableTest, EveryPlacesLinesFitTheWindow) {
+  for (HelpPlace place :
+       {HelpPlace::YesNo, HelpPlace::EditChoice, HelpPlace::Drives, HelpPlace::Directories}) {
+    std::size_t keys = 2;  // F1
+    std::size_t texts = 0;
+    for (const ui::KeyHelpLine& line : installer::KeyHelpLines(place)) {
+      keys = std::max(keys, line.Keys.size());
+      texts = std::max(texts, line.Text.size());
+    }
+    EXPECT_LE(keys + texts, ui::KeyHelpRoom) << int(place);
+  }
+}
+
 TEST_F(InstallerKeyHelpTest, F1OverAQuestionShowsItsKeysAndTheQuestionGoesOn) {
   Key(ui::KeyF(1));
   Keys("xy");

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "RunMenu.h"
+#include "RuntimeKeys.h"
+#include "menu/MenuCommandKeys.h"
 #include "tests/menu/MenuFixture.h"
 #include "ui/console/KeyWord.h"
 
@@ -35,6 +37,54 @@ TEST_F(RunMenu, AChoiceThatEndsTheLoopIsTheOutcome) {
   const runtime::MenuOutcome outcome = runtime::RunMenu(*bar, [](menu::ItemKey) { return true; });
   EXPECT_TRUE(outcome.Chosen);
   EXPECT_EQ(outcome.Key, 23);
+}
+
+// F1 shows the menu's keys and what a choice does, in the colours of the top box; any key
+// closes it and the loop goes on where it was.
+TEST_F(RunMenu, F1ShowsTheKeysAndTheLoopGoesOn) {
+  menu::MenuHandle bar = BuildBar();
+  const ui::KeyHelpLine choice = {"", "a chosen item does this"};
+  console_.QueueKeys({ui::KeyF(1)});
+  EXPECT_THROW(runtime::RunMenu(
+                   *bar, [](menu::ItemKey) { return true; }, std::span(&choice, 1)),
+               ui::ScriptEnded);
+  const std::string screen = ui::ScreenText();
+  EXPECT_NE(screen.find(" Keys: the menu "), std::string::npos) << screen;
+  EXPECT_NE(screen.find("a chosen item does this"), std::string::npos);
+  EXPECT_NE(screen.find("F1                  this list of keys"), std::string::npos);
+
+  menu::ResetMenuEngine();
+  bar = BuildBar();
+  console_.QueueKeys({ui::KeyF(1), ui::KeyEsc, ui::KeyEnter, ui::KeyDown, ui::KeyEnter});
+  const runtime::MenuOutcome outcome = runtime::RunMenu(*bar, [](menu::ItemKey) { return true; });
+  EXPECT_TRUE(outcome.Chosen) << "Esc closed the window, not the menu";
+  EXPECT_EQ(outcome.Key, 12);
+}
+
+// Every binding of the engine's table, as the runtime uses it, stands on a line of its keys.
+TEST_F(RunMenu, EveryKeyOfTheMenuStandsOnAHelpLine) {
+  std::span<const std::uint8_t> table = menu::MenuCommandKeys();
+  for (std::size_t at = 0; table[at] != 0; at += table[at] + 1u) {
+    const std::uint8_t* keys = &table[at + 1];
+    const std::size_t count = table[at] - 1u;
+    const ui::KeyWord first = keys[0] != 0 ? keys[0] : static_cast<ui::KeyWord>(keys[1] << 8);
+    const std::size_t firstLength = keys[0] != 0 ? 1 : 2;
+    const char then = count > firstLength ? static_cast<char>(keys[firstLength] + 0x40) : 0;
+    EXPECT_TRUE(
+        ui::KeyHelpCovers({runtime::RuntimeKeys(), std::span(&ui::HelpKeyLine, 1)}, first, then))
+        << std::hex << first << " " << then;
+  }
+  // Shown whole: no text cut at the window's edge.
+  for (runtime::RuntimeMode mode :
+       {runtime::RuntimeMode::Commands, runtime::RuntimeMode::Choose, runtime::RuntimeMode::Dos}) {
+    std::size_t keys = 0;
+    std::size_t texts = runtime::ChoiceLine(mode).Text.size();
+    for (const ui::KeyHelpLine& line : runtime::RuntimeKeys()) {
+      keys = std::max(keys, line.Keys.size());
+      texts = std::max(texts, line.Text.size());
+    }
+    EXPECT_LE(keys + texts, ui::KeyHelpRoom);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -35,6 +36,9 @@ struct KeyHelpLine {
   // key by its character), followed by `then` when that is not 0.
   bool CoversKey(KeyWord key, char then = 0) const;
 };
+
+// Columns of the widest key column and text the window shows whole on an 80-column screen.
+inline constexpr std::size_t KeyHelpRoom = 74;
 
 // The line the window adds for F1.
 extern const KeyHelpLine HelpKeyLine;
