@@ -9,8 +9,8 @@
 namespace runtime {
 namespace {
 
-constexpr const char* Batch = "C:\\omenudos.bat";
-constexpr const char* Fresh = "C:\\omenudos.$$$";
+constexpr const char* Batch = "C:\\OMENUDOS.BAT";
+constexpr const char* Fresh = "C:\\OMENUDOS.$$$";
 
 ui::DosError WriteLines(const std::vector<std::string>& lines) {
   ui::DosHandle handle = ui::NoDosHandle;
@@ -43,7 +43,7 @@ bool WriteDosBatch(const std::string& folder, const std::vector<std::string>& li
     if (replaced.Failed == ui::ReplaceStep::RenameNew) ui::DosDeleteFile(Fresh);
   }
   if (failure == ui::DosError::None) return true;
-  error = folder + "/omenudos.bat: " + std::string(ui::DosErrorText(failure));
+  error = folder + "/OMENUDOS.BAT: " + std::string(ui::DosErrorText(failure));
   return false;
 }
 

@@ -24,12 +24,12 @@ class DosBatch : public ::testing::Test {
 
 TEST_F(DosBatch, TheLinesWithCrLfReplaceTheOldBatchAndNothingElse) {
   ScratchDrives::PutFile(dir_ / "OMENUDOS.BAK", "the editor's backup");
-  ScratchDrives::PutFile(dir_ / "omenudos.bat", "old\r\n");
+  ScratchDrives::PutFile(dir_ / "OMENUDOS.BAT", "old\r\n");
   std::string error;
   ASSERT_TRUE(runtime::WriteDosBatch(dir_.string(), {"CD \\WP", "WP \x82"}, error)) << error;
-  EXPECT_EQ(ScratchDrives::FileBytes(dir_ / "omenudos.bat"), "CD \\WP\r\nWP \x82\r\n");
+  EXPECT_EQ(ScratchDrives::FileBytes(dir_ / "OMENUDOS.BAT"), "CD \\WP\r\nWP \x82\r\n");
   EXPECT_EQ(ScratchDrives::FileBytes(dir_ / "OMENUDOS.BAK"), "the editor's backup");
-  EXPECT_FALSE(fs::exists(dir_ / "omenudos.$$$"));
+  EXPECT_FALSE(fs::exists(dir_ / "OMENUDOS.$$$"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 }
 
@@ -39,14 +39,14 @@ TEST_F(DosBatch, AFailureAtAnyStepKeepsTheOldFile) {
   for (ui::DosCall call : {ui::DosCall::Create, ui::DosCall::Write, ui::DosCall::Close,
                            ui::DosCall::Commit, ui::DosCall::Rename}) {
     SCOPED_TRACE(static_cast<int>(call));
-    ScratchDrives::PutFile(dir_ / "omenudos.bat", "old\r\n");
+    ScratchDrives::PutFile(dir_ / "OMENUDOS.BAT", "old\r\n");
     ui::DosFailCall(call, 1, ui::DosError::WriteFault);
     std::string error;
     EXPECT_FALSE(runtime::WriteDosBatch(dir_.string(), {"ECHO OFF", "CLS"}, error));
     ui::DosClearFaults();
-    EXPECT_EQ(error.rfind(dir_.string() + "/omenudos.bat: ", 0), 0u) << error;
-    EXPECT_EQ(ScratchDrives::FileBytes(dir_ / "omenudos.bat"), "old\r\n");
-    EXPECT_FALSE(fs::exists(dir_ / "omenudos.$$$"));
+    EXPECT_EQ(error.rfind(dir_.string() + "/OMENUDOS.BAT: ", 0), 0u) << error;
+    EXPECT_EQ(ScratchDrives::FileBytes(dir_ / "OMENUDOS.BAT"), "old\r\n");
+    EXPECT_FALSE(fs::exists(dir_ / "OMENUDOS.$$$"));
   }
   std::string error;
   EXPECT_FALSE(runtime::WriteDosBatch((dir_ / "gone").string(), {"CLS"}, error));
