@@ -8,7 +8,8 @@ build=${1:-build}
 cmake -S . -B "$build" -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target orlanscreens
 mkdir -p doc/images
-for scene in builder colours installer runtime; do
+scenes="builder colours installer runtime first-command first-design first-try"
+for scene in $scenes; do
   "$build/tools/screens/orlanscreens" "$scene" "doc/images/$scene.svg"
 done
-echo "Pictures in doc/images: builder colours installer runtime"
+echo "Pictures in doc/images: $scenes"

@@ -38,10 +38,10 @@ TEST(Scenes, EachReachesTheScreenItShows) {
     int Row;
     const char* Text;
   } cases[] = {
-      {"builder", 17, "Body"},
-      {"colours", 14, "72"},
-      {"installer", 10, "omenu"},
-      {"runtime", 7, "Spreadsheet"},
+      {"builder", 17, "Body"},          {"colours", 14, "72"},
+      {"installer", 10, "omenu"},       {"runtime", 7, "Spreadsheet"},
+      {"first-command", 10, "ls -l"},   {"first-design", 20, "List files"},
+      {"first-try", 25, "Key 2: date"},
   };
   for (const auto& c : cases) {
     std::string scratch = (fs::temp_directory_path() / "screens-XXXXXX").string();

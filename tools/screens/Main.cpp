@@ -18,7 +18,10 @@ namespace fs = std::filesystem;
 
 constexpr ui::ProgramDescription Program{
     .Name = "orlanscreens",
-    .Usage = "Usage: orlanscreens builder|colours|installer|runtime FILE.svg\n",
+    .Usage =
+        "Usage: orlanscreens SCENE FILE.svg\n"
+        "SCENE: builder, colours, installer, runtime, first-command, first-design or\n"
+        "first-try\n",
     .Help =
         "Writes the screen of the scene as an SVG picture. Each scene runs in a scratch\n"
         "folder of its own as drive C:, which it removes afterwards.\n",

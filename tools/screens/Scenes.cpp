@@ -115,6 +115,51 @@ void RuntimeScene(ui::HeadlessConsole& console, const fs::path& drive) {
   runtime::RunMenu(*file.Source.Menu, [](menu::ItemKey) { return true; });
 }
 
+// The README's first menu, typed as its reader types it into a fresh builder, up to the step
+// that the scene shows.
+enum class FirstMenuStep { Command, Designed, Tried };
+
+void TypeFirstMenu(ui::HeadlessConsole& console, FirstMenuStep upTo) {
+  struct Item {
+    const char* Name;
+    const char* Help;
+    const char* Command;
+  };
+  constexpr Item Items[] = {{"List files", "Show the files of this folder", "ls -l"},
+                            {"Show the date", "Today's date and time", "date"},
+                            {"Disk space", "How full the disks are", "df -h ."}};
+  for (const Item& item : Items) {
+    console.QueueKey(ui::KeyTab);
+    console.QueueText(item.Name);
+    console.QueueKey(ui::KeyEnter);
+    console.QueueText(item.Help);
+    console.QueueKey(ui::KeyEnter);
+    console.QueueText("d");  // Item > Dos Commands
+    console.QueueText(item.Command);
+    if (upTo == FirstMenuStep::Command) return;
+    console.QueueKey(ui::KeyCtrlF2);
+  }
+  // Submenu > Title, then the box dragged to the lower middle of the screen.
+  console.QueueKey(ui::KeyLeft);
+  console.QueueText("t Office ");
+  console.QueueKeys({ui::KeyEnter, ui::CtrlKey('D')});
+  for (int step = 0; step < 30; ++step) console.QueueKey(ui::KeyRight);
+  for (int step = 0; step < 17; ++step) console.QueueKey(ui::KeyDown);
+  console.QueueKey(ui::KeyEnter);
+  if (upTo == FirstMenuStep::Designed) return;
+  console.QueueKeys({ui::KeyF(9), ui::KeyDown, ui::KeyEnter});
+}
+
+// The builder from its start, on the keys queued; it ends where the keys run out.
+template <FirstMenuStep Step>
+void FirstMenuScene(ui::HeadlessConsole& console, const fs::path&) {
+  TypeFirstMenu(console, Step);
+  menu::ResetMenuEngine();
+  if (!builder::StartBuilder()) throw std::runtime_error("the builder did not start");
+  while (!builder::RunCommandTurn()) {
+  }
+}
+
 struct Scene {
   std::string_view Name;
   void (*Run)(ui::HeadlessConsole&, const fs::path&);
@@ -123,7 +168,10 @@ struct Scene {
 constexpr Scene Scenes[] = {{"builder", BuilderScene},
                             {"colours", ColoursScene},
                             {"installer", InstallerScene},
-                            {"runtime", RuntimeScene}};
+                            {"runtime", RuntimeScene},
+                            {"first-command", FirstMenuScene<FirstMenuStep::Command>},
+                            {"first-design", FirstMenuScene<FirstMenuStep::Designed>},
+                            {"first-try", FirstMenuScene<FirstMenuStep::Tried>}};
 
 }  // namespace
 
