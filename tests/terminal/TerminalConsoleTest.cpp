@@ -493,7 +493,8 @@ void LendForALine() {
     std::fflush(stdout);
     char line[64] = {};
     if (std::fgets(line, sizeof line, stdin) == nullptr) _exit(4);
-    std::printf("GOT %s", line);
+    // What a careless child leaves: a scroll region and insert mode.
+    std::printf("GOT %s\x1b[5;10r\x1b[4h", line);
     std::fflush(stdout);
     loan.WaitForKey("PROMPT");
   }
@@ -527,6 +528,8 @@ TEST(TerminalConsole, ALoanGivesTheShellsTerminalAndTakingItBackRepaintsOnce) {
   EXPECT_NE(back.find("\x1b[?1049h"), std::string::npos);
   EXPECT_NE(back.find("\x1b[?1003h"), std::string::npos);
   EXPECT_EQ(back.find("READY"), back.rfind("READY")) << "one full repaint";
+  EXPECT_LT(back.find("\x1b[1;25r"), back.find("READY")) << "the whole screen scrolls again";
+  EXPECT_LT(back.find("\x1b[4l"), back.find("READY")) << "insert mode off";
   EXPECT_FALSE(SameModes(child.ModesNow(), child.ModesAtStart()));
   // The menu's keys are its own again.
   child.Send("x");

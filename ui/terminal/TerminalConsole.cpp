@@ -367,6 +367,12 @@ void TerminalConsole::TakeBack() {
     resizeterm(size.ws_row, size.ws_col);
   }
   TakeResize();
+  // A child may have left a scroll region or insert mode, on which each cell sent would land
+  // elsewhere or push the rest of its row along.
+  std::string undo;
+  if (std::string csr(Capability("csr")); !csr.empty()) undo += tiparm(csr.c_str(), 0, LINES - 1);
+  undo += Capability("rmir");
+  WriteAll(outFd_, WithoutDelays(undo));
   ArmReset();
   renderer_->Invalidate();
 }
