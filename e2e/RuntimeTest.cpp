@@ -81,16 +81,18 @@ class RuntimeE2e : public ::testing::Test {
     }
     return -1;
   }
-  e2e::CellStyle StyleOf(const std::string& name) {
-    const int row = RowOf(name);
-    const std::string text = session_->Row(row);
+  // The column of an item's first letter; columns count characters, not bytes.
+  int ColumnOf(const std::string& name) {
+    const std::string text = session_->Row(RowOf(name));
     const std::size_t at = text.find(name);
-    // Columns count characters: the frame before the name is one each.
     int column = 1;
     for (std::size_t byte = 0; byte < at; ++byte) {
       if ((static_cast<unsigned char>(text[byte]) & 0xC0) != 0x80) ++column;
     }
-    return session_->CellAt(column, row).Style;
+    return column;
+  }
+  e2e::CellStyle StyleOf(const std::string& name) {
+    return session_->CellAt(ColumnOf(name), RowOf(name)).Style;
   }
 
   void Keys(std::initializer_list<std::string_view> names) {
@@ -158,7 +160,10 @@ TEST_F(RuntimeE2e, ChoosePrintsTheKeyAndEscEndsWithOne) {
     std::vector<std::string_view> Keys;
     std::string Printed;
   };
-  const Case cases[] = {{{"Down", "Enter"}, "STATUS=0 KEY=[2]"}, {{"Escape"}, "STATUS=1 KEY=[]"}};
+  // "Click" stands for a left click on Sleep, as the terminal reports it.
+  const Case cases[] = {{{"Down", "Enter"}, "STATUS=0 KEY=[2]"},
+                        {{"Click"}, "STATUS=0 KEY=[3]"},
+                        {{"Escape"}, "STATUS=1 KEY=[]"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Printed);
     e2e::SessionOptions options;
@@ -167,7 +172,15 @@ TEST_F(RuntimeE2e, ChoosePrintsTheKeyAndEscEndsWithOne) {
     session_ = std::make_unique<e2e::TmuxSession>(options);
     ASSERT_TRUE(session_->WaitForText("Quiet")) << session_->Text();
     ASSERT_TRUE(session_->WaitUntilSettled());
-    for (std::string_view key : c.Keys) Keys({key});
+    for (std::string_view key : c.Keys) {
+      if (key != "Click") {
+        Keys({key});
+        continue;
+      }
+      const std::string at =
+          std::to_string(ColumnOf("Sleep")) + ";" + std::to_string(RowOf("Sleep"));
+      session_->SendText("\x1b[<0;" + at + "M\x1b[<0;" + at + "m");
+    }
     e2e::ExpectTerminalGivenBack(*session_);
     EXPECT_NE(session_->Text().find(c.Printed), std::string::npos) << session_->Text();
     EXPECT_FALSE(drive_.Exists("made.txt"));
