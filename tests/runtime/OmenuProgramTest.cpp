@@ -56,6 +56,8 @@ TEST_F(OmenuProgram, AFileThatCannotBeTakenIsReportedBeforeTheScreen) {
       {"--dos BAD.CFG", 17, "omenu: BAD.CFG:1: !ITEM outside a !SUBMENU\n"},
       {"", 2, "omenu: MENU.CFG: No such file or directory\n"},
       {"--check .", 2, "omenu: .: Is a directory\n"},
+      // A device without end is not read for ever.
+      {"--check /dev/zero", 2, "omenu: /dev/zero: too large for a menu file\n"},
       // A good file gets as far as the terminal, which is not there.
       {"--choose WORKED.CFG", 2,
        "omenu: the standard output is not a terminal, and there is no controlling terminal\n"},
