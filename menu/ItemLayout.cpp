@@ -32,7 +32,7 @@ ItemLayout LayOutItem(const Submenu& submenu, const MenuItem& item) {
   const int indent = NameIndent(submenu);
   // Down a box every item is padded to the inside of the frame; along a bar it is its name.
   const int width =
-      IsHorizontal(submenu) ? 0 : submenu.Right - submenu.Left + 1 - 2 * FrameWidth(submenu);
+      IsHorizontal(submenu) ? 0 : SubmenuRect(submenu).Width() - 2 * FrameWidth(submenu);
   FillText(layout, indent, item.Name.View(), width);
   const CellPosition first = ItemFirstCell(submenu, item);
   layout.Row = first.Row;

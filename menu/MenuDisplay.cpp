@@ -83,7 +83,7 @@ void DrawSubmenu(Submenu& submenu, ItemTextHook hook) {
   if (MenuErrorPending()) return;
   Submenu& s = submenu;
   ClampSubmenu(s);
-  const int width = s.Right - s.Left + 1;
+  const int width = SubmenuRect(s).Width();
 
   if (s.HelpRow != 0) {
     if (!ui::SaveRect(1, s.HelpRow, ui::ScreenWidth(), s.HelpRow, true, s.HelpRowSave)) {

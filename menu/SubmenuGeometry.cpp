@@ -36,6 +36,12 @@ CellPosition ItemFirstCell(const Submenu& submenu, const MenuItem& item) {
   return {submenu.Left + fw, submenu.Top + fw + item.Position - 1};
 }
 
+CellPosition ChildCorner(const Submenu& parent, const MenuItem& item, bool childFramed) {
+  if (!childFramed) return {parent.Left, parent.Top};
+  if (IsHorizontal(parent)) return {parent.Left + item.Position, parent.Bottom};
+  return {(parent.Left + parent.Right) / 2, parent.Top + item.Position + 1};
+}
+
 int NameIndent(const Submenu& submenu) {
   return IsHorizontal(submenu) ? 0 : FrameWidth(submenu);
 }

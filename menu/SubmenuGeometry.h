@@ -44,6 +44,16 @@ struct CellPosition {
   bool operator==(const CellPosition&) const = default;
 };
 
+// The box's corners; its Width and Height are the box's.
+inline ui::BoxRect SubmenuRect(const Submenu& submenu) {
+  return {submenu.Left, submenu.Top, submenu.Right, submenu.Bottom};
+}
+
+// The upper-left corner of a child opened from `item` of `parent`: on the bar's bottom line
+// under a bar item, from the middle of a box on the row below the item, and on the parent's
+// own corner when the child has no frame.
+CellPosition ChildCorner(const Submenu& parent, const MenuItem& item, bool childFramed);
+
 // The last column and row the box may reach, leaving room for its shadow.
 int RightLimit(const Submenu& submenu);
 int BottomLimit(const Submenu& submenu);

@@ -27,14 +27,7 @@ void SetUpFromDefaults(menu::Submenu& submenu, const MenuDefaults& defaults) {
 menu::CellPosition NewSubmenuCorner(const menu::Submenu* parent, const MenuDefaults& defaults) {
   menu::CellPosition corner{1, defaults.FirstTopRow};
   if (parent != nullptr && parent->CurrentItem != nullptr) {
-    const menu::MenuItem& item = *parent->CurrentItem;
-    if (ui::IsNoFrame(defaults.Frame)) {
-      corner = {parent->Left, parent->Top};
-    } else if (menu::IsHorizontal(*parent)) {
-      corner = {parent->Left + item.Position, parent->Bottom};
-    } else {
-      corner = {(parent->Left + parent->Right) / 2, parent->Top + item.Position + 1};
-    }
+    corner = menu::ChildCorner(*parent, *parent->CurrentItem, !ui::IsNoFrame(defaults.Frame));
   }
   corner.Column = std::min(corner.Column, ui::ScreenWidth() - 5);
   corner.Row = std::min(corner.Row, ui::ScreenHeight() - 6);

@@ -8,10 +8,9 @@
 
 namespace builder {
 
-// The upper-left corner of a new submenu: (1, first top row) for a root; under the current
-// item of `parent` otherwise (under a bar item on the bar's bottom line, from the middle of
-// a box on the row below the item, on the parent's own corner when new submenus have no
-// frame); kept left of ScreenWidth - 5 and above ScreenHeight - 6.
+// The upper-left corner of a new submenu: (1, first top row) for a root; the child's corner
+// under the current item of `parent` otherwise (menu::ChildCorner); kept left of
+// ScreenWidth - 5 and above ScreenHeight - 6.
 menu::CellPosition NewSubmenuCorner(const menu::Submenu* parent, const MenuDefaults& defaults);
 
 enum class AddChildResult {

@@ -193,11 +193,11 @@ void WriteSubmenu(const SourceContext& context, const Submenu& submenu) {
   const Extent needed = NeededExtent(submenu);
   if (submenu.Right > needed.Right) {
     text.Raw("!WIDTH;");
-    text.Line(Decimal(submenu.Right - submenu.Left + 1).View());
+    text.Line(Decimal(SubmenuRect(submenu).Width()).View());
   }
   if (submenu.Bottom > needed.Bottom) {
     text.Raw("!HEIGHT;");
-    text.Line(Decimal(submenu.Bottom - submenu.Top + 1).View());
+    text.Line(Decimal(SubmenuRect(submenu).Height()).View());
   }
   for (const MenuItem* x = submenu.FirstItem.get(); x != nullptr; x = x->Next.get()) {
     WriteItem(context, *x);

@@ -35,8 +35,8 @@ void DrawStage(const BoxWindow& window, const BoxRect& rect) {
 
 // Puts back every cell of `previous` that lies on or outside the border of `stage`.
 void UncoverOutside(const BoxWindow& window, const BoxRect& previous, const BoxRect& stage) {
-  const int width = window.Right - window.Left + 1;
-  const int height = window.Bottom - window.Top + 1;
+  const int width = window.Rect().Width();
+  const int height = window.Rect().Height();
   const std::uint8_t* saved = window.CoveredSave.Data();
   for (int row = previous.Top; row <= previous.Bottom; ++row) {
     for (int column = previous.Left; column <= previous.Right; ++column) {
@@ -53,8 +53,8 @@ void UncoverOutside(const BoxWindow& window, const BoxRect& previous, const BoxR
 }  // namespace
 
 BoxStages ExplodeStages(const BoxWindow& window) {
-  const double hx = (window.Right - window.Left + 1) / 2.0 - 0.55;
-  const double hy = (window.Bottom - window.Top + 1) / 2.0 - 0.55;
+  const double hx = window.Rect().Width() / 2.0 - 0.55;
+  const double hy = window.Rect().Height() / 2.0 - 0.55;
   const bool acrossLarger = hx >= hy;
   const double big = acrossLarger ? hx : hy;
   double small = acrossLarger ? hy : hx;

@@ -26,8 +26,8 @@ void ForEachShadowCell(const BoxWindow& window, const Visit& visit) {
 }  // namespace
 
 bool SaveShadow(BoxWindow& window) {
-  const int width = window.Right - window.Left + 1;
-  const int height = window.Bottom - window.Top + 1;
+  const int width = window.Rect().Width();
+  const int height = window.Rect().Height();
   window.ShadowSaveSize = static_cast<std::uint16_t>((2 * height + width) * 2);
   if (!window.ShadowSave.Allocate(window.ShadowSaveSize)) return false;
   std::uint8_t* out = window.ShadowSave.Data();
@@ -40,7 +40,7 @@ bool SaveShadow(BoxWindow& window) {
 }
 
 void DrawShadow(const BoxWindow& window) {
-  const int width = window.Right - window.Left + 1;
+  const int width = window.Rect().Width();
   if (window.ShadowStyle == 0) {
     FillRect(window.Left + 1, window.Bottom + 1, window.Left + width, window.Bottom + 1, 0xDF,
              window.ShadowAttr);

@@ -11,6 +11,14 @@
 
 namespace ui {
 
+// Corners inclusive: a box from column 3 to 5 is 3 wide.
+struct BoxRect {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  constexpr int Width() const { return Right - Left + 1; }
+  constexpr int Height() const { return Bottom - Top + 1; }
+  bool operator==(const BoxRect&) const = default;
+};
+
 struct BoxWindow {
   bool Framed = true;
   bool Explode = false;
@@ -23,6 +31,8 @@ struct BoxWindow {
   SaveArea CoveredSave;
   SaveArea ShadowSave;
   std::uint16_t ShadowSaveSize = 0;
+
+  constexpr BoxRect Rect() const { return {Left, Top, Right, Bottom}; }
 };
 
 // The toolkit's shadow style for new windows.
@@ -35,11 +45,6 @@ struct BoxStages {
   int Count = 0;
   double StepX = 0.0;
   double StepY = 0.0;
-};
-
-struct BoxRect {
-  int Left = 0, Top = 0, Right = 0, Bottom = 0;
-  bool operator==(const BoxRect&) const = default;
 };
 
 // A box explodes and implodes only with a delay between its stages.

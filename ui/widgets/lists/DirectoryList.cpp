@@ -185,7 +185,7 @@ int CreateDirectoryList(DirectoryList& list, const DirectoryListSetup& setup) {
   pick.Colors = setup.Colors;
   pick.Options = setup.Options;
   const int frame = (setup.Options & WindowFramed) != 0 ? 2 : 0;
-  pick.EntryWidth = std::max(1, setup.Window.Right - setup.Window.Left + 1 - frame);
+  pick.EntryWidth = std::max(1, setup.Window.Width() - frame);
   pick.EntryText = EntryText;
   pick.Context = &list;
   if (const int status = CreatePickList(list.List, pick); status != PickStatusOk) return status;

@@ -50,10 +50,10 @@ Layout LayOut(const PickList& list) {
   Layout layout;
   layout.Inside = {window.Left + frame, window.Top + frame, window.Right - frame,
                    window.Bottom - frame};
-  const int width = layout.Inside.Right - layout.Inside.Left + 1;
+  const int width = layout.Inside.Width();
   layout.CellWidth = std::min(list.Setup.EntryWidth, width);
   layout.Columns = std::max(1, width / std::max(1, list.Setup.EntryWidth));
-  layout.VisibleRows = layout.Inside.Bottom - layout.Inside.Top + 1;
+  layout.VisibleRows = layout.Inside.Height();
   layout.Rows = (list.Setup.EntryCount + layout.Columns - 1) / layout.Columns;
   return layout;
 }
@@ -70,8 +70,8 @@ bool ValidSetup(const PickListSetup& setup) {
   const BoxRect& w = setup.Window;
   const int frame = (setup.Options & WindowFramed) != 0 ? 2 : 0;
   return w.Left >= 1 && w.Top >= 1 && w.Right <= ScreenWidth() && w.Bottom <= ScreenHeight() &&
-         w.Right - w.Left + 1 > frame && w.Bottom - w.Top + 1 > frame &&
-         setup.EntryText != nullptr && setup.EntryWidth >= 1 && setup.EntryCount >= 0;
+         w.Width() > frame && w.Height() > frame && setup.EntryText != nullptr &&
+         setup.EntryWidth >= 1 && setup.EntryCount >= 0;
 }
 
 // Keeps the cursor's row in view, and the view inside the rows there are.
