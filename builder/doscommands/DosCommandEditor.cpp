@@ -9,6 +9,7 @@
 #include "builder/doscommands/DosCommandLook.h"
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandStates.h"
+#include "builder/shell/KeyHelpTable.h"
 #include "builder/shell/MenuVisibility.h"
 #include "builder/shell/PromptRow.h"
 #include "menu/source/DosCommandFile.h"
@@ -172,8 +173,17 @@ constexpr ui::KeyBinding CommandBindings[] = {
     {ui::CtrlKey('K'), 'Q', Abandon},         {ui::KeyAltF2, Abandon},
 };
 
+constexpr ui::KeyHelpLine CommandHelp[] = {
+    {"F2  ^K S", "save the commands and go on", {{{ui::KeyF(2)}, {ui::CtrlKey('K'), 'S'}}}},
+    {"^F2  ^K X", "save them and leave", {{{ui::KeyCtrlF2}, {ui::CtrlKey('K'), 'X'}}}},
+    {"Alt-F2  ^K Q  Esc",
+     "leave without saving (asked first after a change)",
+     {{{ui::KeyAltF2}, {ui::CtrlKey('K'), 'Q'}, {ui::KeyEsc}}}},
+};
+
 void BindCommands(ui::MemoEditor& editor) {
   for (const ui::KeyBinding& binding : CommandBindings) editor.AddKeys(binding);
+  editor.SetKeyHelp({" Keys: the DOS commands ", CommandHelp, &KeyHelpColorSet()});
 }
 
 void SetUpEditor(Session& session) {
@@ -264,6 +274,14 @@ void EditDosCommands() {
   HideMenus();
   MarkChanged();
   ShowMenus();
+}
+
+std::span<const ui::KeyBinding> DosCommandKeys() {
+  return CommandBindings;
+}
+
+std::span<const ui::KeyHelpLine> DosCommandKeyHelp() {
+  return CommandHelp;
 }
 
 }  // namespace builder

@@ -5,7 +5,11 @@
 // saved over, so that no text is lost.
 #pragma once
 
+#include <span>
+
 #include "menu/MenuModel.h"
+#include "ui/input/CommandReader.h"
+#include "ui/widgets/KeyHelp.h"
 
 namespace builder {
 
@@ -13,5 +17,9 @@ namespace builder {
 void RunDosCommandEditor(menu::ItemKey key);
 // The command's handler: the editor for the current item, then the menus drawn again.
 void EditDosCommands();
+
+// The extra commands' keys and the lines of F1's window for them, before the memo editor's.
+std::span<const ui::KeyBinding> DosCommandKeys();
+std::span<const ui::KeyHelpLine> DosCommandKeyHelp();
 
 }  // namespace builder

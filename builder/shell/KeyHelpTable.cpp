@@ -144,7 +144,6 @@ constexpr Place Places[] = {
     {" Keys: the colour ", ColorLines},
     {" Keys: the message ", MessageLines},
     {" Keys: the question ", YesNoLines},
-    {" Keys: the DOS commands ", {}},
 };
 
 const Place& PlaceOf(HelpPlace place) {
@@ -187,9 +186,15 @@ std::span<const KeyHelpLine> ShortcutHelpLines() {
   return std::span(lines).first(count);
 }
 
+const ui::ColorSet& KeyHelpColorSet() {
+  static ui::ColorSet colors;
+  colors = menu::KeyHelpColors(Builder().Look.Menu);
+  return colors;
+}
+
 void ShowKeyHelp(HelpPlace place, std::span<const KeyHelpLine> extra) {
   const Place& at = PlaceOf(place);
-  const ui::ColorSet colors = menu::KeyHelpColors(Builder().Look.Menu);
+  const ui::ColorSet& colors = KeyHelpColorSet();
   if (place == HelpPlace::CommandMenu) {
     ui::ShowKeyHelp(at.Title, {at.Lines, ShortcutHelpLines(), extra}, &colors);
   } else {

@@ -1,6 +1,7 @@
 // The builder's key help: for every place where it reads keys, the lines its F1 window shows.
 // The lines stand beside the builder's key tables (the command table, the move keys, the
-// loop end keys) and the widgets add their own; a test holds every bound key to a line.
+// loop end keys); the widgets (the prompts' editor, the DOS command editor) show their own
+// lines after the builder's. Tests hold every bound key to a line.
 #pragma once
 
 #include <cstdint>
@@ -21,13 +22,14 @@ enum class HelpPlace : std::uint8_t {
   Colors,
   Message,
   YesNo,
-  DosCommands,
 };
 
 // The place's own lines; the command menu's shortcuts and a widget's keys come on top.
 std::span<const ui::KeyHelpLine> KeyHelpLines(HelpPlace place);
 // A line for each shortcut of the command table, in table order, with its command's help.
 std::span<const ui::KeyHelpLine> ShortcutHelpLines();
+// The builder look's colours for the windows, the widgets' included.
+const ui::ColorSet& KeyHelpColorSet();
 // The window for the place, with the extra lines after the place's own.
 void ShowKeyHelp(HelpPlace place, std::span<const ui::KeyHelpLine> extra = {});
 

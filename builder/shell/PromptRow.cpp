@@ -43,13 +43,15 @@ void RestoreRow() {
 
 // A text or number field on the row after `prompt`, in the prompt's and the input's colours.
 template <typename Field>
-Field RowField(std::string_view prompt) {
+Field RowField(std::string_view prompt, std::string_view title) {
   Field field;
   field.Row = Row();
   field.Column = 1;
   field.Prompt = prompt;
   field.PromptAttr = PromptAttr();
   field.FieldAttr = Builder().Look.Input;
+  field.Help.Title = title;
+  field.Help.Colors = &KeyHelpColorSet();
   return field;
 }
 
@@ -121,7 +123,7 @@ bool AskYesNo(std::string_view question) {
 
 ui::LineEditResult PromptText(std::string_view prompt, std::string_view initial) {
   BorrowRow();
-  auto field = RowField<ui::LineField>(prompt);
+  auto field = RowField<ui::LineField>(prompt, " Keys: the text ");
   field.MaxLength = MaxPromptTextLength;
   field.VisibleWidth = ui::ScreenWidth() - static_cast<int>(prompt.size()) - 1;
   ui::LineEditResult result = ui::EditLine(field, initial);
@@ -132,7 +134,7 @@ ui::LineEditResult PromptText(std::string_view prompt, std::string_view initial)
 std::int32_t PromptNumber(std::string_view prompt, std::int32_t low, std::int32_t high,
                           std::int32_t initial) {
   BorrowRow();
-  auto field = RowField<ui::NumberField>(prompt);
+  auto field = RowField<ui::NumberField>(prompt, " Keys: the number ");
   field.Width = ui::ScreenWidth() - static_cast<int>(prompt.size());
   field.Low = low;
   field.High = high;

@@ -4,6 +4,7 @@
 
 #include "installer/shell/InstallerColors.h"
 #include "installer/shell/InstallerScreen.h"
+#include "installer/shell/KeyHelpTable.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/widgets/lists/DirectoryList.h"
 
@@ -25,6 +26,8 @@ StepEnd PickDirectory(char drive, InstallPathText& path) {
   setup.Colors = &InstallerColors;
   setup.Options = ui::DefaultWindowOptions() | ui::WindowFramed;
   setup.TreeBytes = TreeBytes;
+  setup.Help = {KeyHelpTitle(HelpPlace::Directories), KeyHelpLines(HelpPlace::Directories),
+                &InstallerColors};
   ui::DirectoryList list;
   if (int status = ui::CreateDirectoryList(list, setup); status != ui::PickStatusOk)
     return InstallerEnd{0, TextAndNumber("Failed to Init PathList,  Status = ", status)};

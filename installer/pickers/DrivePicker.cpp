@@ -4,6 +4,7 @@
 
 #include "installer/shell/InstallerColors.h"
 #include "installer/shell/InstallerScreen.h"
+#include "installer/shell/KeyHelpTable.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/widgets/lists/PickList.h"
 
@@ -51,6 +52,7 @@ StepEnd PickDrive(const ui::BoxRect& window, DrivePick& pick) {
   setup.EntryCount = drives.Count;
   setup.EntryText = DriveEntryText;
   setup.Context = &drives;
+  setup.Help = {KeyHelpTitle(HelpPlace::Drives), KeyHelpLines(HelpPlace::Drives), &InstallerColors};
   ui::PickList list;
   if (int status = ui::CreatePickList(list, setup); status != ui::PickStatusOk)
     return InstallerEnd{0, TextAndNumber("Failed to Init PickList,  Status = ", status)};

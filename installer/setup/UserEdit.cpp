@@ -33,18 +33,18 @@ constexpr std::uint8_t SaveAndLeave = 201;
 constexpr std::uint8_t Leave = 202;
 constexpr std::uint8_t KeepEditing = 0;
 
-constexpr std::uint8_t CtrlK = 0x0B;
-
-struct Binding {
-  std::array<std::uint8_t, 2> Keys;
-  std::uint8_t Command;
+constexpr ui::KeyBinding Bindings[] = {
+    {ui::KeyF(2), SaveAndGoOn},    {ui::CtrlKey('K'), 'S', SaveAndGoOn},
+    {ui::KeyCtrlF2, SaveAndLeave}, {ui::CtrlKey('K'), 'X', SaveAndLeave},
+    {ui::KeyAltF2, Leave},         {ui::CtrlKey('K'), 'Q', Leave},
 };
 
-// Extended keys as 0 and their scan code; ^K pairs as their two control characters.
-constexpr Binding Bindings[] = {
-    {{0x00, 0x3C}, SaveAndGoOn},  {{CtrlK, 0x13}, SaveAndGoOn},   // F2, ^K^S
-    {{0x00, 0x5F}, SaveAndLeave}, {{CtrlK, 0x18}, SaveAndLeave},  // Ctrl-F2, ^K^X
-    {{0x00, 0x69}, Leave},        {{CtrlK, 0x11}, Leave},         // Alt-F2, ^K^Q
+constexpr ui::KeyHelpLine BindingHelp[] = {
+    {"F2  ^K S", "save C:\\AUTOEXEC.BAT and go on", {{{ui::KeyF(2)}, {ui::CtrlKey('K'), 'S'}}}},
+    {"^F2  ^K X", "save it and leave", {{{ui::KeyCtrlF2}, {ui::CtrlKey('K'), 'X'}}}},
+    {"Alt-F2  ^K Q  Esc",
+     "leave, asked first whether to save a change",
+     {{{ui::KeyAltF2}, {ui::CtrlKey('K'), 'Q'}, {ui::KeyEsc}}}},
 };
 
 std::uint8_t PromptAttr() {
@@ -161,8 +161,9 @@ void UserEditAutoexec() {
   EditSession session;
   ui::MemoEditor& editor = session.Editor;
   bool bound = true;
-  for (const Binding& binding : Bindings) bound &= editor.AddKeys(binding.Keys, binding.Command);
+  for (const ui::KeyBinding& binding : Bindings) bound &= editor.AddKeys(binding);
   if (!bound) ui::Bell();
+  editor.SetKeyHelp({" Keys: editing C:\\AUTOEXEC.BAT ", BindingHelp, &InstallerColors});
   ui::SetDefaultColorSet(InstallerColors);
   int width = ui::ScreenWidth(), height = ui::ScreenHeight();
   if (!editor.Create(1, 5, width, height - 3, bufferSize)) {
@@ -195,6 +196,14 @@ void UserEditAutoexec() {
   }
   editor.Erase();
   editor.Dispose();
+}
+
+std::span<const ui::KeyBinding> UserEditKeys() {
+  return Bindings;
+}
+
+std::span<const ui::KeyHelpLine> UserEditKeyHelp() {
+  return BindingHelp;
 }
 
 }  // namespace installer

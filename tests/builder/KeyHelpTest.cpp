@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "BuilderFixture.h"
+#include "builder/doscommands/DosCommandEditor.h"
 #include "builder/shell/KeyHelpTable.h"
 #include "builder/shell/KeySets.h"
 #include "builder/shell/MoveKeys.h"
 #include "menu/MenuCommandKeys.h"
+#include "tests/builder/FilesFixture.h"
+#include "ui/widgets/memo/MemoEditor.h"
 
 namespace buildertest {
 namespace {
@@ -62,7 +65,7 @@ TEST_F(BuilderTest, EveryKeyOfTheMenusStandsOnAHelpLine) {
 
 // Every place's window shows its lines whole: all of them, no text cut at the edge.
 TEST_F(BuilderTest, EveryPlacesLinesFitTheWindow) {
-  for (int p = 0; p <= static_cast<int>(HelpPlace::DosCommands); ++p) {
+  for (int p = 0; p <= static_cast<int>(HelpPlace::YesNo); ++p) {
     const auto place = static_cast<HelpPlace>(p);
     std::vector<ui::KeyHelpLine> lines(builder::KeyHelpLines(place).begin(),
                                        builder::KeyHelpLines(place).end());
@@ -152,6 +155,7 @@ TEST_F(KeyHelpWindowTest, EachPlaceHasItsWindow) {
       {{ui::CtrlKey('A'), ui::KeyF(1)}, " Keys: moving the item "},
       {{ui::CtrlKey('D'), ui::KeyF(1)}, " Keys: moving the submenu "},
       {{ui::CtrlKey('Q'), ui::KeyF(1)}, " Keys: the question "},
+      {{ui::KeyTab, ui::KeyF(1)}, " Keys: the text "},
   };
   for (const Case& c : cases) {
     Restart();
@@ -178,6 +182,44 @@ TEST_F(MouseKeyHelpTest, BothButtonsInTheCommandMenuShowItsKeys) {
   console_.QueueClick(40, 15, ui::ButtonLeft | ui::ButtonRight);
   EXPECT_THROW(builder::RunCommandTurn(), ui::ScriptEnded);
   EXPECT_NE(Row(1).find(" Keys: the command menu "), std::string::npos) << ui::ScreenText();
+}
+
+TEST(KeyHelpTableTest, EveryKeyOfTheDosCommandEditorStandsOnAHelpLineThatFits) {
+  const auto covered = [](ui::KeyWord key, char then) {
+    return ui::KeyHelpCovers(
+        {builder::DosCommandKeyHelp(), ui::MemoEditorKeyHelp(), std::span(&ui::HelpKeyLine, 1)},
+        key, then);
+  };
+  for (const ui::KeyBinding& binding : builder::DosCommandKeys()) {
+    EXPECT_TRUE(covered(binding.Key, binding.Then)) << std::hex << binding.Key << binding.Then;
+  }
+  for (const ui::KeyBinding& binding : ui::MemoEditorKeys()) {
+    EXPECT_TRUE(covered(binding.Key, binding.Then)) << std::hex << binding.Key << binding.Then;
+  }
+  std::size_t keys = 0;
+  std::size_t texts = 0;
+  for (auto part : {builder::DosCommandKeyHelp(), ui::MemoEditorKeyHelp()}) {
+    for (const ui::KeyHelpLine& line : part) {
+      keys = std::max(keys, line.Keys.size());
+      texts = std::max(texts, line.Text.size());
+    }
+  }
+  EXPECT_LE(keys + texts, ui::KeyHelpRoom);
+}
+
+using DosCommandsKeyHelpTest = FilesTest;
+
+TEST_F(DosCommandsKeyHelpTest, F1InTheEditorShowsTheBuildersKeysBeforeTheEditors) {
+  AddItem("One");
+  menu::MakeItemCurrent(Commands(), ItemKeyOf(C::DosCommands));
+  TurnUntilWaiting({ui::KeyEnter, ui::KeyF(1)});
+  const std::string screen = ui::ScreenText();
+  const std::size_t builders = screen.find("save the commands and go on");
+  const std::size_t editors = screen.find("mark the block's start and end");
+  EXPECT_NE(screen.find(" Keys: the DOS commands "), std::string::npos) << screen;
+  EXPECT_NE(builders, std::string::npos);
+  EXPECT_NE(editors, std::string::npos);
+  EXPECT_LT(builders, editors);
 }
 
 }  // namespace

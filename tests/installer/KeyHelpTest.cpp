@@ -2,6 +2,7 @@
 // window comes and goes over the question, which then goes on as before.
 #include <string>
 
+#include "installer/setup/UserEdit.h"
 #include "installer/shell/ConfigData.h"
 #include "installer/shell/InstallerColors.h"
 #include "installer/shell/InstallerScreen.h"
@@ -9,6 +10,7 @@
 #include "installer/shell/Questions.h"
 #include "tests/installer/InstallerFixture.h"
 #include "ui/input/Keyboard.h"
+#include "ui/widgets/memo/MemoEditor.h"
 
 namespace installertest {
 namespace {
@@ -59,6 +61,14 @@ TEST(InstallerKeyHelpTableTest, EveryPlacesLinesFitTheWindow) {
       texts = std::max(texts, line.Text.size());
     }
     EXPECT_LE(keys + texts, ui::KeyHelpRoom) << int(place);
+  }
+}
+
+TEST(InstallerKeyHelpTableTest, EveryKeyOfTheAutoexecEditorStandsOnAHelpLine) {
+  for (const ui::KeyBinding& binding : installer::UserEditKeys()) {
+    EXPECT_TRUE(ui::KeyHelpCovers({installer::UserEditKeyHelp(), ui::MemoEditorKeyHelp()},
+                                  binding.Key, binding.Then))
+        << std::hex << binding.Key << " " << binding.Then;
   }
 }
 

@@ -13,6 +13,9 @@
 #include "ui/screen/Cp437.h"
 #include "ui/screen/Screen.h"
 #include "ui/widgets/KeyHelp.h"
+#include "ui/widgets/LineEditor.h"
+#include "ui/widgets/lists/PickList.h"
+#include "ui/widgets/memo/MemoEditor.h"
 
 namespace {
 
@@ -100,6 +103,94 @@ TEST(KeyHelpLineTest, CoversKeysByTheirCodeAndTheLetterAfter) {
   EXPECT_TRUE(Lines[1].CoversKey(ui::CtrlKey('K'), 'B')) << "a Ctrl key by its character";
   EXPECT_FALSE(Lines[1].CoversKey(ui::CtrlKey('K')));
   EXPECT_TRUE(ui::KeyHelpCovers({Lines, std::span(&ui::HelpKeyLine, 1)}, ui::KeyF(1)));
+}
+
+// Each widget's F1 window stands for every key of its table, and shows it whole.
+TEST(WidgetKeyHelpTest, EveryBindingOfEachWidgetStandsOnALineThatFits) {
+  struct Widget {
+    const char* Name;
+    std::span<const ui::KeyBinding> Keys;
+    std::span<const ui::KeyHelpLine> Lines;
+  };
+  const Widget widgets[] = {
+      {"line editor", ui::LineEditorKeys(), ui::LineEditorKeyHelp()},
+      {"memo editor", ui::MemoEditorKeys(), ui::MemoEditorKeyHelp()},
+      {"pick list", ui::PickListKeys(), ui::PickListKeyHelp()},
+  };
+  for (const Widget& w : widgets) {
+    for (const ui::KeyBinding& binding : w.Keys) {
+      EXPECT_TRUE(
+          ui::KeyHelpCovers({w.Lines, std::span(&ui::HelpKeyLine, 1)}, binding.Key, binding.Then))
+          << w.Name << ": " << std::hex << binding.Key << " " << binding.Then;
+    }
+    std::size_t keys = 2;
+    std::size_t texts = 0;
+    for (const ui::KeyHelpLine& line : w.Lines) {
+      keys = std::max(keys, line.Keys.size());
+      texts = std::max(texts, line.Text.size());
+    }
+    EXPECT_LE(keys + texts, ui::KeyHelpRoom) << w.Name;
+  }
+}
+
+constexpr ui::KeyHelpLine CallerLines[] = {{"F9", "the caller's own key"}};
+
+// F1 in the line editor: the caller's title and lines first, then the editor's; the window
+// goes and editing goes on with the text as it was.
+TEST_F(KeyHelpTest, TheLineEditorShowsItsKeysAndTheCallersAndEditsOn) {
+  ui::LineField field;
+  field.Row = 25;
+  field.Prompt = "Name: ";
+  field.Help = {" Keys: the name ", CallerLines};
+  console_.QueueText("ab");
+  console_.QueueKey(ui::KeyF(1));
+  EXPECT_THROW(ui::EditLine(field, ""), ui::ScriptEnded);
+  const std::string screen = ui::ScreenText();
+  EXPECT_NE(screen.find("═ Keys: the name ═"), std::string::npos) << screen;
+  const std::size_t caller = screen.find("F9             the caller's own key");
+  const std::size_t editor = screen.find("^Y             clear the field");
+  EXPECT_NE(caller, std::string::npos);
+  EXPECT_NE(editor, std::string::npos);
+  EXPECT_LT(caller, editor) << "the caller's lines come first";
+
+  console_.QueueText("ab");
+  console_.QueueKey(ui::KeyF(1));
+  console_.QueueKey(ui::KeyEsc);  // closes the window only
+  console_.QueueText("c");
+  console_.QueueKey(ui::KeyEnter);
+  const ui::LineEditResult result = ui::EditLine(field, "");
+  EXPECT_FALSE(result.Escaped);
+  EXPECT_EQ(result.Text.View(), "abc");
+}
+
+// The pick list and the memo editor do the same with their own keys.
+TEST_F(KeyHelpTest, ThePickListAndTheMemoEditorShowTheirKeys) {
+  ui::PickListSetup setup;
+  setup.Window = {10, 5, 30, 10};
+  setup.EntryWidth = 5;
+  setup.EntryCount = 3;
+  setup.EntryText = [](int entry, ui::PickText& text, void*) {
+    text.Assign(std::string(1, static_cast<char>('A' + entry)));
+    return false;
+  };
+  setup.Help = {{}, CallerLines};
+  ui::PickList list;
+  ASSERT_EQ(ui::CreatePickList(list, setup), ui::PickStatusOk);
+  console_.QueueKey(ui::KeyF(1));
+  EXPECT_THROW(ui::RunPickList(list), ui::ScriptEnded);
+  EXPECT_NE(ui::ScreenText().find(" Keys: the list "), std::string::npos) << ui::ScreenText();
+  EXPECT_NE(ui::ScreenText().find("the caller's own key"), std::string::npos);
+  console_.QueueKeys({ui::KeyF(1), ui::KeyEsc, ui::KeyDown, ui::KeyEnter});
+  EXPECT_EQ(ui::RunPickList(list), ui::PickCommand::Select) << "Esc closed the window only";
+  ui::DisposePickList(list);
+
+  ui::MemoEditor editor;
+  ASSERT_TRUE(editor.Create(1, 2, 80, 24, 1000));
+  console_.QueueKey(ui::KeyF(1));
+  EXPECT_THROW(editor.Edit(), ui::ScriptEnded);
+  EXPECT_NE(ui::ScreenText().find(" Keys: the editor "), std::string::npos) << ui::ScreenText();
+  EXPECT_NE(ui::ScreenText().find("mark the block's start and end"), std::string::npos);
+  editor.Dispose();
 }
 
 }  // namespace

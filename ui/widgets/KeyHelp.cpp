@@ -120,4 +120,10 @@ void ShowKeyHelp(std::string_view title, std::initializer_list<std::span<const K
   SetCursor(cursor);
 }
 
+void ShowKeyHelp(const KeyHelpSetup& setup, std::string_view widgetTitle,
+                 std::span<const KeyHelpLine> widgetLines, const ColorSet* widgetColors) {
+  ShowKeyHelp(setup.Title.empty() ? widgetTitle : setup.Title, {setup.Lines, widgetLines},
+              setup.Colors != nullptr ? setup.Colors : widgetColors);
+}
+
 }  // namespace ui

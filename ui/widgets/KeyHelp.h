@@ -40,6 +40,15 @@ struct KeyHelpLine {
 // Columns of the widest key column and text the window shows whole on an 80-column screen.
 inline constexpr std::size_t KeyHelpRoom = 74;
 
+// What a widget's F1 window shows beside the widget's own keys: the caller's title (empty:
+// the widget's) and lines, shown first, and colours (null: the widget's colour set or the
+// default one).
+struct KeyHelpSetup {
+  std::string_view Title;
+  std::span<const KeyHelpLine> Lines;
+  const ColorSet* Colors = nullptr;
+};
+
 // The line the window adds for F1.
 extern const KeyHelpLine HelpKeyLine;
 
@@ -53,5 +62,8 @@ bool KeyHelpCovers(std::initializer_list<std::span<const KeyHelpLine>> parts, Ke
 // memory to save the screen under it, nothing is shown.
 void ShowKeyHelp(std::string_view title, std::initializer_list<std::span<const KeyHelpLine>> parts,
                  const ColorSet* colors = nullptr);
+// A widget's window: the setup's lines, then the widget's own.
+void ShowKeyHelp(const KeyHelpSetup& setup, std::string_view widgetTitle,
+                 std::span<const KeyHelpLine> widgetLines, const ColorSet* widgetColors = nullptr);
 
 }  // namespace ui

@@ -27,6 +27,7 @@ enum : std::uint8_t {
   EditAccept,
   EditEscape,
   EditClick,
+  EditHelp,
 };
 
 // Overwrite mode shows a block cursor (scan lines 0 to 7).
@@ -38,6 +39,20 @@ constexpr KeyBinding EditBindings[] = {
     {KeyDel, EditDelete},      {KeyIns, EditInsert},        {KeyBackspace, EditBackspace},
     {CtrlKey('Y'), EditClear}, {CtrlKey('P'), EditLiteral}, {KeyEnter, EditAccept},
     {KeyEsc, EditEscape},      {MouseLeft, EditClick},      {MouseRight, EditEscape},
+    {KeyF(1), EditHelp},
+};
+
+constexpr KeyHelpLine EditHelpLines[] = {
+    {"Left Right", "a character left or right", {{{KeyLeft}, {KeyRight}}}},
+    {"^Left ^Right", "a word left or right", {{{KeyCtrlLeft}, {KeyCtrlRight}}}},
+    {"Home End", "the start or the end of the text", {{{KeyHome}, {KeyEnd}}}},
+    {"Backspace Del", "delete before or at the cursor", {{{KeyBackspace}, {KeyDel}}}},
+    {"Ins", "insert or type over", {{{KeyIns}}}},
+    {"^Y", "clear the field", {{{CtrlKey('Y')}}}},
+    {"^P", "type the next key's character, a control one too", {{{CtrlKey('P')}}}},
+    {"Enter", "take the text", {{{KeyEnter}}}},
+    {"Esc", "leave the field, taking nothing", {{{KeyEsc}}}},
+    {"mouse", "left: the cursor to the cell; right: as Esc", {{{MouseLeft}, {MouseRight}}}},
 };
 constexpr auto EditKeys = KeyTable<EditBindings>();
 
@@ -77,6 +92,9 @@ class Editor {
           return Finish(false);
         case EditEscape:
           return Finish(true);
+        case EditHelp:
+          ShowKeyHelp(field_.Help, " Keys: the field ", EditHelpLines);
+          break;
         default:
           Move(read.Command);
           break;
@@ -220,6 +238,14 @@ LineEditResult EditLine(const LineField& field, std::string_view initial) {
   LineEditResult result = Editor(field, initial).Run();
   SetCursor(saved);
   return result;
+}
+
+std::span<const KeyBinding> LineEditorKeys() {
+  return EditBindings;
+}
+
+std::span<const KeyHelpLine> LineEditorKeyHelp() {
+  return EditHelpLines;
 }
 
 }  // namespace ui

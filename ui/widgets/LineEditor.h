@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ui/input/CommandReader.h"
 #include "ui/memory/FixedText.h"
+#include "ui/widgets/KeyHelp.h"
 
 namespace ui {
 
@@ -29,6 +31,8 @@ struct LineField {
   int VisibleWidth = 0;  // 0: up to the right edge of the screen
   // Characters that may be typed into the field; null accepts every character.
   bool (*Accepts)(std::uint8_t ch) = nullptr;
+  // F1's window: the caller's lines before the editor's own.
+  KeyHelpSetup Help;
 };
 
 // Leading and trailing blanks are dropped from an accepted text (on at start).
@@ -41,8 +45,12 @@ void SetLineEditorMouse(bool on);
 
 // Edits `initial` (cut to MaxLength) until Enter accepts or Esc escapes. Keys: Left, Right,
 // Home, End, Ctrl-Left/Right by words, Backspace, Del, Ins (insert/overwrite), Ctrl-Y clears,
-// Ctrl-P takes the next key's character literally (control characters included). The cursor
-// is put back as it was found.
+// Ctrl-P takes the next key's character literally (control characters included), F1 shows
+// them. The cursor is put back as it was found.
 LineEditResult EditLine(const LineField& field, std::string_view initial);
+
+// The editor's bindings and the lines of its F1 window, which stand for every one of them.
+std::span<const KeyBinding> LineEditorKeys();
+std::span<const KeyHelpLine> LineEditorKeyHelp();
 
 }  // namespace ui

@@ -72,6 +72,8 @@ std::int32_t EditNumber(const NumberField& field, std::int32_t initial) {
   line.MaxLength = MaxNumberLength;
   line.VisibleWidth = std::max(field.Width, 1);
   line.Accepts = NumberChar;
+  line.Help = field.Help;
+  if (line.Help.Title.empty()) line.Help.Title = " Keys: the number ";
   for (;;) {
     LineEditResult result = EditLine(line, text.View());
     if (result.Escaped) return initial;

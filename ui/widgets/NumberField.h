@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "ui/widgets/KeyHelp.h"
+
 namespace ui {
 
 struct NumberField {
@@ -19,6 +21,8 @@ struct NumberField {
   // Bounds, inclusive; Low == High means no bounds.
   std::int32_t Low = 0;
   std::int32_t High = 0;
+  // F1's window: the caller's lines before the line editor's.
+  KeyHelpSetup Help;
 };
 
 inline constexpr std::string_view InvalidNumberMessage = "Invalid number. Press any key...";

@@ -188,6 +188,7 @@ int CreateDirectoryList(DirectoryList& list, const DirectoryListSetup& setup) {
   pick.EntryWidth = std::max(1, setup.Window.Width() - frame);
   pick.EntryText = EntryText;
   pick.Context = &list;
+  pick.Help = setup.Help;
   if (const int status = CreatePickList(list.List, pick); status != PickStatusOk) return status;
   if (setup.TreeBytes > 0 && !list.Tree.Allocate(setup.TreeBytes)) {
     DisposePickList(list.List);

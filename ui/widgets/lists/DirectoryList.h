@@ -33,6 +33,7 @@ struct DirectoryListSetup {
   const ColorSet* Colors = nullptr;  // null: the default colour set
   WindowOptions Options = DefaultWindowOptions();
   std::size_t TreeBytes = 0;  // room for the tree
+  KeyHelpSetup Help;          // F1's window: the caller's lines before the list's own
 };
 
 struct DirectoryList {

@@ -23,12 +23,25 @@ enum : std::uint8_t {
   PickSelect,
   PickQuit,
   PickClick,
+  PickHelp,
 };
 
 constexpr KeyBinding PickBindings[] = {
     {KeyUp, PickUp},        {KeyDown, PickDown},     {KeyLeft, PickLeft},    {KeyRight, PickRight},
     {KeyPgUp, PickPageUp},  {KeyPgDn, PickPageDown}, {KeyHome, PickFirst},   {KeyEnd, PickLast},
     {KeyEnter, PickSelect}, {KeyEsc, PickQuit},      {MouseLeft, PickClick}, {MouseRight, PickQuit},
+    {KeyF(1), PickHelp},
+};
+
+constexpr KeyHelpLine PickHelpLines[] = {
+    {"Left Right", "the entry before or after", {{{KeyLeft}, {KeyRight}}}},
+    {"Up Down", "the entry a row up or down", {{{KeyUp}, {KeyDown}}}},
+    {"PgUp PgDn", "a window's worth up or down", {{{KeyPgUp}, {KeyPgDn}}}},
+    {"Home End", "the first or the last entry", {{{KeyHome}, {KeyEnd}}}},
+    {"a letter, a digit", "the next entry that begins with it"},
+    {"Enter", "choose the entry", {{{KeyEnter}}}},
+    {"Esc", "leave the list, choosing none", {{{KeyEsc}}}},
+    {"mouse", "left: choose, or scroll on the frame; right: Esc", {{{MouseLeft}, {MouseRight}}}},
 };
 constexpr auto PickKeys = KeyTable<PickBindings>();
 
@@ -324,6 +337,9 @@ PickCommand RunPickList(PickList& list) {
       case CommandChar:
         JumpToLetter(list, KeyChar(read.LastKey));
         break;
+      case PickHelp:
+        ShowKeyHelp(list.Setup.Help, " Keys: the list ", PickHelpLines, &list.Colors);
+        break;
       default:
         break;
     }
@@ -357,6 +373,14 @@ void ErasePickList(PickList& list) {
 void DisposePickList(PickList& list) {
   ErasePickList(list);
   list = PickList();
+}
+
+std::span<const KeyBinding> PickListKeys() {
+  return PickBindings;
+}
+
+std::span<const KeyHelpLine> PickListKeyHelp() {
+  return PickHelpLines;
 }
 
 }  // namespace ui

@@ -8,7 +8,7 @@
 // to the next entry whose text's first letter or digit it is (either case); Enter chooses
 // (the select command) and Esc leaves (the quit command). While mouse events are enabled a
 // left click on an entry chooses it, one on the frame's top or bottom line scrolls a row,
-// and the right button leaves.
+// and the right button leaves. F1 shows the keys.
 //
 // Colours from the window's colour set: list text, list selected, list mark (an entry the
 // routine marks), list frame, list header and shadow.
@@ -17,10 +17,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ui/input/CommandReader.h"
 #include "ui/memory/FixedText.h"
 #include "ui/screen/BoxWindow.h"
 #include "ui/screen/Screen.h"
 #include "ui/widgets/ColorSet.h"
+#include "ui/widgets/KeyHelp.h"
 #include "ui/widgets/WindowOptions.h"
 
 namespace ui {
@@ -46,6 +48,7 @@ struct PickListSetup {
   int EntryCount = 0;
   PickEntryText EntryText = nullptr;
   void* Context = nullptr;
+  KeyHelpSetup Help;  // F1's window: the caller's lines before the list's own
 };
 
 struct PickList {
@@ -79,6 +82,10 @@ bool DrawPickList(PickList& list);
 // Draws the list when it is not shown, then reads keys until Enter or Esc. The list stays
 // on the screen; the command is also kept as the last command. None when it cannot be drawn.
 PickCommand RunPickList(PickList& list);
+
+// The list's bindings and the lines of its F1 window, which stand for every one of them.
+std::span<const KeyBinding> PickListKeys();
+std::span<const KeyHelpLine> PickListKeyHelp();
 
 PickCommand PickListCommand(const PickList& list);
 // The chosen entry's number: the cursor's entry after the select command, otherwise 0.

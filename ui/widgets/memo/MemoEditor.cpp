@@ -42,6 +42,7 @@ enum : std::uint8_t {
   EditDeleteBlock,
   EditHideBlock,
   EditClick,
+  EditHelp,
 };
 
 constexpr std::uint16_t BlockCursorShape = 0x0007;
@@ -73,8 +74,30 @@ constexpr KeyBinding EditBindings[] = {
     {CtrlKey('K'), 'Y', EditDeleteBlock},
     {CtrlKey('K'), 'H', EditHideBlock},
     {MouseLeft, EditClick},
+    {KeyF(1), EditHelp},
 };
 constexpr auto EditKeys = KeyTable<EditBindings>();
+
+constexpr KeyHelpLine EditHelpLines[] = {
+    {"arrows", "move the cursor", {{{KeyLeft}, {KeyRight}, {KeyUp}, {KeyDown}}}},
+    {"^Left ^Right", "a word left or right", {{{KeyCtrlLeft}, {KeyCtrlRight}}}},
+    {"Home End", "the start or the end of the line", {{{KeyHome}, {KeyEnd}}}},
+    {"PgUp PgDn", "a window up or down", {{{KeyPgUp}, {KeyPgDn}}}},
+    {"^Home ^End", "the start or the end of the text", {{{KeyCtrlHome}, {KeyCtrlEnd}}}},
+    {"Backspace Del", "delete before or at the cursor", {{{KeyBackspace}, {KeyDel}}}},
+    {"Ins", "insert or type over", {{{KeyIns}}}},
+    {"Enter Tab", "a new line; the next tab stop", {{{KeyEnter}, {KeyTab}}}},
+    {"^Y", "delete the line", {{{CtrlKey('Y')}}}},
+    {"^K B  ^K K", "mark the block's start and end", {{{CtrlKey('K'), 'B'}, {CtrlKey('K'), 'K'}}}},
+    {"^K C  ^K V",
+     "copy or move the block to the cursor",
+     {{{CtrlKey('K'), 'C'}, {CtrlKey('K'), 'V'}}}},
+    {"^K Y  ^K H",
+     "delete the block; hide or show it",
+     {{{CtrlKey('K'), 'Y'}, {CtrlKey('K'), 'H'}}}},
+    {"Esc", "leave", {{{KeyEsc}}}},
+    {"mouse left", "the cursor to the cell", {{{MouseLeft}}}},
+};
 
 int RowRight(const MemoRow& row) {
   const int width = row.Width > 0 ? row.Width : ScreenWidth() - row.Column + 1;
@@ -319,6 +342,9 @@ bool MemoEditor::Run(std::uint8_t command) {
     case EditClick:
       Click();
       break;
+    case EditHelp:
+      ShowKeyHelp(help_, " Keys: the editor ", EditHelpLines);
+      break;
     default:
       return false;
   }
@@ -426,6 +452,14 @@ void ShowMemoError(const MemoEditor& editor, MemoError error, void*) {
   ReadKey();
   if (kept) RestoreRect(row.Column, row.Row, right, row.Row, true, saved);
   SetCursor(cursor);
+}
+
+std::span<const KeyBinding> MemoEditorKeys() {
+  return EditBindings;
+}
+
+std::span<const KeyHelpLine> MemoEditorKeyHelp() {
+  return EditHelpLines;
 }
 
 }  // namespace ui

@@ -14,6 +14,7 @@
 #include "ui/dos/DosDrive.h"
 #include "ui/input/CommandReader.h"
 #include "ui/screen/Screen.h"
+#include "ui/widgets/KeyHelp.h"
 #include "ui/widgets/memo/MemoDocument.h"
 #include "ui/widgets/memo/MemoFile.h"
 
@@ -78,6 +79,8 @@ class MemoEditor {
   // editor's own bindings. False when the table has no room left.
   bool AddKeys(std::span<const std::uint8_t> keys, std::uint8_t command);
   bool AddKeys(const KeyBinding& binding);
+  // F1's window: the caller's title and lines (its own bindings') before the editor's keys.
+  void SetKeyHelp(const KeyHelpSetup& help) { help_ = help; }
   void SetStatusHook(StatusHook hook, void* context = nullptr);
   void SetErrorHook(ErrorHook hook, void* context = nullptr);
 
@@ -128,11 +131,16 @@ class MemoEditor {
   SaveArea under_;
   DosPathText fileName_;
   MemoError pending_ = MemoError::None;
+  KeyHelpSetup help_;
   View view_;
   std::uint8_t extra_[160] = {};
   std::size_t extraLength_ = 0;
   std::uint8_t table_[400] = {};
 };
+
+// The editor's own bindings and the lines of its F1 window, which stand for every one of them.
+std::span<const KeyBinding> MemoEditorKeys();
+std::span<const KeyHelpLine> MemoEditorKeyHelp();
 
 // The toolkit's own routines for the two hooks: a status line with the line, column, insert
 // switch, modified mark and file name on the status row; and the standard error display,
