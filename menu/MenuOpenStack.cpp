@@ -29,6 +29,50 @@ void MoveNodeToStack(Menu& menu, Path& path) {
   menu.OpenStack = std::move(node);
 }
 
+// Makes the enabled item of `key` current where it stands in the active submenu, the menu
+// staying open as it is; false when it stands elsewhere.
+bool SelectInActive(Menu& menu, ItemKey key) {
+  Submenu* active = menu.Active;
+  if (active == nullptr) return false;
+  for (MenuItem* item = active->FirstItem.get(); item != nullptr; item = item->Next.get()) {
+    if (item->Key == key && item->Enabled) {
+      SetCurrentItem(*active, active->CurrentItem, item, menu.ItemTextHook);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The last submenu to open on the path from Root along the current items to `target`. A
+// disabled item on the way cuts the path there and gives way to an enabled neighbour; a cut
+// in Root opens nothing (null): the next selection loop draws the menu afresh.
+Submenu* PathEnd(Menu& menu, const MenuItem* target) {
+  Submenu* last = menu.Root.get();
+  Submenu* beforeLast = nullptr;
+  for (;;) {
+    MenuItem* lead = last->CurrentItem;
+    if (!lead->Enabled) {
+      MenuItem* enabled = EnabledItemAfter(*last, lead, false);
+      if (enabled != nullptr) last->CurrentItem = enabled;
+      if (last == menu.Root.get()) return nullptr;
+      return enabled != nullptr ? last : beforeLast;
+    }
+    if (lead == target) return last;
+    beforeLast = last;
+    last = lead->Child.get();
+  }
+}
+
+// Pushes and draws every submenu from Root along the current items down to `last`.
+void OpenPathTo(Menu& menu, Submenu& last) {
+  for (Submenu* submenu = menu.Root.get();; submenu = submenu->CurrentItem->Child.get()) {
+    if (!PushOpenSubmenu(menu, *submenu)) return;
+    menu.Visible = true;
+    DrawSubmenu(*submenu, menu.ItemTextHook);
+    if (MenuErrorPending() || submenu == &last) return;
+  }
+}
+
 }  // namespace
 
 bool OpenChild(Menu& menu) {
@@ -81,48 +125,16 @@ void MakeItemCurrent(Menu& menu, ItemKey key) {
   if (MenuErrorPending()) return;
   MenuItem* target = FindItemByKey(menu, key);
   if (target == nullptr || !target->Enabled) return;
-  const ItemTextHook hook = menu.ItemTextHook;
 
   if (menu.Visible) {
-    if (Submenu* active = menu.Active) {
-      for (MenuItem* item = active->FirstItem.get(); item != nullptr; item = item->Next.get()) {
-        if (item->Key == key && item->Enabled) {
-          SetCurrentItem(*active, active->CurrentItem, item, hook);
-          return;
-        }
-      }
-    }
+    if (SelectInActive(menu, key)) return;
     EraseMenuTree(menu, false);
   } else {
     // Off the screen the stack may still hold a construction path; the path opens afresh.
     DropOpenStack(menu);
   }
   LeadTo(menu.Root.get(), target);
-
-  // The path runs from Root along the current items; a disabled one on the way cuts it.
-  Submenu* last = menu.Root.get();
-  Submenu* beforeLast = nullptr;
-  for (;;) {
-    MenuItem* lead = last->CurrentItem;
-    if (!lead->Enabled) {
-      MenuItem* enabled = EnabledItemAfter(*last, lead, false);
-      if (enabled != nullptr) last->CurrentItem = enabled;
-      // Cut in Root: nothing opens, the next selection loop draws the menu afresh.
-      if (last == menu.Root.get()) return;
-      if (enabled == nullptr) last = beforeLast;
-      break;
-    }
-    if (lead == target) break;
-    beforeLast = last;
-    last = lead->Child.get();
-  }
-
-  for (Submenu* submenu = menu.Root.get();; submenu = submenu->CurrentItem->Child.get()) {
-    if (!PushOpenSubmenu(menu, *submenu)) return;
-    menu.Visible = true;
-    DrawSubmenu(*submenu, hook);
-    if (MenuErrorPending() || submenu == last) return;
-  }
+  if (Submenu* last = PathEnd(menu, target)) OpenPathTo(menu, *last);
 }
 
 void FreeMenu(MenuHandle& menu) {

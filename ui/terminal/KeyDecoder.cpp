@@ -51,6 +51,39 @@ struct Numbers {
   std::size_t Count = 0;
 };
 
+// The key a complete CSI sequence names by its parameters and final byte. Only plain numeric
+// parameters name keys; private forms (?, >, =) are replies, dropped.
+std::optional<InputEvent> CsiKeyEvent(std::string_view parameters, char final) {
+  if (!parameters.empty() && !(parameters.front() >= '0' && parameters.front() <= '9') &&
+      parameters.front() != ';') {
+    return std::nullopt;
+  }
+  Numbers numbers(parameters);
+  std::optional<NamedKey> key;
+  unsigned modifiers = numbers.Modifiers();
+  switch (final) {
+    case '~':
+      key = TildeKey(numbers.Values[0]);
+      break;
+    // rxvt marks Ctrl, and Ctrl with Shift, by the final byte.
+    case '^':
+      key = TildeKey(numbers.Values[0]);
+      modifiers = 4;
+      break;
+    case '@':
+      key = TildeKey(numbers.Values[0]);
+      modifiers = 5;
+      break;
+    case 'Z':
+      return KeyEvent(KeyShiftTab);
+    default:
+      key = LetterKey(final);
+      break;
+  }
+  if (!key) return std::nullopt;
+  return KeyEvent(PcKeyFor(*key, modifiers));
+}
+
 std::size_t Utf8Length(std::uint8_t lead) {
   if (lead >= 0xC2 && lead <= 0xDF) return 2;
   if (lead >= 0xE0 && lead <= 0xEF) return 3;
@@ -165,35 +198,7 @@ KeyDecoder::Step KeyDecoder::DecodeCsi(bool delayPassed) {
   if (!parameters.empty() && parameters.front() == '<' && (final == 'M' || final == 'm')) {
     return {length, DecodeMouse(parameters, final)};
   }
-  // Only plain numeric parameters name keys; private forms (?, >, =) are replies, dropped.
-  if (!parameters.empty() && !(parameters.front() >= '0' && parameters.front() <= '9') &&
-      parameters.front() != ';') {
-    return {length, std::nullopt};
-  }
-  Numbers numbers(parameters);
-  std::optional<NamedKey> key;
-  unsigned modifiers = numbers.Modifiers();
-  switch (final) {
-    case '~':
-      key = TildeKey(numbers.Values[0]);
-      break;
-    // rxvt marks Ctrl, and Ctrl with Shift, by the final byte.
-    case '^':
-      key = TildeKey(numbers.Values[0]);
-      modifiers = 4;
-      break;
-    case '@':
-      key = TildeKey(numbers.Values[0]);
-      modifiers = 5;
-      break;
-    case 'Z':
-      return {length, KeyEvent(KeyShiftTab)};
-    default:
-      key = LetterKey(final);
-      break;
-  }
-  if (!key) return {length, std::nullopt};
-  return {length, KeyEvent(PcKeyFor(*key, modifiers))};
+  return {length, CsiKeyEvent(parameters, final)};
 }
 
 KeyDecoder::Step KeyDecoder::DecodeSs3(bool delayPassed) {

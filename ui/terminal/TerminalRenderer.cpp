@@ -171,25 +171,10 @@ void TerminalRenderer::Flush() {
   pending_.clear();
 }
 
-void TerminalRenderer::Present() {
-  Pointer pointer;
-  if (MousePointerShown() && MouseReported()) {
-    pointer = {true, MouseColumn(), MouseRow(), MouseScreenMask(), MouseCursorMask()};
-  }
-  CursorState cursor = GetCursor();
-  if (valid_ && ScreenGeneration() == generation_ && pointer == pointer_ && cursor == cursor_) {
-    return;
-  }
+void TerminalRenderer::SendCells(const Pointer& pointer, bool all) {
   const std::vector<Cell>& cells = ScreenCells();
   const int width = ScreenWidth();
   const int height = ScreenHeight();
-  const bool all = !valid_;
-  if (all) {
-    // Cleared in the normal attributes, so that what lies beyond the screen is blank too.
-    ResetPen();
-    Put(strings_.Clear);
-    cursorColumn_ = cursorRow_ = 0;
-  }
   for (int row = 1; row <= height; ++row) {
     for (int column = 1; column <= width; ++column) {
       const std::size_t at = CellIndex(row, column, width);
@@ -200,15 +185,40 @@ void TerminalRenderer::Present() {
       if (!all && shown_[at] == cell) continue;
       shown_[at] = cell;
       if (lastCellScrolls_ && row == height && column == width) continue;
-      AttrLook look = LookOfAttribute(cell.Attr, style_, colours_);
-      MoveTo(column, row);
-      SetPen(look);
-      AppendGlyph(look, cell.Char);
-      // At the last column the terminal waits to wrap: where it stands is not certain.
-      cursorColumn_ = column < width ? column + 1 : 0;
-      if (cursorColumn_ == 0) cursorRow_ = 0;
+      SendCell(column, row, cell);
     }
   }
+}
+
+void TerminalRenderer::SendCell(int column, int row, Cell cell) {
+  AttrLook look = LookOfAttribute(cell.Attr, style_, colours_);
+  MoveTo(column, row);
+  SetPen(look);
+  AppendGlyph(look, cell.Char);
+  // At the last column the terminal waits to wrap: where it stands is not certain.
+  cursorColumn_ = column < ScreenWidth() ? column + 1 : 0;
+  if (cursorColumn_ == 0) cursorRow_ = 0;
+}
+
+void TerminalRenderer::Present() {
+  Pointer pointer;
+  if (MousePointerShown() && MouseReported()) {
+    pointer = {true, MouseColumn(), MouseRow(), MouseScreenMask(), MouseCursorMask()};
+  }
+  CursorState cursor = GetCursor();
+  if (valid_ && ScreenGeneration() == generation_ && pointer == pointer_ && cursor == cursor_) {
+    return;
+  }
+  const int width = ScreenWidth();
+  const int height = ScreenHeight();
+  const bool all = !valid_;
+  if (all) {
+    // Cleared in the normal attributes, so that what lies beyond the screen is blank too.
+    ResetPen();
+    Put(strings_.Clear);
+    cursorColumn_ = cursorRow_ = 0;
+  }
+  SendCells(pointer, all);
   valid_ = true;
   generation_ = ScreenGeneration();
   pointer_ = pointer;

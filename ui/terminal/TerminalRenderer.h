@@ -69,6 +69,10 @@ class TerminalRenderer {
   void ResetPen();
   void SetVisibility(int visibility);
   void AppendGlyph(const AttrLook& look, std::uint8_t code);
+  // Every cell that differs from what the terminal shows (all of them with `all`), with the
+  // pointer on its cell; one cell, and where the terminal's cursor stands after it.
+  void SendCells(const Pointer& pointer, bool all);
+  void SendCell(int column, int row, Cell cell);
   void Flush();
 
   RenderStyle style_;
