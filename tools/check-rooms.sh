@@ -15,6 +15,7 @@ declare -A layer_below=(
   [builder]="menu ui"
   [installer]="ui"
   [runtime]="menu ui"
+  [examples]="menu ui"
   [orlanlib]="menu ui"
 )
 
