@@ -40,6 +40,30 @@ constexpr std::uint8_t DefaultBindings[] = {
 // clang-format on
 static_assert(sizeof(DefaultBindings) <= MenuCommandKeysSize);
 
+constexpr ui::KeyHelpLine DefaultBindingHelp[] = {
+    {"arrow keys",
+     "move between items; open and close pull-downs",
+     {{{ui::KeyUp}, {ui::KeyDown}, {ui::KeyLeft}, {ui::KeyRight}}}},
+    {"Ctrl-E W X Z S D",
+     "Up (E, W), Down (X, Z), Left (S), Right (D)",
+     {{{ui::CtrlKey('E')},
+       {ui::CtrlKey('W')},
+       {ui::CtrlKey('X')},
+       {ui::CtrlKey('Z')},
+       {ui::CtrlKey('S')},
+       {ui::CtrlKey('D')}}}},
+    {"Home, End", "the first or last item", {{{ui::KeyHome}, {ui::KeyEnd}}}},
+    {"Ctrl-Q R, Ctrl-Q C",
+     "the same as Home, End",
+     {{{ui::CtrlKey('Q'), 'R'}, {ui::CtrlKey('Q'), 'C'}}}},
+    {"Enter", "open the item's submenu, or choose the item", {{{ui::KeyEnter}}}},
+    {"a letter", "the item with that pick character"},
+    {"Esc", "close the submenu; at the top, leave the menu", {{{ui::KeyEsc}}}},
+    {"left mouse button", "the item under the pointer", {{{ui::MouseLeft}}}},
+    {"right mouse button", "the same as Esc", {{{ui::MouseRight}}}},
+    {"both mouse buttons", "this list of keys", {{{ui::MouseLeftRight}}}},
+};
+
 KeyTable DefaultTable() {
   KeyTable table{};
   std::copy(std::begin(DefaultBindings), std::end(DefaultBindings), table.begin());
@@ -88,6 +112,15 @@ MenuKeyBindings DefaultMenuKeyBindings() {
 }
 void SetMenuKeyBindings(const MenuKeyBindings& bindings) {
   commandKeys = bindings;
+}
+
+void EndChoiceOnHelpKeys() {
+  BindMenuKey(CommandChoose, 1, ui::KeyF(1), 0);
+  BindMenuKey(CommandChoose, 1, ui::MouseLeftRight, 0);
+}
+
+std::span<const ui::KeyHelpLine> DefaultMenuKeyHelp() {
+  return DefaultBindingHelp;
 }
 
 void ResetMenuCommandKeys() {

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "ui/console/KeyWord.h"
+#include "ui/widgets/KeyHelp.h"
 
 namespace menu {
 
@@ -41,6 +42,13 @@ using MenuKeyBindings = std::array<std::uint8_t, MenuCommandKeysSize>;
 MenuKeyBindings CurrentMenuKeyBindings();
 MenuKeyBindings DefaultMenuKeyBindings();
 void SetMenuKeyBindings(const MenuKeyBindings& bindings);
+// The Help command does nothing in the loop: this binds its keys (F1, both mouse buttons)
+// to Choose instead, so that they end the choice with LastMenuCommand() == CommandChoose and
+// the program can show its key help and choose again.
+void EndChoiceOnHelpKeys();
+// The default bindings as a user meets them, for a program's F1 window over a menu (the
+// Help command's keys, F1 and both mouse buttons, stand for the window itself).
+std::span<const ui::KeyHelpLine> DefaultMenuKeyHelp();
 // The loop's part of the start-up state: default menu command keys, mouse off, no last command.
 void ResetMenuCommandKeys();
 

@@ -1,6 +1,5 @@
 #include "RunMenu.h"
 
-#include "RuntimeKeys.h"
 #include "menu/KeyHelpColors.h"
 #include "menu/MenuLoop.h"
 #include "ui/input/Mouse.h"
@@ -20,19 +19,10 @@ void ShowPointer() {
   ui::ShowMousePointer();
 }
 
-// The engine's Help command does nothing: its keys end the choice instead, by a command
-// of their own, and the loop shows the keys.
-constexpr std::uint8_t HelpCommand = menu::CommandChoose;
-
-void TakeHelpKeys() {
-  menu::BindMenuKey(HelpCommand, 1, ui::KeyF(1), 0);
-  menu::BindMenuKey(HelpCommand, 1, ui::MouseLeftRight, 0);
-}
-
 void ShowKeys(const menu::Menu& menu, std::span<const ui::KeyHelpLine> choiceHelp) {
   const ui::ColorSet colors =
       menu.Root ? menu::KeyHelpColors(menu.Root->Colors) : ui::DefaultColorSet();
-  ui::ShowKeyHelp(" Keys: the menu ", {RuntimeKeys(), choiceHelp}, &colors);
+  ui::ShowKeyHelp(" Keys: the menu ", {menu::DefaultMenuKeyHelp(), choiceHelp}, &colors);
 }
 
 }  // namespace
@@ -43,7 +33,7 @@ MenuOutcome RunMenu(menu::Menu& menu, const ChoiceHandler& onChoice,
   ui::HideCursor();
   ui::SetColorMapping(false);
   if (ui::MouseInstalled()) ShowPointer();
-  TakeHelpKeys();
+  menu::EndChoiceOnHelpKeys();
   MenuOutcome outcome;
   for (;;) {
     std::uint8_t lastKey = 0;
@@ -53,7 +43,7 @@ MenuOutcome RunMenu(menu::Menu& menu, const ChoiceHandler& onChoice,
       break;
     }
     if (menu::LastMenuCommand() == menu::CommandQuit) break;
-    if (menu::LastMenuCommand() == HelpCommand) {
+    if (menu::LastMenuCommand() == menu::CommandChoose) {
       ShowKeys(menu, choiceHelp);
       continue;
     }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "RuntimeKeys.h"
+#include "menu/MenuCommandKeys.h"
 #include "ui/program/CommandLine.h"
 
 namespace runtime {
@@ -43,7 +43,7 @@ std::string HelpText() {
     keys.resize(std::max<std::size_t>(keys.size() + 1, 22), ' ');
     help += keys + std::string(key.Text) + "\n";
   };
-  for (const ui::KeyHelpLine& key : RuntimeKeys()) list(key);
+  for (const ui::KeyHelpLine& key : menu::DefaultMenuKeyHelp()) list(key);
   list(ui::HelpKeyLine);
   return help + std::string(Statuses);
 }

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "builder/shell/BuilderState.h"
+#include "builder/shell/KeyHelpTable.h"
 #include "builder/shell/MenuVisibility.h"
 #include "builder/shell/PromptRow.h"
+#include "menu/MenuCommandKeys.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuLoop.h"
 #include "menu/SubmenuWalk.h"
@@ -68,17 +70,24 @@ void TryCurrentMenu() {
   const menu::KeySet returnKeys = current.ReturnKeys;
   const menu::MenuKeyBindings bindings = menu::CurrentMenuKeyBindings();
   menu::SetMenuKeyBindings(menu::DefaultMenuKeyBindings());
+  menu::EndChoiceOnHelpKeys();
   menu::SetMenuReturnKeys(current, {});
   menu::ResetCurrentItems(current);
   menu::SetExplodeDelay(current, state.SavedDelay);
 
-  std::uint8_t lastKey = 0;
-  const menu::ItemKey chosen = menu::ChooseFromMenu(current, lastKey);
-  if (menu::MenuErrorPending()) {
-    menu::MenuError();
-    ShowMessage("Not enough memory.");
-  } else if (menu::LastMenuCommand() != menu::CommandQuit) {
-    ShowUntilKey(ChoiceText(chosen, ui::ScreenWidth()));
+  for (;;) {
+    std::uint8_t lastKey = 0;
+    const menu::ItemKey chosen = menu::ChooseFromMenu(current, lastKey);
+    if (menu::MenuErrorPending()) {
+      menu::MenuError();
+      ShowMessage("Not enough memory.");
+    } else if (menu::LastMenuCommand() == menu::CommandChoose) {
+      ShowKeyHelp(HelpPlace::Try, menu::DefaultMenuKeyHelp());
+      continue;
+    } else if (menu::LastMenuCommand() != menu::CommandQuit) {
+      ShowUntilKey(ChoiceText(chosen, ui::ScreenWidth()));
+    }
+    break;
   }
 
   menu::SetExplodeDelay(current, 0);

@@ -128,6 +128,12 @@ constexpr KeyHelpLine YesNoLines[] = {
     {"N Enter", "no", {{{Char('N')}, {Char('n')}, {KeyEnter}}}},
 };
 
+constexpr KeyHelpLine TryLines[] = {
+    {"", "the menu as its users will see it"},
+    {"", "a choice shows its key and commands on the last row"},
+    {"", "any key after it, or Esc at the top: back to the builder"},
+};
+
 struct Place {
   std::string_view Title;
   std::span<const KeyHelpLine> Lines;
@@ -144,6 +150,7 @@ constexpr Place Places[] = {
     {" Keys: the colour ", ColorLines},
     {" Keys: the message ", MessageLines},
     {" Keys: the question ", YesNoLines},
+    {" Keys: trying the menu ", TryLines},
 };
 
 const Place& PlaceOf(HelpPlace place) {

@@ -22,6 +22,7 @@ enum class HelpPlace : std::uint8_t {
   Colors,
   Message,
   YesNo,
+  Try,
 };
 
 // The place's own lines; the command menu's shortcuts and a widget's keys come on top.

@@ -65,13 +65,17 @@ TEST_F(BuilderTest, EveryKeyOfTheMenusStandsOnAHelpLine) {
 
 // Every place's window shows its lines whole: all of them, no text cut at the edge.
 TEST_F(BuilderTest, EveryPlacesLinesFitTheWindow) {
-  for (int p = 0; p <= static_cast<int>(HelpPlace::YesNo); ++p) {
+  for (int p = 0; p <= static_cast<int>(HelpPlace::Try); ++p) {
     const auto place = static_cast<HelpPlace>(p);
     std::vector<ui::KeyHelpLine> lines(builder::KeyHelpLines(place).begin(),
                                        builder::KeyHelpLines(place).end());
     if (place == HelpPlace::CommandMenu) {
       lines.insert(lines.end(), builder::ShortcutHelpLines().begin(),
                    builder::ShortcutHelpLines().end());
+    }
+    if (place == HelpPlace::Try) {
+      lines.insert(lines.end(), menu::DefaultMenuKeyHelp().begin(),
+                   menu::DefaultMenuKeyHelp().end());
     }
     std::size_t keys = 2;  // F1
     std::size_t texts = 0;

@@ -44,11 +44,20 @@ TEST_F(TryMenuTest, AKeyAfterTheChoiceBringsTheBuilderBackUnchanged) {
 
 TEST_F(TryMenuTest, EscAtTheRootComesBackWithoutAChoice) {
   const std::vector<ui::Cell> before = ui::ScreenCells();
-  // Space and F1..F10 end browsing in the builder, but not in the runtime; ^E moves up there,
-  // although the builder keeps it for Edit.
-  EXPECT_FALSE(Turn({F9, ui::KeySpace, ui::KeyF(2), ui::CtrlKey('E'), ui::KeyEsc}));
+  // Space and F1..F10 end browsing in the builder, but not in the runtime (F1 shows the keys,
+  // a key closes them); ^E moves up there, although the builder keeps it for Edit.
+  EXPECT_FALSE(
+      Turn({F9, ui::KeySpace, ui::KeyF(2), ui::KeyF(1), ui::KeyEsc, ui::CtrlKey('E'), ui::KeyEsc}));
   EXPECT_TRUE(ui::ScreenCells() == before) << ui::ScreenText();
   EXPECT_EQ(Current().CurrentItem->Name.View(), "Quit");
+}
+
+// F1 and both buttons, which the runtime's users have, show the keys and the menu goes on.
+TEST_F(TryMenuTest, F1ShowsTheKeysAndTheTryGoesOn) {
+  TurnUntilWaiting({F9, ui::KeyF(1)});
+  const std::string screen = ui::ScreenText();
+  EXPECT_NE(screen.find(" Keys: trying the menu "), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Ctrl-Q R, Ctrl-Q C  the same as Home, End"), std::string::npos);
 }
 
 TEST_F(TryMenuTest, SubmenusOpenWithTheirExplosion) {

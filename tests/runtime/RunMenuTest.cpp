@@ -61,25 +61,13 @@ TEST_F(RunMenu, F1ShowsTheKeysAndTheLoopGoesOn) {
   EXPECT_EQ(outcome.Key, 12);
 }
 
-// Every binding of the engine's table, as the runtime uses it, stands on a line of its keys.
-TEST_F(RunMenu, EveryKeyOfTheMenuStandsOnAHelpLine) {
-  std::span<const std::uint8_t> table = menu::MenuCommandKeys();
-  for (std::size_t at = 0; table[at] != 0; at += table[at] + 1u) {
-    const std::uint8_t* keys = &table[at + 1];
-    const std::size_t count = table[at] - 1u;
-    const ui::KeyWord first = keys[0] != 0 ? keys[0] : static_cast<ui::KeyWord>(keys[1] << 8);
-    const std::size_t firstLength = keys[0] != 0 ? 1 : 2;
-    const char then = count > firstLength ? static_cast<char>(keys[firstLength] + 0x40) : 0;
-    EXPECT_TRUE(
-        ui::KeyHelpCovers({runtime::RuntimeKeys(), std::span(&ui::HelpKeyLine, 1)}, first, then))
-        << std::hex << first << " " << then;
-  }
-  // Shown whole: no text cut at the window's edge.
+// The lines over the menu, with each mode's choice line, are shown whole.
+TEST(RuntimeKeysTest, TheKeysFitTheWindowInEveryMode) {
   for (runtime::RuntimeMode mode :
        {runtime::RuntimeMode::Commands, runtime::RuntimeMode::Choose, runtime::RuntimeMode::Dos}) {
     std::size_t keys = 0;
     std::size_t texts = runtime::ChoiceLine(mode).Text.size();
-    for (const ui::KeyHelpLine& line : runtime::RuntimeKeys()) {
+    for (const ui::KeyHelpLine& line : menu::DefaultMenuKeyHelp()) {
       keys = std::max(keys, line.Keys.size());
       texts = std::max(texts, line.Text.size());
     }
