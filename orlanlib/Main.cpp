@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -68,9 +69,9 @@ int Run(const std::vector<std::string_view>& words, std::optional<std::string_vi
   }
   if (command == "list" || command == "dump" || command == "copy" || command == "pack" ||
       command == "source" || command == "import") {
-    return ui::RefuseCommandLine(Program, "wrong number of operands");
+    return ui::RefuseCommandLine(Program, "wrong number of operands for " + std::string(command));
   }
-  return ui::RefuseCommandLine(Program, "unknown command");
+  return ui::RefuseCommandLine(Program, "unknown command '" + std::string(command) + "'");
 }
 
 // A listing or dump that did not reach its file (a full disk, say) is a failure.

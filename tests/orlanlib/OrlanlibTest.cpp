@@ -311,11 +311,25 @@ TEST_F(Orlanlib, AnImportThatCannotBeTakenWritesNothing) {
 }
 
 TEST_F(Orlanlib, CommandLinesItCannotUseExitWithTwo) {
-  for (const char* arguments : {"", "list", "frobnicate X", "copy A B", "pack A B", "source A",
-                                "import A B", "list A -o F", "source A B -o"}) {
-    const Outcome run = Orlan(arguments);
-    EXPECT_EQ(run.Status, 2) << arguments;
-    EXPECT_NE(run.Err.find("Usage: orlanlib list LIB"), std::string::npos) << arguments;
+  struct Case {
+    const char* Arguments;
+    const char* Why;  // the first line names what is wrong
+  };
+  const Case cases[] = {{"", "no command given"},
+                        {"list", "wrong number of operands for list"},
+                        {"frobnicate X", "unknown command 'frobnicate'"},
+                        {"copy A B", "wrong number of operands for copy"},
+                        {"pack A B", "wrong number of operands for pack"},
+                        {"source A", "wrong number of operands for source"},
+                        {"import A B", "wrong number of operands for import"},
+                        {"list A -o F", "-o goes with source only"},
+                        {"source A B -o", "-o needs a file name"}};
+  for (const Case& c : cases) {
+    const Outcome run = Orlan(c.Arguments);
+    EXPECT_EQ(run.Status, 2) << c.Arguments;
+    EXPECT_EQ(run.Err.substr(0, run.Err.find('\n')), std::string("orlanlib: ") + c.Why)
+        << c.Arguments;
+    EXPECT_NE(run.Err.find("Usage: orlanlib list LIB"), std::string::npos) << c.Arguments;
   }
   const Outcome help = Orlan("--help");
   EXPECT_EQ(help.Status, 0);
