@@ -118,6 +118,16 @@ struct Level {
   int Height = 0;
 };
 
+// The length of a statement's keyword: the ! and the letters after it.
+std::size_t KeywordLength(std::string_view text) {
+  std::size_t end = 1;
+  while (end < text.size() &&
+         ((text[end] >= 'A' && text[end] <= 'Z') || (text[end] >= 'a' && text[end] <= 'z'))) {
+    ++end;
+  }
+  return end;
+}
+
 class SourceParser {
  public:
   SourceParser(std::string_view text, std::string_view fileName)
@@ -146,9 +156,11 @@ class SourceParser {
   bool FlagField(std::string_view piece, bool& value);
 
   bool Statement(const Line& line);
+  bool SubmenuStatement(const Line& line, const std::string& keyword, std::string_view rest);
   bool ColorSection(const Line& line, std::string_view rest);
   bool FrameLine(const Line& line, std::string_view rest);
   bool SubmenuStart(const Line& line, std::string_view rest);
+  bool SubmenuMayStart(const Line& line);
   bool ModeLines(const Line& line, std::string_view rest);
   bool SizeLine(const Line& line, std::string_view rest, bool width);
   bool Item(const Line& line, std::string_view rest);
@@ -300,7 +312,8 @@ bool SourceParser::FrameLine(const Line& line, std::string_view rest) {
   return true;
 }
 
-bool SourceParser::SubmenuStart(const Line& line, std::string_view rest) {
+// A submenu starts as the root, or as the child of its parent's last item, which has none yet.
+bool SourceParser::SubmenuMayStart(const Line& line) {
   if (rootEnded_) return Fail(line.Number, "!SUBMENU after the last !POP");
   if (depth_ == MaxSubmenuDepth) return Fail(line.Number, "submenus nested deeper than 64");
   if (depth_ > 0 && !levels_[depth_ - 1].HasItem) {
@@ -309,6 +322,11 @@ bool SourceParser::SubmenuStart(const Line& line, std::string_view rest) {
   if (depth_ > 0 && levels_[depth_ - 1].ItemHasChild) {
     return Fail(line.Number, "a second !SUBMENU for one !ITEM");
   }
+  return true;
+}
+
+bool SourceParser::SubmenuStart(const Line& line, std::string_view rest) {
+  if (!SubmenuMayStart(line)) return false;
   // X, Y, H, O, F and C in this order, each ended by a comma, then T= and the title.
   static constexpr std::string_view Fields[] = {"X=", "Y=", "H=", "O=", "F=", "C="};
   std::array<std::string_view, 6> values;
@@ -466,16 +484,22 @@ bool SourceParser::SubmenuEnd(const Line& line, std::string_view rest) {
   return true;
 }
 
+// The statements that stand inside a submenu.
+bool SourceParser::SubmenuStatement(const Line& line, const std::string& keyword,
+                                    std::string_view rest) {
+  if (depth_ == 0) return Fail(line.Number, keyword + " outside a !SUBMENU");
+  if (keyword == "!MODE") return ModeLines(line, rest);
+  if (keyword == "!ITEM") return Item(line, rest);
+  if (keyword == "!POP") return SubmenuEnd(line, rest);
+  return SizeLine(line, rest, keyword == "!WIDTH");
+}
+
 bool SourceParser::Statement(const Line& line) {
   std::string_view text = TrimLeft(line.Text);
   if (text.empty() || text[0] != '!') {
     return Fail(line.Number, "expected a statement starting with !");
   }
-  std::size_t end = 1;
-  while (end < text.size() &&
-         ((text[end] >= 'A' && text[end] <= 'Z') || (text[end] >= 'a' && text[end] <= 'z'))) {
-    ++end;
-  }
+  const std::size_t end = KeywordLength(text);
   const std::string keyword = ui::UpperCp437(text.substr(0, end));
   const std::string_view rest = text.substr(end);
   const bool styles = keyword == "!COLOR" || keyword == "!FRAME";
@@ -485,14 +509,9 @@ bool SourceParser::Statement(const Line& line) {
   if (keyword == "!COLOR") return ColorSection(line, rest);
   if (keyword == "!FRAME") return FrameLine(line, rest);
   if (keyword == "!SUBMENU") return SubmenuStart(line, rest);
-  const bool inSubmenu = depth_ > 0;
   if (keyword == "!MODE" || keyword == "!WIDTH" || keyword == "!HEIGHT" || keyword == "!ITEM" ||
       keyword == "!POP") {
-    if (!inSubmenu) return Fail(line.Number, keyword + " outside a !SUBMENU");
-    if (keyword == "!MODE") return ModeLines(line, rest);
-    if (keyword == "!ITEM") return Item(line, rest);
-    if (keyword == "!POP") return SubmenuEnd(line, rest);
-    return SizeLine(line, rest, keyword == "!WIDTH");
+    return SubmenuStatement(line, keyword, rest);
   }
   if (keyword == "!DOS") return Fail(line.Number, "!DOS outside an !ITEM");
   if (keyword == "!ENDDOS") return Fail(line.Number, "!ENDDOS without its !DOS");
