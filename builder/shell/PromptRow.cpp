@@ -55,17 +55,16 @@ Field RowField(std::string_view prompt, std::string_view title) {
   return field;
 }
 
-// A key, or with the mouse a button report: the right button stands for Esc.
-std::uint8_t ReadAnswerKey() {
-  if (!ui::MouseEventsEnabled()) return ui::KeyChar(ui::ReadKey());
-  ui::KeyWord key = ui::ReadKeyOrButton();
-  return key == ui::MouseRight ? 27 : ui::KeyChar(key);
+// A key, or with the mouse a button report.
+ui::KeyWord ReadAnswerWord() {
+  return ui::MouseEventsEnabled() ? ui::ReadKeyOrButton() : ui::ReadKey();
 }
 
-// The same, with F1 showing the place's keys in between.
+// An answer's character: the right button stands for Esc, and F1 shows the place's keys in
+// between.
 std::uint8_t ReadAnswerKey(HelpPlace place) {
   for (;;) {
-    ui::KeyWord key = ui::MouseEventsEnabled() ? ui::ReadKeyOrButton() : ui::ReadKey();
+    const ui::KeyWord key = ReadAnswerWord();
     if (key == ui::KeyF(1)) {
       ShowKeyHelp(place);
       continue;
@@ -96,7 +95,7 @@ void ShowMessage(std::string_view text) {
 void ShowUntilKey(std::string_view text) {
   BorrowRow();
   ui::WriteAt(text, Row(), 1, PromptAttr());
-  ReadAnswerKey();
+  ReadAnswerWord();
   RestoreRow();
 }
 
