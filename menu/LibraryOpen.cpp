@@ -22,16 +22,29 @@ bool LibraryFileHandle::Close() {
   return ui::DosClose(handle) == ui::DosError::None;
 }
 
-std::uint8_t OpenLibrary(std::string_view path, ui::DosAccess access, LibraryFileHandle& file,
-                         LibraryHeader& header, std::uint32_t& fileSize) {
-  if (ui::DosOpenFile(path, access, file.Receive()) != ui::DosError::None) {
-    return ErrorOpen;
-  }
+namespace {
+
+// The header read and recognised once the open has been tried.
+std::uint8_t ReadOpened(ui::DosError opened, LibraryFileHandle& file, LibraryHeader& header,
+                        std::uint32_t& fileSize) {
+  if (opened != ui::DosError::None) return ErrorOpen;
   if (!ReadAt(file.Get(), 0, header.Bytes.data(), header.Bytes.size()) ||
       ui::DosFileSize(file.Get(), fileSize) != ui::DosError::None) {
     return ErrorRead;
   }
   return RecogniseLibraryHeader(header) ? ErrorNone : ErrorNotLibrary;
+}
+
+}  // namespace
+
+std::uint8_t OpenLibrary(std::string_view path, ui::DosAccess access, LibraryFileHandle& file,
+                         LibraryHeader& header, std::uint32_t& fileSize) {
+  return ReadOpened(ui::DosOpenFile(path, access, file.Receive()), file, header, fileSize);
+}
+
+std::uint8_t OpenLibrary(const ui::DosResolvedPath& path, ui::DosAccess access,
+                         LibraryFileHandle& file, LibraryHeader& header, std::uint32_t& fileSize) {
+  return ReadOpened(ui::DosOpenFile(path, access, file.Receive()), file, header, fileSize);
 }
 
 bool ReadAt(ui::DosHandle file, std::uint32_t offset, void* into, std::size_t size) {

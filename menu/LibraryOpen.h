@@ -31,6 +31,8 @@ class LibraryFileHandle {
 // 5 (header cut short) or 3 (not a library).
 std::uint8_t OpenLibrary(std::string_view path, ui::DosAccess access, LibraryFileHandle& file,
                          LibraryHeader& header, std::uint32_t& fileSize);
+std::uint8_t OpenLibrary(const ui::DosResolvedPath& path, ui::DosAccess access,
+                         LibraryFileHandle& file, LibraryHeader& header, std::uint32_t& fileSize);
 
 // Positions the file at `offset` from its start; false when it cannot be.
 bool SeekTo(ui::DosHandle file, std::uint32_t offset);

@@ -122,8 +122,8 @@ bool WriteHeader(ui::DosHandle file, const LibraryHeader& header) {
          ui::DosCommitFile(file) == ui::DosError::None;
 }
 
-std::uint8_t StoreInLibrary(std::string_view path, const Menu& menu, std::string_view name,
-                            ui::DosStreamWriter& out) {
+std::uint8_t StoreInLibrary(const ui::DosResolvedPath& path, const Menu& menu,
+                            std::string_view name, ui::DosStreamWriter& out) {
   LibraryFileHandle file;
   LibraryHeader old;
   std::uint32_t size = 0;
@@ -169,15 +169,19 @@ std::uint8_t StoreInLibrary(std::string_view path, const Menu& menu, std::string
 // renamed into place: a kill or a full disk at any moment leaves either no library or a
 // whole one, never one cut short that every later write refuses. A file left under the
 // passing name by a kill is a leftover and is written over.
-std::uint8_t StoreInNewLibrary(std::string_view path, const Menu& menu, std::string_view name,
-                               ui::DosStreamWriter& out) {
-  ui::DosPathText passing;
-  if (!ui::DosWithForcedExtension(path, "$$$", passing)) return ErrorCreate;
-  if (ui::DosHasExtensionOf(path, "$$$") && !ui::DosWithForcedExtension(path, "$$L", passing)) {
+std::uint8_t StoreInNewLibrary(std::string_view pathText, ui::DosResolvedPath& path,
+                               ui::DosPathResolver& resolver, const Menu& menu,
+                               std::string_view name, ui::DosStreamWriter& out) {
+  ui::DosPathText passingText;
+  if (!ui::DosWithForcedExtension(pathText, "$$$", passingText)) return ErrorCreate;
+  if (ui::DosHasExtensionOf(pathText, "$$$") &&
+      !ui::DosWithForcedExtension(pathText, "$$L", passingText)) {
     return ErrorCreate;
   }
+  ui::DosResolvedPath passing;
   LibraryFileHandle file;
-  if (ui::DosCreateFile(passing.View(), file.Receive()) != ui::DosError::None) {
+  if (resolver.Resolve(passingText.View(), passing) != ui::DosError::None ||
+      ui::DosCreateFile(passing, file.Receive()) != ui::DosError::None) {
     return ErrorCreate;
   }
   LibraryHeader header = NewLibraryHeader();
@@ -190,11 +194,11 @@ std::uint8_t StoreInNewLibrary(std::string_view path, const Menu& menu, std::str
     code = AppendMenu(file.Get(), menu, FirstMenuOffset, header.SubmenuRecordSize, out);
   }
   if (!file.Close() && code == ErrorNone) code = ErrorWrite;
-  if (code == ErrorNone && ui::DosRename(passing.View(), path) != ui::DosError::None) {
+  if (code == ErrorNone && ui::DosRename(passing, path) != ui::DosError::None) {
     code = ErrorCreate;
   }
   if (code != ErrorNone) {
-    ui::DosDeleteFile(passing.View());
+    ui::DosDeleteFile(passing);
     return code;
   }
   // The library is whole under its name; only a power cut could still take the name away.
@@ -207,8 +211,14 @@ std::uint8_t StoreMenu(const Menu& menu, std::string_view libraryFile, std::stri
   if (!menu.Root) return ErrorBadRecord;  // a menu start needs its top submenu
   ui::DosStreamWriter out;
   if (!out.Reserve()) return ErrorMemory;
-  return ui::DosFileExists(libraryFile) ? StoreInLibrary(libraryFile, menu, name.View(), out)
-                                        : StoreInNewLibrary(libraryFile, menu, name.View(), out);
+  // The library and a new one's passing name are looked up together: their folder is read
+  // once, and every step after takes them as found.
+  ui::DosPathResolver resolver;
+  ui::DosResolvedPath library;
+  if (resolver.Resolve(libraryFile, library) != ui::DosError::None) return ErrorCreate;
+  return ui::DosFileExists(library)
+             ? StoreInLibrary(library, menu, name.View(), out)
+             : StoreInNewLibrary(libraryFile, library, resolver, menu, name.View(), out);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // File handles, rename and delete, and the directory calls, on a fresh drive per test.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,62 @@ TEST_F(DosFileFixture, RenamesOverAFileAndLinksASecondName) {
   EXPECT_EQ(ui::DosSyncDirectoryOf("SUB\\NOT.YET"), DosError::None);
   EXPECT_EQ(ui::DosSyncDirectoryOf("C:\\"), DosError::None);
   EXPECT_EQ(ui::DosSyncDirectoryOf("NODIR\\A.LIB"), DosError::PathNotFound);
+}
+
+// An operation resolves its names once; each call keeps the resolved paths true to what it
+// did, so the next call can take them as they are.
+TEST_F(DosFileFixture, ResolvedPathsFollowWhatTheCallsDoToThem) {
+  PutFile(Root / "menu.lib", "old");
+  ui::DosPathResolver resolver;
+  ui::DosResolvedPath name, fresh, backup;
+  ASSERT_EQ(resolver.Resolve("MENU.LIB", name), DosError::None);
+  ASSERT_EQ(resolver.Resolve("menu.$$$", fresh), DosError::None);
+  ASSERT_EQ(resolver.Resolve("Menu.Bak", backup), DosError::None);
+  const auto kinds = [&] {
+    return std::vector<ui::DosEntryKind>{name.Kind, fresh.Kind, backup.Kind};
+  };
+  using K = ui::DosEntryKind;
+  EXPECT_EQ(kinds(), (std::vector<K>{K::File, K::Missing, K::Missing}));
+
+  DosHandle file = ui::NoDosHandle;
+  ASSERT_EQ(ui::DosCreateFile(fresh, file), DosError::None);
+  Write(file, "new");
+  EXPECT_EQ(ui::DosClose(file), DosError::None);
+  ASSERT_EQ(ui::DosLinkFile(name, backup), DosError::None);
+  EXPECT_EQ(kinds(), (std::vector<K>{K::File, K::File, K::File}));
+  ASSERT_EQ(ui::DosRenameReplacing(fresh, name), DosError::None);
+  EXPECT_EQ(kinds(), (std::vector<K>{K::File, K::Missing, K::File}));
+  EXPECT_EQ(FileBytes(Root / "menu.lib"), "new");  // the old entry's spelling
+  EXPECT_EQ(FileBytes(Root / "MENU.BAK"), "old");
+  EXPECT_EQ(ui::DosSyncDirectoryOf(name), DosError::None);
+
+  ASSERT_EQ(ui::DosDeleteFile(backup), DosError::None);
+  ASSERT_EQ(ui::DosRename(name, backup), DosError::None);
+  EXPECT_EQ(kinds(), (std::vector<K>{K::Missing, K::Missing, K::File}));
+  EXPECT_EQ(ui::DosRename(name, backup), DosError::FileNotFound);
+  ASSERT_EQ(ui::DosCreateFile(name, file), DosError::None);  // made again in DOS form
+  EXPECT_EQ(ui::DosClose(file), DosError::None);
+  EXPECT_TRUE(ui::DosFileExists(name));
+  std::vector<std::string> names;
+  for (const auto& entry : dostest::fs::directory_iterator(Root))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"MENU.BAK", "MENU.LIB"}));
+  EXPECT_EQ(FileBytes(Root / "MENU.BAK"), "new");
+}
+
+// A resolver lists a folder once for all its names: what changes in the folder after that is
+// for the next operation's resolver to see.
+TEST_F(DosFileFixture, AResolverReadsAFolderOnce) {
+  ui::DosPathResolver resolver;
+  ui::DosResolvedPath path;
+  ASSERT_EQ(resolver.Resolve("A.TXT", path), DosError::None);
+  EXPECT_EQ(path.Kind, ui::DosEntryKind::Missing);
+  PutFile(Root / "b.txt", "made meanwhile");
+  ASSERT_EQ(resolver.Resolve("B.TXT", path), DosError::None);
+  EXPECT_EQ(path.Kind, ui::DosEntryKind::Missing);
+  ASSERT_EQ(ui::DosResolvePath("B.TXT", path), DosError::None);
+  EXPECT_EQ(path.Kind, ui::DosEntryKind::File);
 }
 
 TEST_F(DosFileFixture, ReplacingAndSecondNamesKeepTheDiskLimitRight) {

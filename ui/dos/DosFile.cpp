@@ -1,6 +1,6 @@
 // The handle table: DOS handles 5 to 19 stand for host file descriptors opened through
-// resolved DOS paths. Faults planned by tests and disk limits are applied here, at the one
-// place each call reaches the host.
+// resolved DOS paths. Faults planned by tests and disk limits are applied here and in the
+// calls on names (DosEntries.cpp), at the one place each call reaches the host.
 #include "ui/dos/DosFile.h"
 
 #include <fcntl.h>
@@ -12,13 +12,9 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
-#include <cstdio>
-#include <cstring>
-#include <string>
 
 #include "ui/dos/DosPath.h"
 #include "ui/dos/detail/DosLayer.h"
-#include "ui/screen/Cp437.h"
 
 namespace ui {
 namespace {
@@ -46,20 +42,6 @@ DosHandle FreeHandle() {
   return NoDosHandle;
 }
 
-// DOS's read-only attribute is the host's missing owner write permission (checked here, not
-// left to the host, which lets a privileged user write anyway).
-bool ReadOnly(const HostPath& path) {
-  struct stat info;
-  return stat(path.CString(), &info) == 0 && (info.st_mode & S_IWUSR) == 0;
-}
-
-std::uint64_t HostFileSize(const HostPath& path) {
-  struct stat info;
-  return stat(path.CString(), &info) == 0 && S_ISREG(info.st_mode)
-             ? static_cast<std::uint64_t>(info.st_size)
-             : 0;
-}
-
 DosError OpenResolved(const DosResolvedPath& resolved, int flags, DosAccess access,
                       DosHandle& handle) {
   DosHandle free = FreeHandle();
@@ -73,63 +55,72 @@ DosError OpenResolved(const DosResolvedPath& resolved, int flags, DosAccess acce
   return DosError::None;
 }
 
+DosError CreateResolved(DosResolvedPath& resolved, bool newOnly, DosHandle& handle) {
+  if (resolved.Kind == DosEntryKind::Directory) return DosError::AccessDenied;
+  if (resolved.Kind == DosEntryKind::File) {
+    if (newOnly) return DosError::FileExists;
+    if (DosReadOnly(resolved.Host)) return DosError::AccessDenied;
+  }
+  const std::uint64_t emptied =
+      resolved.Kind == DosEntryKind::File ? DosHostFileSize(resolved.Host) : 0;
+  int flags = O_RDWR | O_CREAT | O_TRUNC | (newOnly ? O_EXCL : 0);
+  DosError error = OpenResolved(resolved, flags, DosAccess::ReadWrite, handle);
+  if (error != DosError::None) return error;
+  DosReleaseSpace(resolved.Drive, emptied);
+  resolved.Kind = DosEntryKind::File;
+  return DosError::None;
+}
+
 DosError CreateFile(std::string_view path, bool newOnly, DosHandle& handle) {
   handle = NoDosHandle;
   if (DosError fault = DosTakePlannedFault(DosCall::Create); fault != DosError::None) return fault;
   DosResolvedPath resolved;
   if (DosError error = DosResolvePath(path, resolved); error != DosError::None) return error;
+  return CreateResolved(resolved, newOnly, handle);
+}
+
+DosError OpenExisting(const DosResolvedPath& resolved, DosAccess access, DosHandle& handle) {
+  if (resolved.Kind == DosEntryKind::Missing) return DosError::FileNotFound;
   if (resolved.Kind == DosEntryKind::Directory) return DosError::AccessDenied;
-  if (resolved.Kind == DosEntryKind::File) {
-    if (newOnly) return DosError::FileExists;
-    if (ReadOnly(resolved.Host)) return DosError::AccessDenied;
-  }
-  std::uint64_t emptied = HostFileSize(resolved.Host);
-  int flags = O_RDWR | O_CREAT | O_TRUNC | (newOnly ? O_EXCL : 0);
-  DosError error = OpenResolved(resolved, flags, DosAccess::ReadWrite, handle);
-  if (error == DosError::None) DosReleaseSpace(resolved.Drive, emptied);
-  return error;
+  if (access != DosAccess::Read && DosReadOnly(resolved.Host)) return DosError::AccessDenied;
+  int flags = access == DosAccess::Read ? O_RDONLY : access == DosAccess::Write ? O_WRONLY : O_RDWR;
+  return OpenResolved(resolved, flags, access, handle);
 }
 
 // The open file of `handle` for a write or a cut at its pointer (a Write call for planned
-// faults): where the pointer is and how long the file is.
-DosError OpenForChange(DosHandle handle, OpenFile*& file, std::uint64_t& position,
-                       std::uint64_t& length) {
+// faults).
+DosError OpenForChange(DosHandle handle, OpenFile*& file) {
   file = FileOf(handle);
   if (file == nullptr) return DosError::InvalidHandle;
   if (DosError fault = DosTakePlannedFault(DosCall::Write); fault != DosError::None) return fault;
-  if (file->Access == DosAccess::Read) return DosError::AccessDenied;
+  return file->Access == DosAccess::Read ? DosError::AccessDenied : DosError::None;
+}
+
+// Where the file's pointer is and how long the file is.
+DosError MeasureFile(const OpenFile& file, std::uint64_t& position, std::uint64_t& length) {
   struct stat info;
-  off_t pointer = lseek(file->Descriptor, 0, SEEK_CUR);
-  if (pointer < 0 || fstat(file->Descriptor, &info) != 0) return DosErrorFromErrno(errno);
+  off_t pointer = lseek(file.Descriptor, 0, SEEK_CUR);
+  if (pointer < 0 || fstat(file.Descriptor, &info) != 0) return DosErrorFromErrno(errno);
   position = static_cast<std::uint64_t>(pointer);
   length = static_cast<std::uint64_t>(info.st_size);
   return DosError::None;
 }
 
-bool Inside(std::string_view path, std::string_view dir) {
-  return path == dir || (path.starts_with(dir) && path[dir.size()] == '\\');
-}
-
-// True when `dos` (a canonical path) is its drive's current directory or holds it.
-bool HoldsCurrentDir(const DosResolvedPath& resolved) {
-  std::string_view dir = resolved.Dos.View().substr(2);
-  std::string_view current = DosDriveCurrentDir(resolved.Drive);
-  return dir == "\\" || Inside(current, dir);
-}
-
-// The two ends of a rename or link, resolved and checked alike: one drive, a source that
-// exists, a target with a name.
-DosError ResolveEnds(std::string_view from, std::string_view to, DosResolvedPath& source,
-                     DosResolvedPath& target) {
-  if (DosError error = DosResolvePath(from, source); error != DosError::None) return error;
-  if (DosError error = DosResolvePath(to, target); error != DosError::None) return error;
-  if (source.Drive != target.Drive) return DosError::NotSameDevice;
-  if (source.Kind == DosEntryKind::Missing) return DosError::FileNotFound;
-  if (target.Name.Empty()) return DosError::AccessDenied;
-  return DosError::None;
-}
-
 }  // namespace
+
+// DOS's read-only attribute is the host's missing owner write permission (checked here, not
+// left to the host, which lets a privileged user write anyway).
+bool DosReadOnly(const HostPath& path) {
+  struct stat info;
+  return stat(path.CString(), &info) == 0 && (info.st_mode & S_IWUSR) == 0;
+}
+
+std::uint64_t DosHostFileSize(const HostPath& path) {
+  struct stat info;
+  return stat(path.CString(), &info) == 0 && S_ISREG(info.st_mode)
+             ? static_cast<std::uint64_t>(info.st_size)
+             : 0;
+}
 
 void DosCloseAllFiles() {
   for (OpenFile& file : files) {
@@ -140,11 +131,21 @@ void DosCloseAllFiles() {
 
 bool DosFileExists(std::string_view path) {
   DosResolvedPath resolved;
-  return DosResolvePath(path, resolved) == DosError::None && resolved.Kind == DosEntryKind::File;
+  return DosResolvePath(path, resolved) == DosError::None && DosFileExists(resolved);
+}
+
+bool DosFileExists(const DosResolvedPath& path) {
+  return path.Kind == DosEntryKind::File;
 }
 
 DosError DosCreateFile(std::string_view path, DosHandle& handle) {
   return CreateFile(path, false, handle);
+}
+
+DosError DosCreateFile(DosResolvedPath& path, DosHandle& handle) {
+  handle = NoDosHandle;
+  if (DosError fault = DosTakePlannedFault(DosCall::Create); fault != DosError::None) return fault;
+  return CreateResolved(path, false, handle);
 }
 
 DosError DosCreateNewFile(std::string_view path, DosHandle& handle) {
@@ -156,11 +157,13 @@ DosError DosOpenFile(std::string_view path, DosAccess access, DosHandle& handle)
   if (DosError fault = DosTakePlannedFault(DosCall::Open); fault != DosError::None) return fault;
   DosResolvedPath resolved;
   if (DosError error = DosResolvePath(path, resolved); error != DosError::None) return error;
-  if (resolved.Kind == DosEntryKind::Missing) return DosError::FileNotFound;
-  if (resolved.Kind == DosEntryKind::Directory) return DosError::AccessDenied;
-  if (access != DosAccess::Read && ReadOnly(resolved.Host)) return DosError::AccessDenied;
-  int flags = access == DosAccess::Read ? O_RDONLY : access == DosAccess::Write ? O_WRONLY : O_RDWR;
-  return OpenResolved(resolved, flags, access, handle);
+  return OpenExisting(resolved, access, handle);
+}
+
+DosError DosOpenFile(const DosResolvedPath& path, DosAccess access, DosHandle& handle) {
+  handle = NoDosHandle;
+  if (DosError fault = DosTakePlannedFault(DosCall::Open); fault != DosError::None) return fault;
+  return OpenExisting(path, access, handle);
 }
 
 DosError DosClose(DosHandle handle) {
@@ -194,13 +197,18 @@ DosError DosRead(DosHandle handle, void* buffer, std::size_t size, std::size_t& 
 DosError DosWrite(DosHandle handle, const void* data, std::size_t size, std::size_t& written) {
   written = 0;
   OpenFile* file = nullptr;
+  if (DosError error = OpenForChange(handle, file); error != DosError::None) return error;
+
+  // What the write would add to the file, and how much of that the disk still has: only a
+  // drive with a limit needs to know.
   std::uint64_t start = 0;
   std::uint64_t length = 0;
-  if (DosError error = OpenForChange(handle, file, start, length); error != DosError::None)
-    return error;
-
-  // What the write would add to the file, and how much of that the disk still has.
-  std::uint64_t growth = start + size > length ? start + size - length : 0;
+  std::uint64_t free = 0;
+  const bool limited = DosDiskLimit(file->Drive, free);
+  if (limited) {
+    if (DosError error = MeasureFile(*file, start, length); error != DosError::None) return error;
+  }
+  std::uint64_t growth = limited && start + size > length ? start + size - length : 0;
   std::uint64_t granted = DosChargeGrowth(file->Drive, growth);
   std::uint64_t shortage = growth - granted;
   std::size_t wanted = shortage < size ? size - static_cast<std::size_t>(shortage) : 0;
@@ -256,8 +264,8 @@ DosError DosTruncate(DosHandle handle) {
   OpenFile* file = nullptr;
   std::uint64_t position = 0;
   std::uint64_t length = 0;
-  if (DosError error = OpenForChange(handle, file, position, length); error != DosError::None)
-    return error;
+  if (DosError error = OpenForChange(handle, file); error != DosError::None) return error;
+  if (DosError error = MeasureFile(*file, position, length); error != DosError::None) return error;
   if (position >= length) return DosError::None;
   if (ftruncate(file->Descriptor, static_cast<off_t>(position)) != 0)
     return DosErrorFromErrno(errno);
@@ -270,106 +278,6 @@ DosError DosCommitFile(DosHandle handle) {
   if (file == nullptr) return DosError::InvalidHandle;
   if (DosError fault = DosTakePlannedFault(DosCall::Commit); fault != DosError::None) return fault;
   return fsync(file->Descriptor) == 0 ? DosError::None : DosErrorFromErrno(errno);
-}
-
-DosError DosDeleteFile(std::string_view path) {
-  if (DosError fault = DosTakePlannedFault(DosCall::Delete); fault != DosError::None) return fault;
-  DosResolvedPath resolved;
-  if (DosError error = DosResolvePath(path, resolved); error != DosError::None) return error;
-  if (resolved.Kind == DosEntryKind::Missing) return DosError::FileNotFound;
-  if (resolved.Kind == DosEntryKind::Directory || ReadOnly(resolved.Host))
-    return DosError::AccessDenied;
-  struct stat info;
-  // A file with a second name keeps its bytes under that one.
-  bool shared =
-      lstat(resolved.Host.CString(), &info) == 0 && (S_ISLNK(info.st_mode) || info.st_nlink > 1);
-  std::uint64_t freed = shared ? 0 : HostFileSize(resolved.Host);
-  if (unlink(resolved.Host.CString()) != 0) return DosErrorFromErrno(errno);
-  DosReleaseSpace(resolved.Drive, freed);
-  return DosError::None;
-}
-
-DosError DosRename(std::string_view from, std::string_view to) {
-  if (DosError fault = DosTakePlannedFault(DosCall::Rename); fault != DosError::None) return fault;
-  DosResolvedPath source;
-  DosResolvedPath target;
-  if (DosError error = ResolveEnds(from, to, source, target); error != DosError::None) return error;
-  if (source.Kind == DosEntryKind::Directory && HoldsCurrentDir(source))
-    return DosError::AccessDenied;
-  if (target.Kind != DosEntryKind::Missing) {
-    // Only the same entry under another spelling may be "renamed onto".
-    struct stat a, b;
-    if (lstat(source.Host.CString(), &a) != 0 || lstat(target.Host.CString(), &b) != 0 ||
-        a.st_dev != b.st_dev || a.st_ino != b.st_ino)
-      return DosError::AccessDenied;
-    target.Host.RemoveComponent();
-    if (!target.Host.AppendComponent(Cp437ToUtf8(target.Name.View())))
-      return DosError::PathNotFound;
-  }
-  if (renameat2(AT_FDCWD, source.Host.CString(), AT_FDCWD, target.Host.CString(),
-                RENAME_NOREPLACE) != 0)
-    return errno == EEXIST ? DosError::AccessDenied : DosErrorFromErrno(errno);
-  return DosError::None;
-}
-
-DosError DosRenameReplacing(std::string_view from, std::string_view to) {
-  if (DosError fault = DosTakePlannedFault(DosCall::Rename); fault != DosError::None) return fault;
-  DosResolvedPath source;
-  DosResolvedPath target;
-  if (DosError error = ResolveEnds(from, to, source, target); error != DosError::None) return error;
-  if (source.Kind != DosEntryKind::File || target.Kind == DosEntryKind::Directory)
-    return DosError::AccessDenied;
-  if (target.Kind == DosEntryKind::File && ReadOnly(target.Host)) return DosError::AccessDenied;
-  // The file replaced gives its space back, unless it was the source under another name.
-  struct stat a, b;
-  bool replaces = target.Kind == DosEntryKind::File && lstat(target.Host.CString(), &b) == 0 &&
-                  lstat(source.Host.CString(), &a) == 0 &&
-                  (a.st_dev != b.st_dev || a.st_ino != b.st_ino);
-  std::uint64_t freed = replaces && b.st_nlink == 1 && !S_ISLNK(b.st_mode)
-                            ? static_cast<std::uint64_t>(b.st_size)
-                            : 0;
-  if (rename(source.Host.CString(), target.Host.CString()) != 0) return DosErrorFromErrno(errno);
-  DosReleaseSpace(target.Drive, freed);
-  return DosError::None;
-}
-
-DosError DosLinkFile(std::string_view existing, std::string_view to) {
-  if (DosError fault = DosTakePlannedFault(DosCall::Link); fault != DosError::None) return fault;
-  DosResolvedPath source;
-  DosResolvedPath target;
-  if (DosError error = ResolveEnds(existing, to, source, target); error != DosError::None)
-    return error;
-  if (source.Kind != DosEntryKind::File || target.Kind != DosEntryKind::Missing)
-    return DosError::AccessDenied;
-  // A link inside the drive is followed to its file, so the new name is never a link to a
-  // link that might later point elsewhere.
-  if (linkat(AT_FDCWD, source.Host.CString(), AT_FDCWD, target.Host.CString(), AT_SYMLINK_FOLLOW) ==
-      0)
-    return DosError::None;
-  switch (errno) {
-    case EEXIST:
-      return DosError::AccessDenied;
-    case EPERM:  // what Linux says for a file system without hard links
-    case EOPNOTSUPP:
-    case EMLINK:
-    case EXDEV:
-      return DosError::InvalidFunction;
-    default:
-      return DosErrorFromErrno(errno);
-  }
-}
-
-DosError DosSyncDirectoryOf(std::string_view path) {
-  if (DosError fault = DosTakePlannedFault(DosCall::Commit); fault != DosError::None) return fault;
-  DosResolvedPath resolved;
-  if (DosError error = DosResolvePath(path, resolved); error != DosError::None) return error;
-  if (!resolved.Name.Empty()) resolved.Host.RemoveComponent();
-  int descriptor = open(resolved.Host.CString(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return DosErrorFromErrno(errno);
-  int result = fsync(descriptor);
-  int error = errno;
-  close(descriptor);
-  return result == 0 ? DosError::None : DosErrorFromErrno(error);
 }
 
 void DosKeepFileSizeLimitFromEndingWrites() {

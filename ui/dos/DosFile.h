@@ -2,6 +2,11 @@
 // counts, handles and positions come back through reference parameters. Reading at the end
 // of a file gives 0 bytes and no error, as DOS does; a write cut short by a full disk
 // reports the bytes written and DiskFull.
+//
+// The calls on names take a DOS path, or a path resolved beforehand (DosPath.h) for an
+// operation that names one file in several calls: it is looked up once, the calls act on the
+// entry found, and each keeps the resolved path true to what it did (a file made, deleted or
+// renamed), so that the next call of the operation can take it.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +16,7 @@
 
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosError.h"
+#include "ui/dos/DosPath.h"
 
 namespace ui {
 
@@ -24,12 +30,15 @@ enum class DosSeekFrom { Start, Current, End };
 
 // True when `path` names an existing file (not a directory).
 bool DosFileExists(std::string_view path);
+bool DosFileExists(const DosResolvedPath& path);
 
 // Creates the file, or empties an existing one, open for reading and writing.
 DosError DosCreateFile(std::string_view path, DosHandle& handle);
+DosError DosCreateFile(DosResolvedPath& path, DosHandle& handle);
 // Creates a file that must not exist yet (FileExists when it does).
 DosError DosCreateNewFile(std::string_view path, DosHandle& handle);
 DosError DosOpenFile(std::string_view path, DosAccess access, DosHandle& handle);
+DosError DosOpenFile(const DosResolvedPath& path, DosAccess access, DosHandle& handle);
 DosError DosClose(DosHandle handle);
 
 DosError DosRead(DosHandle handle, void* buffer, std::size_t size, std::size_t& got);
@@ -47,19 +56,25 @@ DosError DosCommitFile(DosHandle handle);
 
 // AccessDenied for a directory or a read-only file.
 DosError DosDeleteFile(std::string_view path);
+DosError DosDeleteFile(DosResolvedPath& path);
 // Renames or moves a file or directory within one drive (NotSameDevice across drives,
-// AccessDenied when `to` exists). A change of letter case alone renames the entry.
+// AccessDenied when `to` exists). An entry renamed onto itself takes its DOS name, so a host
+// name in another case becomes the upper-case one.
 DosError DosRename(std::string_view from, std::string_view to);
+DosError DosRename(DosResolvedPath& from, DosResolvedPath& to);
 // Renames the file `from` to `to` in one step, taking the place of a file already named `to`
 // (AccessDenied when `to` is a directory); a crash leaves one file or the other under `to`,
 // never none.
 DosError DosRenameReplacing(std::string_view from, std::string_view to);
+DosError DosRenameReplacing(DosResolvedPath& from, DosResolvedPath& to);
 // Gives the file `existing` the second name `to` on the same drive (AccessDenied when `to`
 // exists; InvalidFunction when the host cannot give this file a second name).
 DosError DosLinkFile(std::string_view existing, std::string_view to);
+DosError DosLinkFile(const DosResolvedPath& existing, DosResolvedPath& to);
 // Puts the entries of the directory holding `path` (a file or directory name, existing or
 // not) on the disk, so that a rename or link made in it survives a power cut.
 DosError DosSyncDirectoryOf(std::string_view path);
+DosError DosSyncDirectoryOf(const DosResolvedPath& path);
 
 // For every program that writes files, before its first write: past a file-size limit
 // (ulimit -f) a write then comes up short as on a full disk, and the caller rolls back,

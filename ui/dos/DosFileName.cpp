@@ -51,12 +51,16 @@ bool DosHasExtensionOf(std::string_view name, std::string_view extension) {
 }
 
 bool DosSameFile(std::string_view a, std::string_view b) {
+  DosPathResolver resolver;
   DosResolvedPath first;
   DosResolvedPath second;
-  if (DosResolvePath(a, first) == DosError::None && DosResolvePath(b, second) == DosError::None) {
-    return first.Dos.View() == second.Dos.View() || first.Host.View() == second.Host.View();
-  }
+  if (resolver.Resolve(a, first) == DosError::None && resolver.Resolve(b, second) == DosError::None)
+    return DosSameFile(first, second);
   return SameIgnoringCase(a, b);
+}
+
+bool DosSameFile(const DosResolvedPath& a, const DosResolvedPath& b) {
+  return a.Dos.View() == b.Dos.View() || a.Host.View() == b.Host.View();
 }
 
 }  // namespace ui

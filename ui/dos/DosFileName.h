@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ui/dos/DosDrive.h"
+#include "ui/dos/DosPath.h"
 
 namespace ui {
 
@@ -22,5 +23,6 @@ bool DosHasExtensionOf(std::string_view name, std::string_view extension);
 // True when both names lead to one file: DOS names ignore case, and two drives may share a
 // directory. Names that do not resolve are compared as text, ignoring case.
 bool DosSameFile(std::string_view a, std::string_view b);
+bool DosSameFile(const DosResolvedPath& a, const DosResolvedPath& b);
 
 }  // namespace ui

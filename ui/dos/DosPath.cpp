@@ -216,6 +216,33 @@ DosError DosPathResolver::FindEntry(const HostPath& dir, std::string_view given,
   return DosError::None;
 }
 
+// One name of the walk, `given` (cut, in the case given): `resolved` holds the directory
+// reached so far and becomes the entry named, or for a name on the way the directory it is.
+DosError DosPathResolver::Step(const DosNameText& given, bool last, DosResolvedPath& resolved) {
+  const DosNameText form = Upper(given);
+  HostPath entry;
+  bool found = false;
+  if (DosError error = FindEntry(resolved.Host, given.View(), form.View(), entry, found);
+      error != DosError::None)
+    return error;
+  if (!found) {
+    if (!last) return DosError::PathNotFound;
+    resolved.Kind = DosEntryKind::Missing;
+    return resolved.Host.AppendComponent(Cp437ToUtf8(form.View())) ? DosError::None
+                                                                   : DosError::PathNotFound;
+  }
+  std::uint64_t size = 0;
+  if (DosError error = DosExamineEntry(entry, resolved.Drive, resolved.Kind, size);
+      error != DosError::None)
+    return error;
+  if (last) {
+    resolved.Host = entry;
+    return DosError::None;
+  }
+  if (resolved.Kind != DosEntryKind::Directory) return DosError::PathNotFound;
+  return EnterDirectory(entry, resolved.Host);
+}
+
 DosError DosPathResolver::Resolve(std::string_view dosPath, DosResolvedPath& resolved) {
   resolved.Kind = DosEntryKind::Missing;
   NameList list;
@@ -224,34 +251,12 @@ DosError DosPathResolver::Resolve(std::string_view dosPath, DosResolvedPath& res
   if (DosError error = BuildCanonical(resolved.Drive, list, resolved.Dos); error != DosError::None)
     return error;
   resolved.Name = list.Count == 0 ? DosNameText() : Upper(list.Names[list.Count - 1]);
-
   resolved.Host = *DosDriveRoot(resolved.Drive);
   resolved.Kind = DosEntryKind::Directory;
-  HostPath entry;
   for (std::size_t i = 0; i < list.Count; ++i) {
-    const bool last = i + 1 == list.Count;
-    const DosNameText form = Upper(list.Names[i]);
-    bool found = false;
-    if (DosError error = FindEntry(resolved.Host, list.Names[i].View(), form.View(), entry, found);
+    if (DosError error = Step(list.Names[i], i + 1 == list.Count, resolved);
         error != DosError::None)
       return error;
-    if (!found) {
-      if (!last) return DosError::PathNotFound;
-      resolved.Kind = DosEntryKind::Missing;
-      return resolved.Host.AppendComponent(Cp437ToUtf8(form.View())) ? DosError::None
-                                                                     : DosError::PathNotFound;
-    }
-    std::uint64_t size = 0;
-    if (DosError error = DosExamineEntry(entry, resolved.Drive, resolved.Kind, size);
-        error != DosError::None)
-      return error;
-    if (last) {
-      resolved.Host = entry;
-    } else if (resolved.Kind != DosEntryKind::Directory) {
-      return DosError::PathNotFound;
-    } else if (DosError error = EnterDirectory(entry, resolved.Host); error != DosError::None) {
-      return error;
-    }
   }
   return DosError::None;
 }

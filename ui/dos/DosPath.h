@@ -57,6 +57,7 @@ class DosPathResolver {
   DosError Resolve(std::string_view dosPath, DosResolvedPath& resolved);
 
  private:
+  DosError Step(const DosNameText& given, bool last, DosResolvedPath& resolved);
   DosError FindEntry(const HostPath& dir, std::string_view given, std::string_view form,
                      HostPath& entry, bool& found);
   DosError ListFolder(const HostPath& dir);

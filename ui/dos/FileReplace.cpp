@@ -1,17 +1,33 @@
 // The replacement steps, each on the file layer, each leaving a complete file under the name.
+// The three names are resolved once, together, and every step takes them as resolved.
 #include "ui/dos/FileReplace.h"
 
 #include "ui/dos/DosFile.h"
 #include "ui/dos/DosFileName.h"
+#include "ui/dos/DosPath.h"
+#include "ui/screen/Cp437.h"
 
 namespace ui {
 namespace {
 
+// One of the names of a replacement, resolved once for all the steps; `Error` when it could
+// not be, which the first step that needs it reports.
+struct Place {
+  DosResolvedPath Path;
+  DosError Error = DosError::None;
+};
+
+bool SameFile(const Place& a, std::string_view aText, const Place& b, std::string_view bText) {
+  if (a.Error == DosError::None && b.Error == DosError::None) return DosSameFile(a.Path, b.Path);
+  return SameIgnoringCase(aText, bText);
+}
+
 // The file's data on the disk, so that a crash after the rename cannot leave its name on an
 // empty or partly written file.
-DosError CommitNamed(std::string_view path) {
+DosError CommitNamed(const Place& file) {
+  if (file.Error != DosError::None) return file.Error;
   DosHandle handle = NoDosHandle;
-  if (DosError error = DosOpenFile(path, DosAccess::Read, handle); error != DosError::None)
+  if (DosError error = DosOpenFile(file.Path, DosAccess::Read, handle); error != DosError::None)
     return error;
   DosError error = DosCommitFile(handle);
   DosError closed = DosClose(handle);
@@ -19,20 +35,52 @@ DosError CommitNamed(std::string_view path) {
 }
 
 // AccessDenied for a read-only file or a directory under the name; a missing one is fine.
-DosError CheckReplaceable(std::string_view path) {
+DosError CheckReplaceable(const Place& file) {
   DosHandle handle = NoDosHandle;
-  const DosError error = DosOpenFile(path, DosAccess::Write, handle);
+  const DosError error =
+      file.Error != DosError::None ? file.Error : DosOpenFile(file.Path, DosAccess::Write, handle);
   if (error == DosError::None) DosClose(handle);  // nothing was written through it
   return error == DosError::AccessDenied ? error : DosError::None;
 }
 
+// `call` on the places' paths, or the first error of their resolution.
+template <typename Call>
+DosError OnBoth(Place& from, Place& to, Call call) {
+  if (from.Error != DosError::None) return from.Error;
+  if (to.Error != DosError::None) return to.Error;
+  return call(from.Path, to.Path);
+}
+
+// The old file kept under the backup name, an older backup deleted first. `linked` when the
+// backup is a second name of the old file.
+DosError KeepOld(Place& name, Place& backup, bool& linked, ReplaceStep& failed) {
+  // A missing old backup or old file is no failure: there is nothing to delete or keep.
+  failed = ReplaceStep::DeleteBackup;
+  DosError error = backup.Error != DosError::None ? backup.Error : DosDeleteFile(backup.Path);
+  if (error != DosError::None && error != DosError::FileNotFound) return error;
+  failed = ReplaceStep::RenameOld;
+  const auto link = [](DosResolvedPath& a, DosResolvedPath& b) { return DosLinkFile(a, b); };
+  const auto rename = [](DosResolvedPath& a, DosResolvedPath& b) { return DosRename(a, b); };
+  error = OnBoth(name, backup, link);
+  linked = error == DosError::None;
+  // A host that cannot give a file two names gets the old way: the old file is renamed, and
+  // until the new one takes its place there is a moment without a file under the name.
+  if (error == DosError::InvalidFunction) error = OnBoth(name, backup, rename);
+  return error == DosError::FileNotFound ? DosError::None : error;
+}
+
 // The steps with the new file and backup names in `result`; an empty backup name keeps none.
-ReplaceResult ReplaceSteps(std::string_view name, ReplaceResult& result) {
+ReplaceResult ReplaceSteps(std::string_view nameText, ReplaceResult& result) {
   const bool keepOld = !result.Backup.Empty();
+  DosPathResolver resolver;
+  Place name, backup, fresh;
+  name.Error = resolver.Resolve(nameText, name.Path);
+  if (keepOld) backup.Error = resolver.Resolve(result.Backup.View(), backup.Path);
+  fresh.Error = resolver.Resolve(result.Fresh.View(), fresh.Path);
   // "menu.bak" is its own backup too: deleting "the old backup" would delete the very file
   // to be kept.
-  if ((keepOld && DosSameFile(name, result.Backup.View())) ||
-      DosSameFile(name, result.Fresh.View())) {
+  if ((keepOld && SameFile(name, nameText, backup, result.Backup.View())) ||
+      SameFile(name, nameText, fresh, result.Fresh.View())) {
     result.Failed = ReplaceStep::InvalidName;
     return result;
   }
@@ -41,7 +89,7 @@ ReplaceResult ReplaceSteps(std::string_view name, ReplaceResult& result) {
     result.Error = error;
     return result;
   };
-  if (DosError error = CommitNamed(result.Fresh.View()); error != DosError::None) {
+  if (DosError error = CommitNamed(fresh); error != DosError::None) {
     return fail(ReplaceStep::RenameNew, error);
   }
   // A read-only old file would refuse to be replaced only after it had got its backup name
@@ -50,27 +98,20 @@ ReplaceResult ReplaceSteps(std::string_view name, ReplaceResult& result) {
     return fail(ReplaceStep::RenameNew, error);
   }
   bool linked = false;
-  if (keepOld) {
-    // A missing old backup or old file is no failure: there is nothing to delete or keep.
-    if (DosError error = DosDeleteFile(result.Backup.View());
-        error != DosError::None && error != DosError::FileNotFound) {
-      return fail(ReplaceStep::DeleteBackup, error);
-    }
-    DosError kept = DosLinkFile(name, result.Backup.View());
-    linked = kept == DosError::None;
-    // A host that cannot give a file two names gets the old way: the old file is renamed, and
-    // until the new one takes its place there is a moment without a file under the name.
-    if (kept == DosError::InvalidFunction) kept = DosRename(name, result.Backup.View());
-    if (kept != DosError::None && kept != DosError::FileNotFound) {
-      return fail(ReplaceStep::RenameOld, kept);
-    }
+  ReplaceStep step = ReplaceStep::Done;
+  if (DosError error = keepOld ? KeepOld(name, backup, linked, step) : DosError::None;
+      error != DosError::None) {
+    return fail(step, error);
   }
-  if (DosError error = DosRenameReplacing(result.Fresh.View(), name); error != DosError::None) {
+  const auto replace = [](DosResolvedPath& a, DosResolvedPath& b) {
+    return DosRenameReplacing(a, b);
+  };
+  if (DosError error = OnBoth(fresh, name, replace); error != DosError::None) {
     // Two names on one file would make the backup follow every later change in place.
-    if (linked) DosDeleteFile(result.Backup.View());
+    if (linked) DosDeleteFile(backup.Path);
     return fail(ReplaceStep::RenameNew, error);
   }
-  if (DosError error = DosSyncDirectoryOf(name); error != DosError::None) {
+  if (DosError error = DosSyncDirectoryOf(name.Path); error != DosError::None) {
     return fail(ReplaceStep::SyncFolder, error);
   }
   return result;

@@ -21,6 +21,11 @@ std::string_view DosDriveCurrentDir(char drive);
 
 void DosCloseAllFiles();
 
+// DOS's read-only attribute: the host's owner write permission missing.
+bool DosReadOnly(const HostPath& path);
+// The length of the host file `path`; 0 for anything else.
+std::uint64_t DosHostFileSize(const HostPath& path);
+
 // What the existing host entry `entry` on `drive` is, following a link only when it stays
 // inside the drive: AccessDenied for a link out of it or to nothing, and for an entry that
 // is neither file nor directory. `size` is the file's length.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace ui {
@@ -11,7 +12,16 @@ class HostPath {
  public:
   static constexpr std::size_t Capacity = 4096;
 
-  HostPath() = default;
+  // Only the text in use is set and copied: resolving a path makes and copies several.
+  HostPath() { text_[0] = '\0'; }
+  HostPath(const HostPath& other) { *this = other; }
+  HostPath& operator=(const HostPath& other) {
+    if (this != &other) {
+      std::memcpy(text_, other.text_, other.length_ + 1);
+      length_ = other.length_;
+    }
+    return *this;
+  }
 
   bool Assign(std::string_view path);
   // Adds "/" and `name` (no separator doubled after a root "/").
@@ -28,7 +38,7 @@ class HostPath {
   bool Empty() const { return length_ == 0; }
 
  private:
-  char text_[Capacity] = {};
+  char text_[Capacity];
   std::size_t length_ = 0;
 };
 
