@@ -22,7 +22,7 @@ struct ReadState {
 };
 
 bool ReadMenuStart(ui::DosStreamReader& in, ItemTextHook hook, MenuHandle& menu) {
-  ui::ShortString codes;
+  ui::ShortText codes;
   if (!in.ReadShortString(codes)) return false;
   KeySet keys;
   for (char code : codes.View()) keys.Add(static_cast<std::uint8_t>(code));
@@ -39,7 +39,7 @@ std::uint8_t ReadSubmenuStart(ui::DosStreamReader& in, std::size_t recordSize, M
     return ErrorBadRecord;
   }
   std::array<std::uint8_t, SubmenuRecordSizeV2> record{};
-  ui::ShortString header;
+  ui::ShortText header;
   if (!in.ReadBytes(record.data(), recordSize) || !in.ReadShortString(header)) return ErrorRead;
   if (record[5] > static_cast<std::uint8_t>(Orientation::Horizontal)) return ErrorBadRecord;
 
@@ -76,28 +76,30 @@ std::uint8_t ReadSubmenuMode(ui::DosStreamReader& in, Menu& menu, ReadState& sta
 std::uint8_t ReadItem(ui::DosStreamReader& in, ReadState& state) {
   if (state.Depth == 0) return ErrorBadRecord;
   std::array<std::uint8_t, ItemRecordSize> record{};
-  ui::ShortString name;
-  ui::ShortString help;
+  ui::ShortText name;
+  ui::ShortText helpRoom;
+  std::string_view help;
   if (!in.ReadBytes(record.data(), record.size()) || !in.ReadShortString(name) ||
-      !in.ReadShortString(help)) {
+      !in.ReadShortString(helpRoom, help)) {
     return ErrorRead;
   }
   const auto key = static_cast<ItemKey>(
       static_cast<std::uint32_t>(record[2]) | static_cast<std::uint32_t>(record[3]) << 8 |
       static_cast<std::uint32_t>(record[4]) << 16 | static_cast<std::uint32_t>(record[5]) << 24);
-  AddMenuItem(name.View(), record[0], record[1], key, help.View());
+  AddMenuItemUnsized(name.View(), record[0], record[1], key, help);
   state.LevelHasItem[state.Depth - 1] = true;
   return ErrorNone;
 }
 
-// The items grow the box from the stored corners, and only the shadow the submenu ends
-// with may then take room from it. Were each item clamped by the shadow in force when it
-// came, a shadow that a later mode record takes away again would leave the box a row or
-// column short, which the next read of the written copy grows back: reading what was
-// written must give the same box.
+// The items grow the box from the stored corners, all at once at the submenu's end, and only
+// the shadow the submenu ends with may then take room from it. Were each item clamped by the shadow
+// in force when it came, a shadow that a later mode record takes away again would leave the box a
+// row or column short, which the next read of the written copy grows back: reading what was written
+// must give the same box.
 std::uint8_t ReadSubmenuEnd(Menu& menu, ReadState& state) {
   if (state.Depth == 0) return ErrorBadRecord;
   menu.Active->Window.Shadow = state.LevelShadow[state.Depth - 1];
+  GrowForItems(*menu.Active);
   ClampSubmenu(*menu.Active);
   EndSubmenu();
   if (--state.Depth == 0) state.RootEnded = true;

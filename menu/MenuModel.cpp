@@ -133,16 +133,16 @@ void AddSubmenu(std::uint8_t left, std::uint8_t top, std::uint8_t helpRow, Orien
   }
 }
 
-void AddMenuItem(std::string_view name, std::uint8_t position, std::uint8_t selectPos, ItemKey key,
-                 std::string_view help) {
-  if (MenuErrorPending()) return;
+MenuItem* AddMenuItemUnsized(std::string_view name, std::uint8_t position, std::uint8_t selectPos,
+                             ItemKey key, std::string_view help) {
+  if (MenuErrorPending()) return nullptr;
   Submenu* level = ConstructionLevel();
-  if (level == nullptr) return;
+  if (level == nullptr) return nullptr;
 
   ui::HeapPtr<MenuItem> item = ui::HeapNew<MenuItem>();
   if (!item || !item->Name.Assign(name) || !item->Help.Assign(help)) {
     SetMenuError(ErrorMemory);
-    return;
+    return nullptr;
   }
   item->Position = position;
   item->SelectPos = selectPos;
@@ -165,6 +165,14 @@ void AddMenuItem(std::string_view name, std::uint8_t position, std::uint8_t sele
     after.Next = std::move(item);
   }
   s.CurrentItem = added;
+  return added;
+}
+
+void AddMenuItem(std::string_view name, std::uint8_t position, std::uint8_t selectPos, ItemKey key,
+                 std::string_view help) {
+  MenuItem* added = AddMenuItemUnsized(name, position, selectPos, key, help);
+  if (added == nullptr) return;
+  Submenu& s = *ConstructionLevel();
   GrowForItem(s, *added);
   ClampSubmenu(s);
 }

@@ -153,6 +153,11 @@ void AddSubmenu(std::uint8_t left, std::uint8_t top, std::uint8_t helpRow, Orien
                 const FrameChars& frame, const MenuColors& colors, std::string_view header);
 void AddMenuItem(std::string_view name, std::uint8_t position, std::uint8_t selectPos, ItemKey key,
                  std::string_view help);
+// AddMenuItem without growing and clamping the box, for a reader that appends a submenu's
+// items one after another and sizes the box once at its end (GrowForItems, ClampSubmenu),
+// with the same result. The item added, or none.
+MenuItem* AddMenuItemUnsized(std::string_view name, std::uint8_t position, std::uint8_t selectPos,
+                             ItemKey key, std::string_view help);
 void EndSubmenu();
 void SetMenuEffects(Menu& menu, bool explode, bool shadow, bool noise);
 void SetExplodeDelay(Menu& menu, std::uint16_t delay);

@@ -95,6 +95,17 @@ void GrowForItem(Submenu& submenu, const MenuItem& added) {
   }
 }
 
+void GrowForItems(Submenu& submenu) {
+  int right = submenu.Right;
+  int bottom = submenu.Bottom;
+  for (const MenuItem* x = submenu.FirstItem.get(); x != nullptr; x = x->Next.get()) {
+    const Extent need = ItemExtent(submenu, x->Position, NameLength(*x));
+    right = std::max<int>(right, need.Right);
+    if (!IsHorizontal(submenu)) bottom = std::max<int>(bottom, need.Bottom);
+  }
+  SetLowerRight(submenu, right, bottom);
+}
+
 void RelayoutSubmenu(Submenu& submenu, bool reposition) {
   if (reposition) Reposition(submenu);
   const Extent need = NeededExtent(submenu);

@@ -461,21 +461,22 @@ bool SourceParser::Item(const Line& line, std::string_view rest) {
   if (!added && entry->second != commands) {
     return Fail(line.Number, "KEY=" + std::to_string(key) + " again with other DOS commands");
   }
-  AddMenuItem(UnquoteSourceText(name).View(), static_cast<std::uint8_t>(position),
-              static_cast<std::uint8_t>(selectPos), itemKey, UnquoteSourceText(help).View());
+  AddMenuItemUnsized(UnquoteSourceText(name).View(), static_cast<std::uint8_t>(position),
+                     static_cast<std::uint8_t>(selectPos), itemKey, UnquoteSourceText(help).View());
   if (MemoryFailed(line.Number)) return false;
   levels_[depth_ - 1].HasItem = true;
   levels_[depth_ - 1].ItemHasChild = false;
   return true;
 }
 
-// The box grows to the width and height given only now, and the shadow the submenu ends
-// with is clamped for once, as a library read does.
+// The box grows for its items and to the width and height given only now, and is clamped
+// once with the shadow the submenu ends with, as a library read does.
 bool SourceParser::SubmenuEnd(const Line& line, std::string_view rest) {
   if (!Trim(rest).empty()) return Fail(line.Number, "nothing may follow !POP on its line");
   const Level& level = levels_[depth_ - 1];
   Submenu& submenu = *menu_->Active;
   submenu.Window.Shadow = level.Shadow;
+  GrowForItems(submenu);
   SetLowerRight(submenu, std::max<int>(submenu.Right, submenu.Left + level.Width - 1),
                 std::max<int>(submenu.Bottom, submenu.Top + level.Height - 1));
   ClampSubmenu(submenu);

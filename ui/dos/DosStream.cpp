@@ -25,7 +25,7 @@ bool DosStreamReader::Refill() {
   return true;
 }
 
-bool DosStreamReader::ReadBytes(void* into, std::size_t size) {
+bool DosStreamReader::ReadThrough(void* into, std::size_t size) {
   auto* out = static_cast<std::uint8_t*>(into);
   while (size > 0) {
     if (failed_ || (next_ == filled_ && !Refill())) return false;
@@ -36,14 +36,6 @@ bool DosStreamReader::ReadBytes(void* into, std::size_t size) {
     size -= take;
   }
   return !failed_;
-}
-
-bool DosStreamReader::ReadShortString(ShortString& text) {
-  std::uint8_t length = 0;
-  char body[MaxStringLength];
-  if (!ReadByte(length) || !ReadBytes(body, length)) return false;
-  text.Assign(std::string_view(body, length));
-  return true;
 }
 
 bool DosStreamWriter::Reserve() {

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "ui/dos/DosFile.h"
-#include "ui/memory/FixedText.h"
 #include "ui/memory/Heap.h"
 #include "ui/memory/HeapString.h"
 
@@ -17,20 +16,51 @@ namespace ui {
 
 inline constexpr std::size_t DosStreamBufferSize = 16 * 1024;
 
-using ShortString = FixedText<MaxStringLength>;
+// A length-prefixed text as read; its room is not cleared first, since a reader of many
+// records reads two of them a record.
+struct ShortText {
+  std::string_view View() const { return {Chars, Length}; }
+  char Chars[MaxStringLength];
+  std::uint8_t Length = 0;
+};
 
 class DosStreamReader {
  public:
   // False when the buffer cannot be had from the heap budget.
   bool Start(DosHandle file);
   // Each is false when the file ends first or cannot be read; the reader then stays failed.
-  bool ReadBytes(void* into, std::size_t size);
+  // What the buffer holds is copied inline: readers take many small fields one by one.
+  bool ReadBytes(void* into, std::size_t size) {
+    if (size <= filled_ - next_ && !failed_) {
+      if (size != 0) std::memcpy(into, buffer_.Data() + next_, size);
+      next_ += size;
+      return true;
+    }
+    return ReadThrough(into, size);
+  }
   bool ReadByte(std::uint8_t& value) { return ReadBytes(&value, 1); }
   // A length byte and exactly that many bytes of text.
-  bool ReadShortString(ShortString& text);
+  bool ReadShortString(ShortText& text) {
+    return ReadByte(text.Length) && ReadBytes(text.Chars, text.Length);
+  }
+  // The same without a copy where the buffer holds the whole text: `text` then views the
+  // buffer until the next read; otherwise it views `room`, where the text was put.
+  bool ReadShortString(ShortText& room, std::string_view& text) {
+    std::uint8_t length = 0;
+    if (!ReadByte(length)) return false;
+    if (length <= filled_ - next_) {
+      text = {reinterpret_cast<const char*>(buffer_.Data()) + next_, length};
+      next_ += length;
+      return true;
+    }
+    room.Length = length;
+    text = room.View();
+    return ReadThrough(room.Chars, length);
+  }
 
  private:
   bool Refill();
+  bool ReadThrough(void* into, std::size_t size);
 
   DosHandle file_ = NoDosHandle;
   HeapBuffer buffer_;

@@ -58,6 +58,9 @@ class HeapBuffer {
 
   // Replaces the contents with `size` zero bytes; false (and empty) when memory is short.
   bool Allocate(std::size_t size);
+  // Replaces the contents with a copy of `size` bytes at `data`; false (contents unchanged)
+  // when memory is short.
+  bool Assign(const void* data, std::size_t size);
   void Release();
 
   std::uint8_t* Data() { return data_; }

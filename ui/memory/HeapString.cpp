@@ -1,7 +1,5 @@
 #include "ui/memory/HeapString.h"
 
-#include <cstring>
-
 namespace ui {
 
 bool HeapString::Assign(std::string_view text) {
@@ -10,11 +8,7 @@ bool HeapString::Assign(std::string_view text) {
     body_.Release();
     return true;
   }
-  HeapBuffer body;
-  if (!body.Allocate(text.size())) return false;
-  std::memcpy(body.Data(), text.data(), text.size());
-  body_ = std::move(body);
-  return true;
+  return body_.Assign(text.data(), text.size());
 }
 
 }  // namespace ui
