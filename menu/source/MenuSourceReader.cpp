@@ -15,7 +15,6 @@
 #include "menu/LibraryFormat.h"
 #include "menu/SubmenuGeometry.h"
 #include "menu/source/SourceFormat.h"
-#include "ui/screen/Cp437.h"
 
 namespace menu {
 namespace {
@@ -42,11 +41,23 @@ std::string_view Trim(std::string_view text) {
   return TrimRight(TrimLeft(text));
 }
 
+// Keywords and labels are ASCII, which no other letter upper-cases to: comparing them ignoring
+// ASCII case is comparing them ignoring case.
+char AsciiUpper(char ch) {
+  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
+
+bool SameWord(std::string_view text, std::string_view word) {
+  if (text.size() != word.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (AsciiUpper(text[i]) != AsciiUpper(word[i])) return false;
+  }
+  return true;
+}
+
 // Whether `text` starts with `word`, ignoring case; on success `text` is what follows it.
 bool TakeWord(std::string_view& text, std::string_view word) {
-  if (text.size() < word.size() || !ui::SameIgnoringCase(text.substr(0, word.size()), word)) {
-    return false;
-  }
+  if (text.size() < word.size() || !SameWord(text.substr(0, word.size()), word)) return false;
   text.remove_prefix(word.size());
   return true;
 }
@@ -67,9 +78,9 @@ bool ParseNumber(std::string_view text, long long low, long long high, long long
 
 bool ParseFlag(std::string_view text, bool& value) {
   text = Trim(text);
-  if (ui::SameIgnoringCase(text, "TRUE")) {
+  if (SameWord(text, "TRUE")) {
     value = true;
-  } else if (ui::SameIgnoringCase(text, "FALSE")) {
+  } else if (SameWord(text, "FALSE")) {
     value = false;
   } else {
     return false;
@@ -88,24 +99,42 @@ struct Line {
   int Number = 0;
 };
 
-// Lines end at LF, with a CR before it dropped; a Ctrl-Z ends the text; a last line without
-// its end counts.
-std::vector<Line> SplitLines(std::string_view text) {
-  if (const std::size_t end = text.find(CtrlZ); end != std::string_view::npos) {
-    text = text.substr(0, end);
+// The file's lines, one ahead: lines end at LF, with a CR before it dropped; a Ctrl-Z ends
+// the text; a last line without its end counts.
+class SourceLines {
+ public:
+  explicit SourceLines(std::string_view text) : rest_(text.substr(0, text.find(CtrlZ))) {
+    Advance();
   }
-  std::vector<Line> lines;
-  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-  int number = 0;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+  bool AtEnd() const { return atEnd_; }
+  // The line that comes next (when not at the end).
+  const Line& Peek() const { return next_; }
+  Line Take() {
+    const Line line = next_;
+    Advance();
+    return line;
+  }
+  // The number of the last line taken, or 1 for a text without lines.
+  int LastNumber() const { return next_.Number > 1 ? next_.Number - 1 : 1; }
+
+ private:
+  void Advance() {
+    atEnd_ = rest_.empty();
+    if (atEnd_) {
+      ++next_.Number;
+      return;
+    }
+    const std::size_t end = rest_.find('\n');
+    std::string_view line = rest_.substr(0, end);
+    rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back({line, ++number});
+    next_ = {line, next_.Number + 1};
   }
-  return lines;
-}
+
+  std::string_view rest_;
+  Line next_;
+  bool atEnd_ = false;
+};
 
 // What is known of an open submenu until its !POP.
 struct Level {
@@ -131,7 +160,7 @@ std::size_t KeywordLength(std::string_view text) {
 class SourceParser {
  public:
   SourceParser(std::string_view text, std::string_view fileName)
-      : lines_(SplitLines(text)), fileName_(fileName) {}
+      : lines_(text), fileName_(fileName) {}
 
   bool Parse(MenuSource& source);
   std::string Error;
@@ -167,8 +196,9 @@ class SourceParser {
   bool CommandBlock(const Line& dosLine, std::vector<std::string>& commands);
   bool SubmenuEnd(const Line& line, std::string_view rest);
 
-  std::vector<Line> lines_;
-  std::size_t next_ = 0;
+  SourceLines lines_;
+  SourceText room_, secondRoom_;             // unquoted texts with apostrophes
+  std::vector<std::string_view> lineViews_;  // the command lines of an item as they come
   std::string_view fileName_;
 
   std::array<FrameChars, MaxSourceFrames> frames_{};
@@ -189,7 +219,7 @@ bool SourceParser::Fail(int line, std::string_view message) {
 }
 
 bool SourceParser::FailAtEnd(std::string_view message) {
-  return Fail(lines_.empty() ? 1 : lines_.back().Number, message);
+  return Fail(lines_.LastNumber(), message);
 }
 
 bool SourceParser::MemoryFailed(int line) {
@@ -200,9 +230,9 @@ bool SourceParser::MemoryFailed(int line) {
 }
 
 bool SourceParser::NextStatement(Line& line) {
-  while (next_ < lines_.size()) {
-    line = lines_[next_++];
-    if (!Trim(line.Text).empty()) return true;
+  while (!lines_.AtEnd()) {
+    line = lines_.Take();
+    if (!TrimLeft(line.Text).empty()) return true;
   }
   return false;
 }
@@ -218,12 +248,12 @@ bool SourceParser::LabelLine(std::string_view piece, Line& line, std::string_vie
 template <typename IsNextStatement>
 std::string_view SourceParser::WrappedText(std::string_view value, const WrapCounter& counter,
                                            const IsNextStatement& isNext) {
-  if (!value.empty() || next_ == lines_.size()) return value;
-  const std::string_view following = lines_[next_].Text;
+  if (!value.empty() || lines_.AtEnd()) return value;
+  const std::string_view following = lines_.Peek().Text;
   if (!following.starts_with(ContinuationIndent)) return value;
   const std::string_view text = following.substr(ContinuationIndent.size());
   if (!counter.Wraps(text.size()) && isNext(TrimLeft(following))) return value;
-  ++next_;
+  lines_.Take();
   return text;
 }
 
@@ -233,9 +263,8 @@ bool SourceParser::NumberField(std::string_view piece, long long low, long long 
   std::string_view text;
   if (!LabelLine(piece, line, text)) return false;
   counter.Add(piece.size());
-  if (Trim(text).empty() && next_ < lines_.size() &&
-      ParseNumber(lines_[next_].Text, low, high, value)) {
-    text = lines_[next_++].Text;
+  if (Trim(text).empty() && !lines_.AtEnd() && ParseNumber(lines_.Peek().Text, low, high, value)) {
+    text = lines_.Take().Text;
   }
   if (!ParseNumber(text, low, high, value)) {
     return Fail(line.Number, std::string(Label(piece)) + " needs a number from " +
@@ -281,7 +310,7 @@ bool SourceParser::ColorSection(const Line& line, std::string_view rest) {
   const std::string end = "!ENDCOLOR" + std::to_string(number) + ";";
   Line endLine;
   if (!NextStatement(endLine)) return FailAtEnd(end + " missing at the end");
-  if (!ui::SameIgnoringCase(Trim(endLine.Text), end)) {
+  if (!SameWord(Trim(endLine.Text), end)) {
     return Fail(endLine.Number, "expected " + end);
   }
   colors_[slot] = colors;
@@ -300,7 +329,7 @@ bool SourceParser::FrameLine(const Line& line, std::string_view rest) {
   const std::size_t slot = static_cast<std::size_t>(number - 1);
   if (frameGiven_[slot]) return Fail(line.Number, "!FRAME" + std::to_string(number) + " again");
   FrameChars frame = ui::NoFrameChars;
-  if (!ui::SameIgnoringCase(TrimRight(rest), "NoFrame")) {
+  if (!SameWord(TrimRight(rest), "NoFrame")) {
     if (rest.size() < frame.size() || !Trim(rest.substr(frame.size())).empty()) {
       return Fail(line.Number,
                   "!FRAME" + std::to_string(number) + " needs six frame characters or NoFrame");
@@ -350,7 +379,7 @@ bool SourceParser::SubmenuStart(const Line& line, std::string_view rest) {
   if (!ParseNumber(values[2], 0, 255, helpRow))
     return Fail(line.Number, "H= needs a number from 0 to 255");
   const std::string_view o = Trim(values[3]);
-  if (!ui::SameIgnoringCase(o, "V") && !ui::SameIgnoringCase(o, "H")) {
+  if (!SameWord(o, "V") && !SameWord(o, "H")) {
     return Fail(line.Number, "O= needs V or H");
   }
   if (!ParseNumber(values[4], 1, MaxSourceFrames, frameNumber) ||
@@ -372,9 +401,9 @@ bool SourceParser::SubmenuStart(const Line& line, std::string_view rest) {
   }
   AddSubmenu(static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(top),
              static_cast<std::uint8_t>(helpRow),
-             ui::SameIgnoringCase(o, "H") ? Orientation::Horizontal : Orientation::Vertical,
+             SameWord(o, "H") ? Orientation::Horizontal : Orientation::Vertical,
              frames_[static_cast<std::size_t>(frameNumber - 1)],
-             colors_[static_cast<std::size_t>(colorNumber - 1)], UnquoteSourceText(title).View());
+             colors_[static_cast<std::size_t>(colorNumber - 1)], UnquoteSourceText(title, room_));
   if (MemoryFailed(line.Number)) return false;
   if (depth_ > 0) levels_[depth_ - 1].ItemHasChild = true;
   levels_[depth_++] = Level{.StartLine = line.Number};
@@ -410,14 +439,18 @@ bool SourceParser::SizeLine(const Line& line, std::string_view rest, bool width)
 }
 
 bool SourceParser::CommandBlock(const Line& dosLine, std::vector<std::string>& commands) {
-  while (next_ < lines_.size()) {
-    const std::string_view text = lines_[next_++].Text;
-    if (StartsWithWord(text, "!ENDDOS")) return true;
+  lineViews_.clear();
+  while (!lines_.AtEnd()) {
+    const std::string_view text = lines_.Take().Text;
+    if (StartsWithWord(text, "!ENDDOS")) {
+      commands.assign(lineViews_.begin(), lineViews_.end());
+      return true;
+    }
     std::size_t indent = 0;
     while (indent < CommandIndent.size() && indent < text.size() && IsBlank(text[indent])) {
       ++indent;
     }
-    commands.emplace_back(text.substr(indent));
+    lineViews_.push_back(text.substr(indent));
   }
   return Fail(dosLine.Number, "!DOS without its !ENDDOS");
 }
@@ -457,12 +490,17 @@ bool SourceParser::Item(const Line& line, std::string_view rest) {
   if (!CommandBlock(dosLine, commands)) return false;
 
   const auto itemKey = static_cast<ItemKey>(key);
-  const auto [entry, added] = commands_.try_emplace(itemKey, std::move(commands));
+  // Keys mostly come in rising order: then the item's lines go at the end without a search.
+  const auto [entry, added] =
+      !commands_.empty() && itemKey > commands_.rbegin()->first
+          ? std::pair(commands_.emplace_hint(commands_.end(), itemKey, std::move(commands)), true)
+          : commands_.try_emplace(itemKey, std::move(commands));
   if (!added && entry->second != commands) {
     return Fail(line.Number, "KEY=" + std::to_string(key) + " again with other DOS commands");
   }
-  AddMenuItemUnsized(UnquoteSourceText(name).View(), static_cast<std::uint8_t>(position),
-                     static_cast<std::uint8_t>(selectPos), itemKey, UnquoteSourceText(help).View());
+  AddMenuItemUnsized(UnquoteSourceText(name, room_), static_cast<std::uint8_t>(position),
+                     static_cast<std::uint8_t>(selectPos), itemKey,
+                     UnquoteSourceText(help, secondRoom_));
   if (MemoryFailed(line.Number)) return false;
   levels_[depth_ - 1].HasItem = true;
   levels_[depth_ - 1].ItemHasChild = false;
@@ -501,7 +539,8 @@ bool SourceParser::Statement(const Line& line) {
     return Fail(line.Number, "expected a statement starting with !");
   }
   const std::size_t end = KeywordLength(text);
-  const std::string keyword = ui::UpperCp437(text.substr(0, end));
+  std::string keyword(text.substr(0, end));
+  for (char& ch : keyword) ch = AsciiUpper(ch);
   const std::string_view rest = text.substr(end);
   const bool styles = keyword == "!COLOR" || keyword == "!FRAME";
   if (styles && (menu_ || rootEnded_)) {
@@ -550,7 +589,7 @@ bool ReadMenuSource(std::string_view text, std::string_view fileName, MenuSource
 bool HasOwnCommands(const std::vector<std::string>& lines) {
   if (lines.size() != std::size(NoCommandLines)) return !lines.empty();
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!ui::SameIgnoringCase(TrimRight(lines[i]), NoCommandLines[i])) return true;
+    if (!SameWord(TrimRight(lines[i]), NoCommandLines[i])) return true;
   }
   return false;
 }

@@ -11,13 +11,14 @@ SourceText QuoteSourceText(std::string_view text) {
   return quoted;
 }
 
-SourceText UnquoteSourceText(std::string_view quoted) {
-  SourceText text;
+std::string_view UnquoteSourceText(std::string_view quoted, SourceText& room) {
+  if (quoted.find('\'') == std::string_view::npos) return quoted;
+  room.Clear();
   for (std::size_t i = 0; i < quoted.size(); ++i) {
-    text.Append(quoted.substr(i, 1));
+    room.Append(quoted.substr(i, 1));
     if (quoted[i] == '\'' && i + 1 < quoted.size() && quoted[i + 1] == '\'') ++i;
   }
-  return text;
+  return room.View();
 }
 
 }  // namespace menu

@@ -46,7 +46,7 @@ using SourceText = ui::FixedText<MaxSourceText>;
 // Every apostrophe doubled, nothing else added, the result cut to 255 characters.
 SourceText QuoteSourceText(std::string_view text);
 // The reverse: a doubled apostrophe is one; a single one (a hand edit, or a pair the cut
-// split) stays one.
-SourceText UnquoteSourceText(std::string_view quoted);
+// split) stays one. A text without apostrophes is `quoted` itself; another is put in `room`.
+std::string_view UnquoteSourceText(std::string_view quoted, SourceText& room);
 
 }  // namespace menu
