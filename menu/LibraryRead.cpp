@@ -76,31 +76,33 @@ std::uint8_t ReadSubmenuMode(ui::DosStreamReader& in, Menu& menu, ReadState& sta
 std::uint8_t ReadItem(ui::DosStreamReader& in, ReadState& state) {
   if (state.Depth == 0) return ErrorBadRecord;
   std::array<std::uint8_t, ItemRecordSize> record{};
-  ui::ShortText name;
+  ui::ShortText nameRoom;
   ui::ShortText helpRoom;
+  std::string_view name;
   std::string_view help;
-  if (!in.ReadBytes(record.data(), record.size()) || !in.ReadShortString(name) ||
-      !in.ReadShortString(helpRoom, help)) {
+  if (!in.ReadBytes(record.data(), record.size()) ||
+      !in.ReadShortStrings(nameRoom, name, helpRoom, help)) {
     return ErrorRead;
   }
   const auto key = static_cast<ItemKey>(
       static_cast<std::uint32_t>(record[2]) | static_cast<std::uint32_t>(record[3]) << 8 |
       static_cast<std::uint32_t>(record[4]) << 16 | static_cast<std::uint32_t>(record[5]) << 24);
-  AddMenuItemUnsized(name.View(), record[0], record[1], key, help);
+  AddMenuItemUnclamped(name, record[0], record[1], key, help);
   state.LevelHasItem[state.Depth - 1] = true;
   return ErrorNone;
 }
 
-// The items grow the box from the stored corners, all at once at the submenu's end, and only
-// the shadow the submenu ends with may then take room from it. Were each item clamped by the shadow
+// The items grow the box from the stored corners, and only the shadow the submenu ends with
+// may then take room from it, once, at its end. Were each item clamped by the shadow
 // in force when it came, a shadow that a later mode record takes away again would leave the box a
 // row or column short, which the next read of the written copy grows back: reading what was written
 // must give the same box.
 std::uint8_t ReadSubmenuEnd(Menu& menu, ReadState& state) {
   if (state.Depth == 0) return ErrorBadRecord;
   menu.Active->Window.Shadow = state.LevelShadow[state.Depth - 1];
-  GrowForItems(*menu.Active);
   ClampSubmenu(*menu.Active);
+  // Its items are complete: the first becomes current, as ResetCurrentItems would make it.
+  menu.Active->CurrentItem = menu.Active->FirstItem.get();
   EndSubmenu();
   if (--state.Depth == 0) state.RootEnded = true;
   return ErrorNone;
@@ -143,7 +145,6 @@ MenuHandle ReadMenuRecords(ui::DosStreamReader& in, std::size_t recordSize, Item
             code = ErrorBadRecord;
             break;
           }
-          ResetCurrentItems(*menu);
           return menu;
         default:
           code = ErrorBadRecord;

@@ -2,6 +2,8 @@
 // menu and the open stack. The box sizes are the geometry's.
 #include "menu/MenuModel.h"
 
+#include <algorithm>
+#include <new>
 #include <utility>
 
 #include "menu/MenuCommandKeys.h"
@@ -20,6 +22,16 @@ Submenu* ConstructionLevel() {
 }
 
 }  // namespace
+
+}  // namespace menu
+
+void ui::HeapDeleter<menu::MenuItem>::operator()(menu::MenuItem* item) const {
+  const std::size_t size = sizeof(menu::MenuItem) + item->TextRoom;
+  item->~MenuItem();
+  HeapRelease(item, size);
+}
+
+namespace menu {
 
 MenuItem::~MenuItem() {
   ui::HeapPtr<MenuItem> rest = std::move(Next);
@@ -133,17 +145,27 @@ void AddSubmenu(std::uint8_t left, std::uint8_t top, std::uint8_t helpRow, Orien
   }
 }
 
-MenuItem* AddMenuItemUnsized(std::string_view name, std::uint8_t position, std::uint8_t selectPos,
-                             ItemKey key, std::string_view help) {
+MenuItem* AddMenuItemUnclamped(std::string_view name, std::uint8_t position, std::uint8_t selectPos,
+                               ItemKey key, std::string_view help) {
   if (MenuErrorPending()) return nullptr;
   Submenu* level = ConstructionLevel();
   if (level == nullptr) return nullptr;
 
-  ui::HeapPtr<MenuItem> item = ui::HeapNew<MenuItem>();
-  if (!item || !item->Name.Assign(name) || !item->Help.Assign(help)) {
+  // The record and its texts in one block.
+  name = name.substr(0, ui::MaxStringLength);
+  help = help.substr(0, ui::MaxStringLength);
+  void* block = ui::HeapAllocate(sizeof(MenuItem) + name.size() + help.size());
+  if (block == nullptr) {
     SetMenuError(ErrorMemory);
     return nullptr;
   }
+  ui::HeapPtr<MenuItem> item(new (block) MenuItem);
+  char* texts = reinterpret_cast<char*>(item.get() + 1);
+  std::copy(name.begin(), name.end(), texts);
+  std::copy(help.begin(), help.end(), texts + name.size());
+  item->TextRoom = static_cast<std::uint16_t>(name.size() + help.size());
+  item->Name.Borrow({texts, name.size()});
+  item->Help.Borrow({texts + name.size(), help.size()});
   item->Position = position;
   item->SelectPos = selectPos;
   item->Key = key;
@@ -165,16 +187,15 @@ MenuItem* AddMenuItemUnsized(std::string_view name, std::uint8_t position, std::
     after.Next = std::move(item);
   }
   s.CurrentItem = added;
+  GrowForItem(s, *added);
   return added;
 }
 
 void AddMenuItem(std::string_view name, std::uint8_t position, std::uint8_t selectPos, ItemKey key,
                  std::string_view help) {
-  MenuItem* added = AddMenuItemUnsized(name, position, selectPos, key, help);
-  if (added == nullptr) return;
-  Submenu& s = *ConstructionLevel();
-  GrowForItem(s, *added);
-  ClampSubmenu(s);
+  if (AddMenuItemUnclamped(name, position, selectPos, key, help) != nullptr) {
+    ClampSubmenu(*ConstructionLevel());
+  }
 }
 
 void ResetMenuEngine() {

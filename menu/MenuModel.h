@@ -74,7 +74,19 @@ using ItemText = ui::FixedText<256>;
 using ItemTextHook = void (*)(ItemText& text, ItemKey key);
 
 struct Submenu;
+struct MenuItem;
 using SubmenuWindow = ui::BoxWindow;
+
+}  // namespace menu
+
+// An item made by the engine is one block with its name and help line after the record, so
+// its release gives back their room too.
+template <>
+struct ui::HeapDeleter<menu::MenuItem> {
+  void operator()(menu::MenuItem* item) const;
+};
+
+namespace menu {
 
 struct MenuItem {
   std::uint8_t Position = 0;
@@ -86,6 +98,7 @@ struct MenuItem {
   MenuItem* Prev = nullptr;
   ui::HeapPtr<Submenu> Child;
   bool Enabled = true;
+  std::uint16_t TextRoom = 0;  // the bytes of the block after the record
 
   ~MenuItem();  // releases the rest of the list without deep recursion
 };
@@ -153,11 +166,11 @@ void AddSubmenu(std::uint8_t left, std::uint8_t top, std::uint8_t helpRow, Orien
                 const FrameChars& frame, const MenuColors& colors, std::string_view header);
 void AddMenuItem(std::string_view name, std::uint8_t position, std::uint8_t selectPos, ItemKey key,
                  std::string_view help);
-// AddMenuItem without growing and clamping the box, for a reader that appends a submenu's
-// items one after another and sizes the box once at its end (GrowForItems, ClampSubmenu),
-// with the same result. The item added, or none.
-MenuItem* AddMenuItemUnsized(std::string_view name, std::uint8_t position, std::uint8_t selectPos,
-                             ItemKey key, std::string_view help);
+// AddMenuItem without clamping the box, for a reader that appends a submenu's items one
+// after another and clamps the box once at its end, with the same result. The item added, or
+// none.
+MenuItem* AddMenuItemUnclamped(std::string_view name, std::uint8_t position, std::uint8_t selectPos,
+                               ItemKey key, std::string_view help);
 void EndSubmenu();
 void SetMenuEffects(Menu& menu, bool explode, bool shadow, bool noise);
 void SetExplodeDelay(Menu& menu, std::uint16_t delay);

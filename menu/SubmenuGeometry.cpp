@@ -84,26 +84,14 @@ void SetSubmenuCorners(Submenu& submenu, int left, int top, int right, int botto
 }
 
 void GrowForItem(Submenu& submenu, const MenuItem& added) {
-  if (IsHorizontal(submenu)) {
-    const MenuItem& last = *submenu.LastItem;
-    const Extent need = ItemExtent(submenu, last.Position, NameLength(last));
-    SetLowerRight(submenu, std::max(submenu.Right, need.Right), submenu.Bottom);
-  } else {
-    const Extent need = ItemExtent(submenu, added.Position, NameLength(added));
-    SetLowerRight(submenu, std::max(submenu.Right, need.Right),
-                  std::max(submenu.Bottom, need.Bottom));
-  }
-}
-
-void GrowForItems(Submenu& submenu) {
-  int right = submenu.Right;
-  int bottom = submenu.Bottom;
-  for (const MenuItem* x = submenu.FirstItem.get(); x != nullptr; x = x->Next.get()) {
-    const Extent need = ItemExtent(submenu, x->Position, NameLength(*x));
-    right = std::max<int>(right, need.Right);
-    if (!IsHorizontal(submenu)) bottom = std::max<int>(bottom, need.Bottom);
-  }
-  SetLowerRight(submenu, right, bottom);
+  // A bar grows for its last item in list order, a box for the new one; mostly the box holds
+  // it already.
+  const bool bar = IsHorizontal(submenu);
+  const MenuItem& item = bar ? *submenu.LastItem : added;
+  const Extent need = ItemExtent(submenu, item.Position, NameLength(item));
+  const std::uint8_t bottom = bar ? submenu.Bottom : std::max(submenu.Bottom, need.Bottom);
+  if (need.Right <= submenu.Right && bottom == submenu.Bottom) return;
+  SetLowerRight(submenu, std::max(submenu.Right, need.Right), bottom);
 }
 
 void RelayoutSubmenu(Submenu& submenu, bool reposition) {

@@ -83,8 +83,6 @@ inline void SetLowerRight(Submenu& submenu, int right, int bottom) {
 // Grows the box for an item just added: a bar for its last item in list order (which need
 // not be the new one), a box for the new item. Nothing shrinks.
 void GrowForItem(Submenu& submenu, const MenuItem& added);
-// What GrowForItem does for each item, appended one after another, taken together.
-void GrowForItems(Submenu& submenu);
 // Grows Right and Bottom to NeededExtent (never shrinks them); with reposition the items
 // first get consecutive positions, a bar's from the second column inside its frame.
 void RelayoutSubmenu(Submenu& submenu, bool reposition);

@@ -97,6 +97,7 @@ std::string_view Label(std::string_view piece) {
 struct Line {
   std::string_view Text;
   int Number = 0;
+  std::string_view Statement;  // the text after its leading blanks (set by NextStatement)
 };
 
 // The file's lines, one ahead: lines end at LF, with a CR before it dropped; a Ctrl-Z ends
@@ -128,7 +129,7 @@ class SourceLines {
     std::string_view line = rest_.substr(0, end);
     rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    next_ = {line, next_.Number + 1};
+    next_ = {line, next_.Number + 1, {}};
   }
 
   std::string_view rest_;
@@ -232,7 +233,8 @@ bool SourceParser::MemoryFailed(int line) {
 bool SourceParser::NextStatement(Line& line) {
   while (!lines_.AtEnd()) {
     line = lines_.Take();
-    if (!TrimLeft(line.Text).empty()) return true;
+    line.Statement = TrimLeft(line.Text);
+    if (!line.Statement.empty()) return true;
   }
   return false;
 }
@@ -240,7 +242,7 @@ bool SourceParser::NextStatement(Line& line) {
 bool SourceParser::LabelLine(std::string_view piece, Line& line, std::string_view& value) {
   const std::string_view label = Label(piece);
   if (!NextStatement(line)) return FailAtEnd(std::string(label).append(" missing at the end"));
-  value = TrimLeft(line.Text);
+  value = line.Statement;
   if (!TakeWord(value, label)) return Fail(line.Number, "expected " + std::string(label));
   return true;
 }
@@ -310,7 +312,7 @@ bool SourceParser::ColorSection(const Line& line, std::string_view rest) {
   const std::string end = "!ENDCOLOR" + std::to_string(number) + ";";
   Line endLine;
   if (!NextStatement(endLine)) return FailAtEnd(end + " missing at the end");
-  if (!SameWord(Trim(endLine.Text), end)) {
+  if (!SameWord(TrimRight(endLine.Statement), end)) {
     return Fail(endLine.Number, "expected " + end);
   }
   colors_[slot] = colors;
@@ -482,7 +484,7 @@ bool SourceParser::Item(const Line& line, std::string_view rest) {
 
   Line dosLine;
   if (!NextStatement(dosLine)) return FailAtEnd("!DOS missing at the end");
-  const std::string_view dos = TrimLeft(dosLine.Text);
+  const std::string_view dos = dosLine.Statement;
   if (!StartsWithWord(dos, "!DOS") || (dos.size() > 4 && dos[4] != ';' && !IsBlank(dos[4]))) {
     return Fail(dosLine.Number, "expected !DOS after HELP=");
   }
@@ -498,23 +500,22 @@ bool SourceParser::Item(const Line& line, std::string_view rest) {
   if (!added && entry->second != commands) {
     return Fail(line.Number, "KEY=" + std::to_string(key) + " again with other DOS commands");
   }
-  AddMenuItemUnsized(UnquoteSourceText(name, room_), static_cast<std::uint8_t>(position),
-                     static_cast<std::uint8_t>(selectPos), itemKey,
-                     UnquoteSourceText(help, secondRoom_));
+  AddMenuItemUnclamped(UnquoteSourceText(name, room_), static_cast<std::uint8_t>(position),
+                       static_cast<std::uint8_t>(selectPos), itemKey,
+                       UnquoteSourceText(help, secondRoom_));
   if (MemoryFailed(line.Number)) return false;
   levels_[depth_ - 1].HasItem = true;
   levels_[depth_ - 1].ItemHasChild = false;
   return true;
 }
 
-// The box grows for its items and to the width and height given only now, and is clamped
-// once with the shadow the submenu ends with, as a library read does.
+// The box grows to the width and height given only now, and is clamped once with the shadow
+// the submenu ends with, as a library read does.
 bool SourceParser::SubmenuEnd(const Line& line, std::string_view rest) {
   if (!Trim(rest).empty()) return Fail(line.Number, "nothing may follow !POP on its line");
   const Level& level = levels_[depth_ - 1];
   Submenu& submenu = *menu_->Active;
   submenu.Window.Shadow = level.Shadow;
-  GrowForItems(submenu);
   SetLowerRight(submenu, std::max<int>(submenu.Right, submenu.Left + level.Width - 1),
                 std::max<int>(submenu.Bottom, submenu.Top + level.Height - 1));
   ClampSubmenu(submenu);
@@ -534,7 +535,7 @@ bool SourceParser::SubmenuStatement(const Line& line, const std::string& keyword
 }
 
 bool SourceParser::Statement(const Line& line) {
-  std::string_view text = TrimLeft(line.Text);
+  std::string_view text = line.Statement;
   if (text.empty() || text[0] != '!') {
     return Fail(line.Number, "expected a statement starting with !");
   }

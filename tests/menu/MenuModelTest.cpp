@@ -271,8 +271,8 @@ TEST_F(MenuTest, ErrorCodeIsStickyUntilRead) {
   EXPECT_EQ(Keys(*m->Root), (std::vector<ItemKey>{1, 4}));
 }
 
-// Each allocation of AddMenuItem (record, name, help) and of AddSubmenu (record, title, stack
-// node) in turn fails: the tree and the heap stay exactly as they were.
+// The allocation of AddMenuItem (the record with its texts) and each of AddSubmenu (record,
+// title, stack node) in turn fails: the tree and the heap stay exactly as they were.
 TEST_F(MenuTest, OutOfMemoryInTheMiddleOfConstructionAddsNothing) {
   for (std::size_t failing = 1; failing <= 3; ++failing) {
     SCOPED_TRACE(failing);
@@ -284,7 +284,7 @@ TEST_F(MenuTest, OutOfMemoryInTheMiddleOfConstructionAddsNothing) {
     const std::uint8_t right = root.Right;
     const std::uint8_t bottom = root.Bottom;
 
-    ui::FailAllocationAfter(failing);
+    ui::FailAllocationAfter(1);
     menu::AddMenuItem("a longer second", 2, 0, 2, "help two");
     EXPECT_EQ(menu::MenuError(), menu::ErrorMemory);
     EXPECT_EQ(Keys(root), (std::vector<ItemKey>{1}));

@@ -3,6 +3,7 @@
 // a file of many fields costs a few large file calls rather than one call a field.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -56,6 +57,19 @@ class DosStreamReader {
     room.Length = length;
     text = room.View();
     return ReadThrough(room.Chars, length);
+  }
+  // Two texts one after the other, each read as above; the first still holds when the second
+  // has been read (it is put in its room before the buffer is filled again).
+  bool ReadShortStrings(ShortText& firstRoom, std::string_view& first, ShortText& secondRoom,
+                        std::string_view& second) {
+    if (!ReadShortString(firstRoom, first)) return false;
+    const bool inBuffer = next_ < filled_ && buffer_.Data()[next_] < filled_ - next_;
+    if (!inBuffer && first.data() != firstRoom.Chars) {
+      std::copy(first.begin(), first.end(), firstRoom.Chars);
+      firstRoom.Length = static_cast<std::uint8_t>(first.size());
+      first = firstRoom.View();
+    }
+    return ReadShortString(secondRoom, second);
   }
 
  private:

@@ -150,7 +150,7 @@ bool HeapBuffer::Assign(const void* data, std::size_t size) {
   return true;
 }
 
-void HeapBuffer::Release() {
+void HeapBuffer::ReleaseHeld() {
   HeapRelease(data_, size_);
   data_ = nullptr;
   size_ = 0;

@@ -61,7 +61,9 @@ class HeapBuffer {
   // Replaces the contents with a copy of `size` bytes at `data`; false (contents unchanged)
   // when memory is short.
   bool Assign(const void* data, std::size_t size);
-  void Release();
+  void Release() {
+    if (data_ != nullptr) ReleaseHeld();
+  }
 
   std::uint8_t* Data() { return data_; }
   const std::uint8_t* Data() const { return data_; }
@@ -69,6 +71,8 @@ class HeapBuffer {
   bool Empty() const { return data_ == nullptr; }
 
  private:
+  void ReleaseHeld();
+
   std::uint8_t* data_ = nullptr;
   std::size_t size_ = 0;
 };

@@ -5,10 +5,12 @@ namespace ui {
 bool HeapString::Assign(std::string_view text) {
   text = text.substr(0, MaxStringLength);
   if (text.empty()) {
-    body_.Release();
+    Clear();
     return true;
   }
-  return body_.Assign(text.data(), text.size());
+  if (!body_.Assign(text.data(), text.size())) return false;
+  borrowed_ = {};
+  return true;
 }
 
 }  // namespace ui
