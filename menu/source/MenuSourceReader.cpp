@@ -494,11 +494,11 @@ bool SourceParser::Item(const Line& line, std::string_view rest) {
 
   const auto itemKey = static_cast<ItemKey>(key);
   // Keys mostly come in rising order: then the item's lines go at the end without a search.
-  const auto [entry, added] =
-      !commands_.empty() && itemKey > commands_.rbegin()->first
-          ? std::pair(commands_.emplace_hint(commands_.end(), itemKey, std::move(commands)), true)
-          : commands_.try_emplace(itemKey, std::move(commands));
-  if (!added && entry->second != commands) {
+  if (commands_.empty() || itemKey > commands_.rbegin()->first) {
+    commands_.emplace_hint(commands_.end(), itemKey, std::move(commands));
+  } else if (const auto found = commands_.find(itemKey); found == commands_.end()) {
+    commands_.emplace(itemKey, std::move(commands));
+  } else if (found->second != commands) {
     return Fail(line.Number, "KEY=" + std::to_string(key) + " again with other DOS commands");
   }
   AddMenuItemUnclamped(UnquoteSourceText(name, room_), static_cast<std::uint8_t>(position),
