@@ -11,7 +11,7 @@ bool DosStreamReader::Start(DosHandle file) {
   file_ = file;
   next_ = filled_ = 0;
   failed_ = false;
-  return buffer_.Allocate(DosStreamBufferSize);
+  return buffer_.AllocateUncleared(DosStreamBufferSize);
 }
 
 bool DosStreamReader::Refill() {

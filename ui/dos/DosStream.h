@@ -15,7 +15,7 @@
 
 namespace ui {
 
-inline constexpr std::size_t DosStreamBufferSize = 16 * 1024;
+inline constexpr std::size_t DosStreamBufferSize = 64 * 1024;
 
 // A length-prefixed text as read; its room is not cleared first, since a reader of many
 // records reads two of them a record.

@@ -131,20 +131,15 @@ HeapBuffer& HeapBuffer::operator=(HeapBuffer&& other) noexcept {
 }
 
 bool HeapBuffer::Allocate(std::size_t size) {
-  Release();
-  void* block = HeapAllocate(size);
-  if (block == nullptr) return false;
-  data_ = static_cast<std::uint8_t*>(block);
-  size_ = size;
+  if (!AllocateUncleared(size)) return false;
   std::memset(data_, 0, size_);
   return true;
 }
 
-bool HeapBuffer::Assign(const void* data, std::size_t size) {
+bool HeapBuffer::AllocateUncleared(std::size_t size) {
+  Release();
   void* block = HeapAllocate(size);
   if (block == nullptr) return false;
-  std::memcpy(block, data, size);
-  Release();
   data_ = static_cast<std::uint8_t*>(block);
   size_ = size;
   return true;

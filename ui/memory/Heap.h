@@ -58,9 +58,8 @@ class HeapBuffer {
 
   // Replaces the contents with `size` zero bytes; false (and empty) when memory is short.
   bool Allocate(std::size_t size);
-  // Replaces the contents with a copy of `size` bytes at `data`; false (contents unchanged)
-  // when memory is short.
-  bool Assign(const void* data, std::size_t size);
+  // The same without clearing the bytes, for a buffer that is written before it is read.
+  bool AllocateUncleared(std::size_t size);
   void Release() {
     if (data_ != nullptr) ReleaseHeld();
   }

@@ -1,5 +1,7 @@
 #include "ui/memory/HeapString.h"
 
+#include <cstring>
+
 namespace ui {
 
 bool HeapString::Assign(std::string_view text) {
@@ -8,8 +10,13 @@ bool HeapString::Assign(std::string_view text) {
     Clear();
     return true;
   }
-  if (!body_.Assign(text.data(), text.size())) return false;
-  borrowed_ = {};
+  void* body = HeapAllocate(text.size());
+  if (body == nullptr) return false;
+  std::memcpy(body, text.data(), text.size());
+  Clear();
+  data_ = static_cast<const char*>(body);
+  size_ = static_cast<std::uint16_t>(text.size());
+  owned_ = true;
   return true;
 }
 
