@@ -49,9 +49,8 @@ char AsciiUpper(char ch) {
 
 bool SameWord(std::string_view text, std::string_view word) {
   if (text.size() != word.size()) return false;
-  if (text == word) return true;  // as the generator writes them
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (AsciiUpper(text[i]) != AsciiUpper(word[i])) return false;
+    if (text[i] != word[i] && AsciiUpper(text[i]) != AsciiUpper(word[i])) return false;
   }
   return true;
 }
