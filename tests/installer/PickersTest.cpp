@@ -83,6 +83,8 @@ TEST_F(PickersTest, ListsThatCannotBeCreatedEndTheRunWithZero) {
 
 TEST_F(PickersTest, RootGivesItsBackslashAndASubdirectoryNone) {
   fs::create_directories(Root / "OMENU" / "MENUS");
+  // Sorted before OMENU, but no DOS name: not in the tree, so one Down is still OMENU.
+  fs::create_directory(Root / "LongDirectoryName");
   installer::InstallPathText path;
   Key(ui::KeyEnter);
   EXPECT_EQ(installer::PickDirectory('C', path), std::nullopt);

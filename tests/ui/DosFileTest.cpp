@@ -337,8 +337,11 @@ TEST_F(DosFileFixture, ListsWhatADosProgramCanReachInNameOrder) {
   PutFile(Root /
               "bad\xFF"
               "name",
-          "");                  // not UTF-8
-  PutFile(Root / "star*", "");  // a name DOS forbids
+          "");                           // not UTF-8
+  PutFile(Root / "star*", "");           // a name DOS forbids
+  PutFile(Root / "LongerName.txt", "");  // longer than 8.3
+  PutFile(Root / "two.dots.txt", "");    // two extensions
+  dostest::fs::create_directory(Root / "LongDirectoryName");
   PutFile(Top / "outside.txt", "");
   dostest::fs::create_directory(Root / "menus");
   dostest::fs::create_symlink(Top / "outside.txt", Root / "escape.txt");
