@@ -187,6 +187,28 @@ TEST_F(RuntimeE2e, ChoosePrintsTheKeyAndEscEndsWithOne) {
   }
 }
 
+// A script's loop over its own standard input: each omenu in it reads its keys from the
+// terminal and leaves the loop's lines alone.
+TEST_F(RuntimeE2e, ChooseInALoopOverAScriptsInput) {
+  const std::string results = "'" + (drive_.Dir / "results.txt").string() + "'";
+  e2e::SessionOptions options;
+  options.Command = "printf 'first\\nsecond\\n' | while read f; do key=$(" +
+                    std::string(ORLAN_OMENU_PATH) + " --choose " + MenuFile() +
+                    "); echo \"$f STATUS=$? KEY=[$key]\" >> " + results +
+                    "; done; stty -a; echo STTY-DONE; exec sleep 60";
+  session_ = std::make_unique<e2e::TmuxSession>(options);
+  ASSERT_TRUE(session_->WaitForText("Quiet")) << session_->Text();
+  ASSERT_TRUE(session_->WaitUntilSettled());
+  Keys({"Down", "Enter"});
+  ASSERT_TRUE(session_->WaitFor([&] { return drive_.Exists("results.txt"); }));
+  ASSERT_TRUE(session_->WaitFor([&] { return !OnNormalScreen() && RowOf("Quiet") != -1; }))
+      << session_->Text();
+  ASSERT_TRUE(session_->WaitUntilSettled());
+  Keys({"Escape"});
+  e2e::ExpectTerminalGivenBack(*session_);
+  EXPECT_EQ(drive_.Bytes("results.txt"), "first STATUS=0 KEY=[2]\nsecond STATUS=1 KEY=[]\n");
+}
+
 // F1 over the menu: its keys and what a choice does in the mode, in the menu's own colours;
 // a key puts the screen back cell for cell and the menu goes on.
 TEST_F(RuntimeE2e, F1ShowsTheKeysOverTheMenuAndAKeyPutsTheScreenBack) {

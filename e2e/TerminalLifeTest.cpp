@@ -1,5 +1,5 @@
 // The terminal is given back as it was, however the program ends; it is watched for its
-// size; a terminal that goes away ends the program.
+// size; a standard input that is no terminal is refused.
 #include <signal.h>
 
 #include "e2e/ProbeSession.h"
@@ -99,11 +99,28 @@ TEST(TerminalLife, ATooSmallTerminalShowsANoticeUntilItIsLargeEnough) {
   EXPECT_EQ(probe.AfterOneEvent(2, [&] { probe.SendKeys({"Enter"}); }), "KEY 1C0D");
 }
 
-TEST(TerminalLife, AnEndOfInputEndsTheProgram) {
-  ProbeSession probe(ProbeThenStty(" < /dev/null"));
-  ExpectTerminalGivenBack(probe);
-  EXPECT_NE(probe.Text().find("STATUS=1"), std::string::npos) << probe.Text();
-  EXPECT_NE(probe.Text().find("the terminal has gone"), std::string::npos) << probe.Text();
+#if defined(ORLAN_ORLANBLD_PATH) && defined(ORLAN_INSTALLER_PATH)
+// Keys from a file or a pipe: each program says so before it takes the screen, and ends with
+// its failure status.
+TEST(TerminalLife, AStandardInputThatIsNoTerminalIsRefused) {
+  struct Case {
+    const char* Path;
+    std::string Name;
+  };
+  const Case cases[] = {{ORLAN_ORLANPROBE_PATH, "OrlanMenu"},
+                        {ORLAN_ORLANBLD_PATH, "orlanbld"},
+                        {ORLAN_INSTALLER_PATH, "installer"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    e2e::SessionOptions options = ProbeOptions();
+    options.Command = e2e::ThenStty(std::string(c.Path) + " < /dev/null");
+    ProbeSession probe(options);
+    ExpectTerminalGivenBack(probe);
+    EXPECT_EQ(probe.Row(1).rfind(c.Name + ": the standard input is not a terminal ", 0), 0)
+        << probe.Text();
+    EXPECT_NE(probe.Text().find("STATUS=1"), std::string::npos) << probe.Text();
+  }
 }
+#endif
 
 }  // namespace

@@ -39,22 +39,24 @@ void RunItemCommands(ui::TerminalGuard& terminal, const MenuFile& file, menu::It
   loan.WaitForKey(line);
 }
 
-int Fail(RuntimeMode mode, const std::string& message) {
+int Fail(int failure, const std::string& message) {
   std::fprintf(stderr, "omenu: %s\n", message.c_str());
-  return mode == RuntimeMode::Dos ? ExitErrorDos : ExitError;
+  return failure;
 }
 
-int Run(int argc, char** argv) {
+// `failure` is set to the mode's failure status as soon as the mode is known.
+int Run(int argc, char** argv, int& failure) {
   const RuntimeOptions options = ReadRuntimeOptions(argc, argv);
   if (options.ExitStatus) return *options.ExitStatus;
+  failure = options.Mode == RuntimeMode::Dos ? ExitErrorDos : ExitError;
   MenuFile file;
   std::string error;
-  if (!LoadMenuFile(options.File, file, error)) return Fail(options.Mode, error);
+  if (!LoadMenuFile(options.File, file, error)) return Fail(failure, error);
   if (options.CheckOnly) return ExitDone;
 
-  ui::TerminalGuard terminal = ui::StartTerminal(ui::ScreenOutput::ControllingTerminal);
+  ui::TerminalGuard terminal = ui::StartTerminal(ui::TerminalStreams::Controlling, failure);
   // StartTerminal has said why.
-  if (!terminal) return options.Mode == RuntimeMode::Dos ? ExitErrorDos : ExitError;
+  if (!terminal) return failure;
   const MenuOutcome outcome = RunMenu(
       *file.Source.Menu,
       [&](menu::ItemKey key) {
@@ -64,7 +66,7 @@ int Run(int argc, char** argv) {
       },
       std::span(&ChoiceLine(options.Mode), 1));
   terminal.Release();
-  if (outcome.OutOfMemory) return Fail(options.Mode, "not enough memory for the menu");
+  if (outcome.OutOfMemory) return Fail(failure, "not enough memory for the menu");
 
   switch (options.Mode) {
     case RuntimeMode::Commands:
@@ -73,13 +75,13 @@ int Run(int argc, char** argv) {
       if (!outcome.Chosen) return ExitLeftChoose;
       std::printf("%d\n", static_cast<int>(outcome.Key));
       if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        return Fail(options.Mode, "standard output: write error");
+        return Fail(failure, "standard output: write error");
       }
       return ExitDone;
     case RuntimeMode::Dos:
       if (!outcome.Chosen) return ExitLeftDos;
       if (!WriteDosBatch(file.Folder, CommandsOf(file, outcome.Key), error)) {
-        return Fail(options.Mode, error);
+        return Fail(failure, error);
       }
       return ExitDone;
   }
@@ -91,10 +93,11 @@ int Run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   ui::DosKeepFileSizeLimitFromEndingWrites();
+  int failure = runtime::ExitError;
   try {
-    return runtime::Run(argc, argv);
+    return runtime::Run(argc, argv, failure);
   } catch (const std::bad_alloc&) {
     std::fputs("omenu: not enough memory\n", stderr);
-    return runtime::ExitError;
+    return failure;
   }
 }

@@ -166,6 +166,11 @@ class PtyChild {
     winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
     ioctl(master_, TIOCSWINSZ, &size);
   }
+  // The terminal's window closed: the child's reads end with an error from now on.
+  void HangUp() {
+    close(master_);
+    master_ = -1;
+  }
   void Send(std::string_view bytes) const {
     ssize_t written = write(master_, bytes.data(), bytes.size());
     EXPECT_EQ(written, static_cast<ssize_t>(bytes.size()));
@@ -544,7 +549,7 @@ TEST(TerminalConsole, AFileAsStandardOutputLeavesTheScreenToTheControllingTermin
   ASSERT_GE(file, 0);
   PtyChild child([file] {
     dup2(file, 1);
-    ui::TerminalGuard terminal = ui::StartTerminal(ui::ScreenOutput::ControllingTerminal);
+    ui::TerminalGuard terminal = ui::StartTerminal(ui::TerminalStreams::Controlling);
     if (!terminal) _exit(3);
     ui::WriteAt("READY", 1, 1, 0x1F);
     for (;;) ui::TheConsole().WaitEvent();
@@ -556,6 +561,55 @@ TEST(TerminalConsole, AFileAsStandardOutputLeavesTheScreenToTheControllingTermin
   EXPECT_EQ(status.st_size, 0);
   close(file);
   unlink(path);
+}
+
+// Standard input a file, as in `program < list`: refused before a byte reaches the terminal,
+// unless the controlling terminal was asked for, which then gives the keys.
+TEST(TerminalConsole, AStandardInputThatIsNoTerminal) {
+  const auto body = [](ui::TerminalStreams streams) {
+    const int null = open("/dev/null", O_RDONLY);
+    dup2(null, 0);
+    ui::TerminalGuard terminal = ui::StartTerminal(streams);
+    if (!terminal) _exit(3);
+    ui::WriteAt("READY", 1, 1, 0x1F);
+    const ui::KeyWord key = ui::ReadKey();
+    ui::WriteAt("GOT " + std::string(1, static_cast<char>(key & 0xFF)), 1, 2, 0x1F);
+    for (;;) ui::TheConsole().WaitEvent();
+  };
+  {
+    PtyChild child([&] { body(ui::TerminalStreams::Standard); });
+    ASSERT_TRUE(child.Started());
+    const int status = child.Wait();
+    const std::string bytes = child.ReadUntilQuiet();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+    EXPECT_NE(bytes.find(": the standard input is not a terminal\r\n"), std::string::npos)
+        << testing::PrintToString(bytes);
+    EXPECT_EQ(bytes.find('\x1b'), std::string::npos) << testing::PrintToString(bytes);
+    EXPECT_TRUE(SameModes(child.ModesNow(), child.ModesAtStart()));
+  }
+  PtyChild child([&] { body(ui::TerminalStreams::Controlling); });
+  ASSERT_TRUE(child.Started());
+  StartUp(child);
+  child.Send("k");
+  std::string bytes;
+  EXPECT_TRUE(child.ReadUntil("GOT k", bytes)) << testing::PrintToString(bytes);
+}
+
+// A terminal that goes away while in use (its window closed, the hang-up ignored as under
+// nohup) ends the program with the status its caller asked for, a failure it documents.
+TEST(TerminalConsole, ALostTerminalEndsWithTheStatusAskedFor) {
+  PtyChild child([] {
+    signal(SIGHUP, SIG_IGN);
+    ui::TerminalGuard terminal = ui::StartTerminal(ui::TerminalStreams::Standard, 17);
+    if (!terminal) _exit(3);
+    ui::WriteAt("READY", 1, 1, 0x1F);
+    for (;;) ui::TheConsole().WaitEvent();
+  });
+  ASSERT_TRUE(child.Started());
+  StartUp(child);
+  child.HangUp();
+  const int status = child.Wait();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 17) << status;
 }
 
 }  // namespace

@@ -25,10 +25,10 @@ void TerminalGuard::Release() {
   SwitchConsole(std::make_unique<HeadlessConsole>());
 }
 
-TerminalGuard StartTerminal(ScreenOutput output) {
+TerminalGuard StartTerminal(TerminalStreams streams, int lostStatus) {
   std::string error;
   auto console =
-      terminal::TerminalConsole::Open(output == ScreenOutput::ControllingTerminal, error);
+      terminal::TerminalConsole::Open(streams == TerminalStreams::Controlling, lostStatus, error);
   if (console == nullptr) {
     std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(ProgramName().size()), ProgramName().data(),
                  error.c_str());

@@ -2,10 +2,10 @@
 // console in place of the headless one,
 //     ui::TerminalGuard terminal = ui::StartTerminal();
 // and the guard's end gives the terminal back as it was found. A guard that is false means
-// there is no terminal to use; StartTerminal has then said why on standard error. A program
-// whose standard output carries its result asks for the controlling terminal: when standard
-// output is not a terminal, the screen and the keys go to /dev/tty, so that
-// `choice=$(program)` shows the screen and reads only the program's own output.
+// there is no terminal to use; StartTerminal has then said why on standard error, before the
+// screen was touched. A program whose standard streams are a script's asks for the
+// controlling terminal: when standard input or output is not a terminal, the screen and the
+// keys go to /dev/tty, so that `choice=$(program)` and `program < list` work.
 //
 // To run a child program in the terminal, a TerminalLoan hands it over for the loan's life:
 //     { ui::TerminalLoan loan(terminal); run the child; loan.WaitForKey("Press a key"); }
@@ -61,8 +61,10 @@ class TerminalLoan {
 };
 
 // Installs the terminal console and sets the video mode it found (3 colour, 7 monochrome,
-// or the one ORLAN_VIDEO_MODE asks for).
-enum class ScreenOutput { StandardOutput, ControllingTerminal };
-TerminalGuard StartTerminal(ScreenOutput output = ScreenOutput::StandardOutput);
+// or the one ORLAN_VIDEO_MODE asks for). Should the terminal go away later (a hang-up, the
+// end of its input), the program ends with `lostStatus` after giving it back.
+enum class TerminalStreams { Standard, Controlling };
+TerminalGuard StartTerminal(TerminalStreams streams = TerminalStreams::Standard,
+                            int lostStatus = 1);
 
 }  // namespace ui

@@ -65,8 +65,10 @@ void MakeInputExact(int fd) {
 
 }  // namespace
 
-std::unique_ptr<TerminalConsole> TerminalConsole::Open(bool controlling, std::string& error) {
+std::unique_ptr<TerminalConsole> TerminalConsole::Open(bool controlling, int lostStatus,
+                                                       std::string& error) {
   std::unique_ptr<TerminalConsole> console(new (std::nothrow) TerminalConsole());
+  if (console != nullptr) console->lostStatus_ = lostStatus;
   try {
     if (console != nullptr && console->Start(controlling, error)) return console;
   } catch (const std::bad_alloc&) {
@@ -84,16 +86,21 @@ bool TerminalConsole::Start(bool controlling, std::string& error) {
   outFd_ = STDOUT_FILENO;
   std::FILE* in = stdin;
   std::FILE* out = stdout;
-  if (!isatty(outFd_)) {
+  // Checked before anything is sent: keys read from a file or a pipe would end the program
+  // at its first end of input, with the screen already taken.
+  const std::string_view notTerminal = !isatty(outFd_)  ? "the standard output"
+                                       : !isatty(inFd_) ? "the standard input"
+                                                        : "";
+  if (!notTerminal.empty()) {
     if (!controlling) {
-      error = "the standard output is not a terminal";
+      error = std::string(notTerminal) + " is not a terminal";
       return false;
     }
-    if (!OpenControllingTerminal(error)) return false;
+    if (!OpenControllingTerminal(notTerminal, error)) return false;
     in = ttyIn_;
     out = ttyOut_;
   }
-  ArmSignals(isatty(inFd_) ? inFd_ : outFd_, outFd_);
+  ArmSignals(inFd_, outFd_);
   // The window's own size wins over LINES and COLUMNS left in the environment.
   use_tioctl(TRUE);
   screen_ = newterm(nullptr, out, in);
@@ -139,9 +146,9 @@ bool TerminalConsole::Start(bool controlling, std::string& error) {
   return true;
 }
 
-// Standard output is a file or a pipe that a script reads: the screen goes to the terminal
-// the program was started from, for input and output alike.
-bool TerminalConsole::OpenControllingTerminal(std::string& error) {
+// A standard stream is a file or a pipe of a script's: the screen goes to the terminal the
+// program was started from, for input and output alike.
+bool TerminalConsole::OpenControllingTerminal(std::string_view notTerminal, std::string& error) {
   const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   const int second = fd >= 0 ? fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
   if (second >= 0) {
@@ -151,7 +158,7 @@ bool TerminalConsole::OpenControllingTerminal(std::string& error) {
   if (ttyIn_ == nullptr || ttyOut_ == nullptr || !isatty(fd)) {
     if (ttyIn_ == nullptr && fd >= 0) close(fd);
     if (ttyOut_ == nullptr && second >= 0) close(second);
-    error = "the standard output is not a terminal, and there is no controlling terminal";
+    error = std::string(notTerminal) + " is not a terminal, and there is no controlling terminal";
     return false;
   }
   inFd_ = fd;
@@ -185,7 +192,7 @@ void TerminalConsole::EndOnLostTerminal() {
   GiveBack();
   std::fprintf(stderr, "%.*s: the terminal has gone; ending.\n",
                static_cast<int>(ProgramName().size()), ProgramName().data());
-  std::exit(EXIT_FAILURE);
+  std::exit(lostStatus_);
 }
 
 bool TerminalConsole::TooSmall() const {

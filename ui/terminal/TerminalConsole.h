@@ -22,9 +22,10 @@ namespace ui::terminal {
 class TerminalConsole : public Console {
  public:
   // Takes over the terminal of standard input and output, or with `controlling` the
-  // controlling terminal when standard output is not one; null, with `error` saying why,
-  // when there is none it can use.
-  static std::unique_ptr<TerminalConsole> Open(bool controlling, std::string& error);
+  // controlling terminal when either is not one; null, with `error` saying why, when there
+  // is none it can use. A terminal lost later ends the program with `lostStatus`.
+  static std::unique_ptr<TerminalConsole> Open(bool controlling, int lostStatus,
+                                               std::string& error);
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
@@ -59,7 +60,7 @@ class TerminalConsole : public Console {
   TerminalConsole() = default;
   bool Start(bool controlling, std::string& error);
   void Present();
-  bool OpenControllingTerminal(std::string& error);
+  bool OpenControllingTerminal(std::string_view notTerminal, std::string& error);
   void ArmReset();
   void Retake();
   void CatchUp();
@@ -73,10 +74,11 @@ class TerminalConsole : public Console {
   screen* screen_ = nullptr;
   int inFd_ = 0;
   int outFd_ = 1;
+  int lostStatus_ = 1;
   TerminalSettings settings_;
   KeyDecoder decoder_;
   std::unique_ptr<TerminalRenderer> renderer_;
-  std::FILE* ttyIn_ = nullptr;  // the controlling terminal, when standard output is not one
+  std::FILE* ttyIn_ = nullptr;  // the controlling terminal, when a standard stream is not one
   std::FILE* ttyOut_ = nullptr;
   std::string resetBytes_;   // what gives the terminal back before a stop or a child
   std::string resumeBytes_;  // what takes the terminal again after a stop
