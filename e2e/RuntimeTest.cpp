@@ -2,8 +2,11 @@
 // mode, Esc, a failing command, Ctrl-C during a command, a login shell's use, and the
 // terminal given back after every ending.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "e2e/ScratchDrive.h"
@@ -152,6 +155,59 @@ TEST_F(RuntimeE2e, CtrlCEndsTheCommandNotTheMenu) {
   Keys({"Escape"});
   e2e::ExpectTerminalGivenBack(*session_);
   EXPECT_EQ(e2e::ReportedStatus(*session_), 0);
+}
+
+// The state and the parent of a process from /proc ('?' when it is gone); its name, in
+// brackets, may hold blanks.
+std::pair<char, int> StateOf(const fs::path& process) {
+  std::ifstream file(process / "stat");
+  std::string stat;
+  std::getline(file, stat);
+  const std::size_t end = stat.rfind(')');
+  char state = '?';
+  int parent = 0;
+  if (end == std::string::npos ||
+      std::sscanf(stat.c_str() + end + 1, " %c %d", &state, &parent) != 2) {
+    return {'?', 0};
+  }
+  return {state, parent};
+}
+// The first child of process `parent` found, or -1.
+int ChildOf(int parent) {
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") == std::string::npos &&
+        StateOf(entry.path()).second == parent) {
+      return std::stoi(name);
+    }
+  }
+  return -1;
+}
+// Neither gone nor a zombie.
+bool Running(int pid) {
+  const char state = StateOf("/proc/" + std::to_string(pid)).first;
+  return state != '?' && state != 'Z';
+}
+
+// Ended by a signal while a script runs, the menu passes it on: the script does not live on
+// to write over the shell's screen.
+TEST_F(RuntimeE2e, AnEndingSignalDuringACommandEndsTheScriptToo) {
+  Start(MenuFile());
+  Keys({"s"});
+  ASSERT_TRUE(session_->WaitFor([&] { return OnNormalScreen(); }));
+  const int omenu = ChildOf(std::stoi(session_->Format("#{pane_pid}")));
+  ASSERT_GT(omenu, 0);
+  int script = -1;
+  ASSERT_TRUE(session_->WaitFor([&] { return (script = ChildOf(omenu)) > 0; }));
+  // The script's own child, sleep, is not reached: it is ended here by hand.
+  int sleeper = -1;
+  ASSERT_TRUE(session_->WaitFor([&] { return (sleeper = ChildOf(script)) > 0; }));
+  ASSERT_EQ(kill(omenu, SIGTERM), 0);
+  e2e::ExpectTerminalGivenBack(*session_);
+  EXPECT_EQ(e2e::ReportedStatus(*session_), 128 + SIGTERM);
+  EXPECT_TRUE(session_->WaitFor([&] { return !Running(script); }, std::chrono::seconds(5)));
+  kill(sleeper, SIGKILL);
+  EXPECT_FALSE(drive_.Exists("late.txt"));
 }
 
 // key=$(omenu --choose): the screen on the terminal, only the key in the variable.

@@ -28,7 +28,10 @@ void RunItemCommands(ui::TerminalGuard& terminal, const MenuFile& file, menu::It
   if (!menu::HasOwnCommands(lines)) return;
   ui::TerminalLoan loan(terminal);
   std::string problem;
-  const int status = RunShellScript(ScriptOf(lines), file.Folder, problem);
+  // Ended by a signal meanwhile, the menu passes it on: the script must not go on writing
+  // over the shell's screen.
+  const int status = RunShellScript(ScriptOf(lines), file.Folder, problem,
+                                    [&loan](int pid) { loan.PassEndingSignalsTo(pid); });
   std::string line = "\r\n";
   if (status < 0) {
     line += "The commands could not be started: " + problem + ". ";

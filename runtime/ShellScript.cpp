@@ -12,7 +12,8 @@
 namespace runtime {
 namespace {
 
-// In the child, between fork and exec: async-signal-safe calls only.
+// In the child, between fork and exec: async-signal-safe calls only; `mask` is the one to
+// run the script with.
 [[noreturn]] void RunInChild(const char* script, const char* folder, bool intIgnored,
                              bool quitIgnored, const sigset_t& mask) {
   struct sigaction fallback {};
@@ -43,16 +44,20 @@ std::string ScriptOf(const std::vector<std::string>& lines) {
   return script;
 }
 
-int RunShellScript(const std::string& script, const std::string& folder, std::string& problem) {
+int RunShellScript(const std::string& script, const std::string& folder, std::string& problem,
+                   const ScriptWatch& watch) {
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   struct sigaction oldInt {
   }, oldQuit{};
-  sigset_t childDone, oldMask;
-  sigemptyset(&childDone);
+  // Every signal held until the watch knows the child: one that ended the menu in between
+  // would leave the script running without it.
+  sigset_t all, childDone, oldMask;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &oldMask);
+  childDone = oldMask;
   sigaddset(&childDone, SIGCHLD);
-  sigprocmask(SIG_BLOCK, &childDone, &oldMask);
   sigaction(SIGINT, &ignore, &oldInt);
   sigaction(SIGQUIT, &ignore, &oldQuit);
 
@@ -63,8 +68,17 @@ int RunShellScript(const std::string& script, const std::string& folder, std::st
   }
   int result = -1;
   if (pid < 0) {
+    sigprocmask(SIG_SETMASK, &childDone, nullptr);
     problem = std::strerror(errno);
   } else {
+    if (watch) watch(pid);
+    sigprocmask(SIG_SETMASK, &childDone, nullptr);
+    // Waited for without reaping first, so that the watch lets go of the id while it is
+    // still the script's.
+    siginfo_t ended{};
+    while (waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    }
+    if (watch) watch(0);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

@@ -7,6 +7,7 @@
 #include "ui/program/CommandLine.h"
 #include "ui/screen/VideoMode.h"
 #include "ui/terminal/TerminalConsole.h"
+#include "ui/terminal/TerminalSignals.h"
 
 namespace ui {
 
@@ -48,6 +49,10 @@ TerminalLoan::TerminalLoan(TerminalGuard& terminal) : console_(terminal.console_
 
 TerminalLoan::~TerminalLoan() {
   if (console_ != nullptr) console_->TakeBack();
+}
+
+void TerminalLoan::PassEndingSignalsTo(int pid) {
+  if (console_ != nullptr) terminal::PassEndingSignalsTo(pid);
 }
 
 void TerminalLoan::WaitForKey(std::string_view prompt) {

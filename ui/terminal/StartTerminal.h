@@ -8,7 +8,8 @@
 // keys go to /dev/tty, so that `choice=$(program)` and `program < list` work.
 //
 // To run a child program in the terminal, a TerminalLoan hands it over for the loan's life:
-//     { ui::TerminalLoan loan(terminal); run the child; loan.WaitForKey("Press a key"); }
+//     { ui::TerminalLoan loan(terminal); run the child (naming it to PassEndingSignalsTo while
+//       it runs); loan.WaitForKey("Press a key"); }
 // and the next screen shown after it is sent whole.
 #pragma once
 
@@ -55,6 +56,9 @@ class TerminalLoan {
   // the program's raw mode. Keys typed while the child ran that it did not read are dropped
   // first: the answer is a key pressed after the child's output was there to read.
   void WaitForKey(std::string_view prompt);
+  // Process `pid` is the child that has the terminal (0: none any more): a signal that ends
+  // the program is passed on to it first.
+  void PassEndingSignalsTo(int pid);
 
  private:
   terminal::TerminalConsole* console_;

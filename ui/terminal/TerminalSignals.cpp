@@ -50,6 +50,7 @@ struct SavedState {
   volatile std::sig_atomic_t resetInUse = -1;
   volatile std::sig_atomic_t resized = 0;
   volatile std::sig_atomic_t resumed = 0;
+  volatile std::sig_atomic_t passTo = 0;
   // A byte goes in whenever a flag is set, so that a wait for input wakes for it.
   int wakeRead = -1;
   int wakeWrite = -1;
@@ -84,6 +85,7 @@ void SetHandler(int signal, void (*handler)(int), struct sigaction* previous) {
 
 void OnEnding(int signal) {
   int error = errno;
+  if (saved.passTo > 0) kill(saved.passTo, signal);
   GiveBackForSignal();
   // Blocked while this handler runs, the signal raised again ends the program on return.
   SetHandler(signal, SIG_DFL, nullptr);
@@ -196,7 +198,12 @@ void DisarmSignals() {
   sigaction(SIGCONT, &saved.previousContinue, nullptr);
   sigaction(SIGWINCH, &saved.previousResize, nullptr);
   CloseWakePipe();
+  saved.passTo = 0;
   saved.armed = false;
+}
+
+void PassEndingSignalsTo(int pid) {
+  saved.passTo = pid;
 }
 
 int SignalWakeFd() {

@@ -34,6 +34,9 @@ void SetResetBytes(std::string_view bytes);
 // Puts back the terminal modes found at start (while armed); input not read yet is dropped
 // unless `dropInput` is false (typeahead for a child).
 void RestoreSavedModes(bool dropInput = true);
+// An ending signal is sent on to process `pid` (0: none) before the program ends, so that a
+// child lent the terminal does not go on writing over the shell's screen after it.
+void PassEndingSignalsTo(int pid);
 // The handlers found at start again (normal end).
 void DisarmSignals();
 
