@@ -112,7 +112,11 @@ TEST_F(FileCommandsE2e, AMenuWrittenReplacedByNewAndReadBackIsAsItWas) {
 }
 
 TEST_F(FileCommandsE2e, TheEleventhMenuFindsTheLibraryDirectoryFull) {
-  for (int i = 1; i <= 10; ++i) StoreSmallMenu("MENU.LIB", "m" + std::to_string(i));
+  for (int i = 1; i <= 10; ++i) {
+    std::string id = "m";
+    id += std::to_string(i);
+    StoreSmallMenu("MENU.LIB", id);
+  }
   const std::string full = Bytes("MENU.LIB");
   AddItem("One");
   Keys({"C-w"});

@@ -34,7 +34,11 @@ std::string KeyName(int code) {
   if (code == 0x09) return "Tab";
   if (code < 0x20) return std::string("^") + static_cast<char>('@' + code);
   if (code == 0x7F) return "Del";
-  if (code >= 128 + 0x3B && code <= 128 + 0x44) return "F" + Number(code - 128 - 0x3A);
+  if (code >= 128 + 0x3B && code <= 128 + 0x44) {
+    std::string name = "F";
+    name += Number(code - 128 - 0x3A);
+    return name;
+  }
   struct Named {
     int Scan;
     const char* Name;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the unit and end-to-end tests, the unit tests of a
-# clang++ Release build, the unit tests again under AddressSanitizer and
+# clang++ Release build, a g++ Release build, the unit tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a short fuzz run;
 # the sources must be clang-format clean.
 set -euo pipefail
@@ -31,6 +31,10 @@ done
 tools/setup.sh build-clang -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=ON
 ctest --test-dir build-clang --output-on-failure --no-tests=error -j "$jobs" -LE e2e
+
+# The README's build, g++ Release: at -O3 g++ warns of things it does not see at -O2.
+tools/setup.sh build-release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_BUILD_TYPE=Release \
+  -DBUILD_TESTING=ON
 
 tools/setup.sh build-sanitize -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DORLAN_SANITIZE=ON -DBUILD_TESTING=ON
 ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$jobs" -LE e2e

@@ -199,7 +199,11 @@ TEST_F(LibraryCommands, AFailedReadLeavesTheEmptyState) {
 
 TEST_F(LibraryCommands, TheEleventhMenuFindsTheDirectoryFull) {
   AddItem("One", "first");
-  for (int i = 1; i <= 10; ++i) WriteLibAs("MENU", "m" + std::to_string(i));
+  for (int i = 1; i <= 10; ++i) {
+    std::string id = "m";
+    id += std::to_string(i);
+    WriteLibAs("MENU", id);
+  }
   const std::string full = FileBytes("MENU.LIB");
   builder::MarkChanged();
   Answer("MENU");

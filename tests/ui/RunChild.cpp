@@ -49,7 +49,10 @@ std::string Unescape(const std::string& text) {
 int main(int argc, char** argv) {
   if (argc < 2 || std::strcmp(argv[1], "/C") != 0) return 2;
   std::string script;
-  for (int i = 2; i < argc; ++i) script += (i > 2 ? " " : "") + std::string(argv[i]);
+  for (int i = 2; i < argc; ++i) {
+    if (i > 2) script += ' ';
+    script += argv[i];
+  }
   if (script == "@stdin") {
     char byte;
     std::printf("stdin:%s", read(0, &byte, 1) == 0 ? "empty" : "data");

@@ -62,7 +62,15 @@ std::string DrawLines(const Arms& arms, int x, int y, const std::string& colour)
   const double cy = y + CellHeight / 2.0;
   std::string path;
   auto segment = [&](double x1, double y1, double x2, double y2) {
-    path += "M" + Number(x1) + " " + Number(y1) + "L" + Number(x2) + " " + Number(y2);
+    // Appended piece by piece: g++ 12 warns falsely of overlap on a chain of temporaries.
+    path += 'M';
+    path += Number(x1);
+    path += ' ';
+    path += Number(y1);
+    path += 'L';
+    path += Number(x2);
+    path += ' ';
+    path += Number(y2);
   };
   std::array<ArmLine, 2> lines{};
   // Right and left run along x with the up arm on side A; down and up along y with the left.
