@@ -1,29 +1,21 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "tests/ProgramRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int Status = -1;
-  std::string Out;
-  std::string Err;
-};
+using programrun::Outcome;
 
 class Orlanlib : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "orlanlib-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = programrun::MakeScratchDir("orlanlib");
     fs::copy_file(fs::path(ORLANLIB_FIXTURES) / "V2.LIB", dir_ / "V2.LIB");
     fs::copy_file(fs::path(ORLANLIB_FIXTURES) / "V1.LIB", dir_ / "old.lib");
     fs::copy_file(fs::path(ORLANLIB_SOURCE_FIXTURES) / "WORKED.CFG", dir_ / "WORKED.CFG");
@@ -40,22 +32,11 @@ class Orlanlib : public ::testing::Test {
   Outcome Orlan(const std::string& arguments, const std::string& out = "out.txt",
                 int limit = -1) const {
     const std::string command =
-        "cd '" + dir_.string() + "' && " +
         (limit >= 0 ? "ulimit -f " + std::to_string(limit) + " && " : std::string()) +
-        "'" ORLANLIB_PROGRAM "' " + arguments + " >" + out + " 2>err.txt";
-    Outcome run;
-    const int status = std::system(command.c_str());
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Out = Bytes("out.txt");
-    run.Err = Bytes("err.txt");
-    return run;
+        "'" ORLANLIB_PROGRAM "' " + arguments;
+    return programrun::RunIn(dir_, command, out);
   }
-  std::string Bytes(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  std::string Bytes(const std::string& name) const { return programrun::FileBytes(dir_ / name); }
   std::string Entries() const {
     std::string names;
     for (const auto& entry : fs::directory_iterator(dir_)) {

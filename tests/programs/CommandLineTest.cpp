@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "tests/ProgramRun.h"
 
 namespace {
 
@@ -21,35 +19,20 @@ constexpr Program Programs[] = {
 #include "Programs.inc"
 };
 
-struct Outcome {
-  int Status = -1;
-  std::string Out;
-  std::string Err;
-};
+using programrun::Outcome;
 
 class CommandLine : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "cmdline-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
+  void SetUp() override { dir_ = programrun::MakeScratchDir("cmdline"); }
   void TearDown() override { fs::remove_all(dir_); }
 
   // The program in a scratch directory that is drive C:, its output in a file: a program
   // that tried to take the terminal would say it has none and end with 1.
   Outcome Run(const Program& program, const std::string& arguments,
               const std::string& out = "out.txt") const {
-    const std::string command = "cd '" + dir_.string() + "' && ORLAN_DRIVE_C=. '" + program.Path +
-                                "' " + arguments + " </dev/null >" + out + " 2>err.txt";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Bytes("out.txt"), Bytes("err.txt")};
-  }
-  std::string Bytes(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return programrun::RunIn(
+        dir_, "ORLAN_DRIVE_C=. '" + std::string(program.Path) + "' " + arguments + " </dev/null",
+        out);
   }
 
   fs::path dir_;

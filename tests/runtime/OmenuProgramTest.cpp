@@ -1,12 +1,11 @@
 // omenu run as a process, for what it does before the screen: a file it cannot take is
 // reported on standard error with its name and line, before the terminal is touched.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "tests/ProgramRun.h"
 #include "tests/ui/DosTestDrive.h"
 
 namespace {
@@ -14,11 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using dostest::ScratchDrives;
 
-struct Outcome {
-  int Status = -1;
-  std::string Out;
-  std::string Err;
-};
+using programrun::Outcome;
 
 class OmenuProgram : public ::testing::Test {
  protected:
@@ -31,11 +26,7 @@ class OmenuProgram : public ::testing::Test {
   // In a session of its own: without a controlling terminal, a program that tried to take
   // one would say so.
   Outcome Run(const std::string& arguments) const {
-    const std::string command = "cd '" + dir_.string() + "' && setsid -w '" ORLAN_OMENU_PATH "' " +
-                                arguments + " </dev/null >out.txt 2>err.txt";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-            ScratchDrives::FileBytes(dir_ / "out.txt"), ScratchDrives::FileBytes(dir_ / "err.txt")};
+    return programrun::RunIn(dir_, "setsid -w '" ORLAN_OMENU_PATH "' " + arguments + " </dev/null");
   }
 
   fs::path dir_;

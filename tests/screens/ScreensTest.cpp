@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/ProgramRun.h"
 #include "tools/screens/Scenes.h"
 #include "tools/screens/SvgScreen.h"
 #include "ui/screen/Cp437.h"
@@ -44,8 +44,7 @@ TEST(Scenes, EachReachesTheScreenItShows) {
       {"first-try", 25, "Key 2: date"},
   };
   for (const auto& c : cases) {
-    std::string scratch = (fs::temp_directory_path() / "screens-XXXXXX").string();
-    ASSERT_NE(mkdtemp(scratch.data()), nullptr);
+    const fs::path scratch = programrun::MakeScratchDir("screens");
     EXPECT_TRUE(screens::RunScene(c.Scene, scratch)) << c.Scene;
     EXPECT_NE(ui::Cp437ToUtf8(ui::RowText(c.Row)).find(c.Text), std::string::npos)
         << c.Scene << ": " << ui::Cp437ToUtf8(ui::RowText(c.Row));

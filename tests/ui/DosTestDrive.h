@@ -3,14 +3,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 
+#include "tests/ProgramRun.h"
 #include "ui/UiState.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosFault.h"
@@ -29,9 +28,7 @@ namespace dostest {
 namespace fs = std::filesystem;
 
 inline fs::path MakeTempDir() {
-  std::string pattern = (fs::temp_directory_path() / "orlandos-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-  return fs::canonical(pattern);
+  return programrun::MakeScratchDir("orlandos");
 }
 
 // A fresh host directory mapped as drive C: (and others on request), for the fixtures of the
@@ -66,12 +63,7 @@ class ScratchDrives {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
   }
-  static std::string FileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
+  static std::string FileBytes(const fs::path& path) { return programrun::FileBytes(path); }
 };
 
 // The file layer's tests: a fresh platform layer (on the console installed), then the drives.
