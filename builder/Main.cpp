@@ -1,11 +1,9 @@
 // The program orlanbld: the menu builder on the real terminal. It takes no operands.
 #include <cstdio>
-#include <string>
+#include <optional>
 
 #include "builder/app/RunBuilder.h"
-#include "ui/dos/DosDrive.h"
-#include "ui/dos/DosFile.h"
-#include "ui/program/CommandLine.h"
+#include "ui/ProgramStart.h"
 #include "ui/terminal/LastScreen.h"
 #include "ui/terminal/StartTerminal.h"
 
@@ -28,15 +26,8 @@ constexpr ui::ProgramDescription Program{
 }  // namespace
 
 int main(int argc, char** argv) {
-  const ui::CommandLine line = ui::ReadCommandLine(argc, argv, Program);
-  if (line.ExitStatus) return *line.ExitStatus;
-  ui::DosKeepFileSizeLimitFromEndingWrites();
   // The DOS command files live in the current directory of the drives it maps.
-  std::string problem;
-  if (!ui::DosMapDrivesFromEnvironment(problem)) {
-    std::fprintf(stderr, "orlanbld: %s\n", problem.c_str());
-    return 1;
-  }
+  if (const std::optional<int> end = ui::StartOnDosDrives(argc, argv, Program, 1)) return *end;
   ui::TerminalGuard terminal = ui::StartTerminal();
   // Without a terminal there is nothing to build on; StartTerminal has said why.
   if (!terminal) return 1;

@@ -2,13 +2,12 @@
 // when the user wants to build a menu now, 0 otherwise, or the DOS error number of a file
 // failure that ended it.
 #include <cstdio>
-#include <string>
+#include <optional>
 
 #include "installer/flow/RunInstaller.h"
-#include "ui/dos/DosDrive.h"
-#include "ui/dos/DosFile.h"
+#include "ui/ProgramStart.h"
+#include "ui/dos/DosError.h"
 #include "ui/input/Keyboard.h"
-#include "ui/program/CommandLine.h"
 #include "ui/screen/Cp437.h"
 #include "ui/terminal/StartTerminal.h"
 
@@ -32,13 +31,9 @@ constexpr ui::ProgramDescription Program{
 }  // namespace
 
 int main(int argc, char** argv) {
-  const ui::CommandLine line = ui::ReadCommandLine(argc, argv, Program);
-  if (line.ExitStatus) return *line.ExitStatus;
-  ui::DosKeepFileSizeLimitFromEndingWrites();
-  std::string problem;
-  if (!ui::DosMapDrivesFromEnvironment(problem)) {
-    std::fprintf(stderr, "installer: %s\n", problem.c_str());
-    return ui::DosErrorNumber(ui::DosError::PathNotFound);
+  const int unmapped = ui::DosErrorNumber(ui::DosError::PathNotFound);
+  if (const std::optional<int> end = ui::StartOnDosDrives(argc, argv, Program, unmapped)) {
+    return *end;
   }
   ui::TerminalGuard terminal = ui::StartTerminal();
   // Without a terminal there is nothing to ask on; StartTerminal has said why.
