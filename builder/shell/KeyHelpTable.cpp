@@ -14,19 +14,11 @@ namespace {
 using ui::KeyHelpLine;
 using namespace ui;  // the key words
 
-// A character key by its character: the help lines match keys by it.
-constexpr KeyWord Char(char ch) {
-  return static_cast<KeyWord>(static_cast<std::uint8_t>(ch));
-}
-constexpr KeyWord Ctrl(char letter) {
-  return static_cast<KeyWord>(letter - '@');
-}
-
 constexpr KeyHelpLine CommandMenuLines[] = {
     {"Left Right", "along the bar; in a pull-down, to the next one", {{{KeyLeft}, {KeyRight}}}},
     {"Up Down ^X ^Z",
      "up and down a pull-down (^X and ^Z go down)",
-     {{{KeyUp}, {KeyDown}, {Ctrl('X')}, {Ctrl('Z')}}}},
+     {{{KeyUp}, {KeyDown}, {CtrlKey('X')}, {CtrlKey('Z')}}}},
     {"Home End", "the first or the last item", {{{KeyHome}, {KeyEnd}}}},
     {"a letter", "the item whose letter stands out"},
     {"Enter", "run the item's command, or open its pull-down", {{{KeyEnter}}}},
@@ -40,7 +32,7 @@ constexpr KeyHelpLine CommandMenuLines[] = {
 constexpr KeyHelpLine BrowseLines[] = {
     {"arrows ^X ^Z",
      "move through the menu as its users will",
-     {{{KeyLeft}, {KeyRight}, {KeyUp}, {KeyDown}, {Ctrl('X')}, {Ctrl('Z')}}}},
+     {{{KeyLeft}, {KeyRight}, {KeyUp}, {KeyDown}, {CtrlKey('X')}, {CtrlKey('Z')}}}},
     {"Home End", "the first or the last item", {{{KeyHome}, {KeyEnd}}}},
     {"a letter", "the item whose letter stands out"},
     {"Enter", "open the item's submenu", {{{KeyEnter}}}},
@@ -68,19 +60,19 @@ constexpr KeyHelpLine LoopEnd = {"Enter Space Esc", "done", {{{KeyEnter}, {KeySp
 constexpr KeyHelpLine LoopMouse = {
     "mouse", "moving it is as the arrows; either button: done", {{{MouseLeft}, {MouseRight}}}};
 
-constexpr KeyHelpLine MoveItemLines[] = {
-    {"arrows", "move the item a column in a bar, a row in a list", Arrows},
-    {"Home PgUp End PgDn", "as the arrows of their directions", Diagonals},
-    LoopEnd,
-    LoopMouse,
-};
+// The lines of a loop that the arrows steer, by what the arrows and the diagonal keys do there.
+constexpr std::array<KeyHelpLine, 4> ArrowLoopLines(std::string_view arrows,
+                                                    std::string_view diagonals) {
+  return {{{"arrows", arrows, Arrows},
+           {"Home PgUp End PgDn", diagonals, Diagonals},
+           LoopEnd,
+           LoopMouse}};
+}
 
-constexpr KeyHelpLine OrderLines[] = {
-    {"arrows", "swap the item with the one before or after it", Arrows},
-    {"Home PgUp End PgDn", "as the arrows of their directions", Diagonals},
-    LoopEnd,
-    LoopMouse,
-};
+constexpr auto MoveItemLines = ArrowLoopLines("move the item a column in a bar, a row in a list",
+                                              "as the arrows of their directions");
+constexpr auto OrderLines = ArrowLoopLines("swap the item with the one before or after it",
+                                           "as the arrows of their directions");
 
 constexpr KeyHelpLine SelectCharLines[] = {
     {"Left Right",
@@ -93,19 +85,9 @@ constexpr KeyHelpLine SelectCharLines[] = {
     LoopMouse,
 };
 
-constexpr KeyHelpLine MoveBoxLines[] = {
-    {"arrows", "move the submenu a cell", Arrows},
-    {"Home PgUp End PgDn", "move it diagonally", Diagonals},
-    LoopEnd,
-    LoopMouse,
-};
-
-constexpr KeyHelpLine ResizeLines[] = {
-    {"arrows", "move the lower right corner a cell", Arrows},
-    {"Home PgUp End PgDn", "move it diagonally", Diagonals},
-    LoopEnd,
-    LoopMouse,
-};
+constexpr auto MoveBoxLines = ArrowLoopLines("move the submenu a cell", "move it diagonally");
+constexpr auto ResizeLines =
+    ArrowLoopLines("move the lower right corner a cell", "move it diagonally");
 
 constexpr KeyHelpLine ColorLines[] = {
     {"", "across: the 16 foregrounds; down: the 8 backgrounds"},
@@ -124,8 +106,8 @@ constexpr KeyHelpLine MessageLines[] = {
 };
 
 constexpr KeyHelpLine YesNoLines[] = {
-    {"Y", "yes", {{{Char('Y')}, {Char('y')}}}},
-    {"N Enter", "no", {{{Char('N')}, {Char('n')}, {KeyEnter}}}},
+    {"Y", "yes", {{{KeyForChar('Y')}, {KeyForChar('y')}}}},
+    {"N Enter", "no", {{{KeyForChar('N')}, {KeyForChar('n')}, {KeyEnter}}}},
 };
 
 constexpr KeyHelpLine TryLines[] = {
@@ -134,12 +116,7 @@ constexpr KeyHelpLine TryLines[] = {
     {"", "any key after it, or Esc at the top: back to the builder"},
 };
 
-struct Place {
-  std::string_view Title;
-  std::span<const KeyHelpLine> Lines;
-};
-
-constexpr Place Places[] = {
+constexpr ui::KeyHelpSetup Places[] = {
     {" Keys: the command menu ", CommandMenuLines},
     {" Keys: choosing the item to edit ", BrowseLines},
     {" Keys: moving the item ", MoveItemLines},
@@ -153,7 +130,7 @@ constexpr Place Places[] = {
     {" Keys: trying the menu ", TryLines},
 };
 
-const Place& PlaceOf(HelpPlace place) {
+const ui::KeyHelpSetup& PlaceOf(HelpPlace place) {
   return Places[static_cast<std::size_t>(place)];
 }
 
@@ -200,7 +177,7 @@ const ui::ColorSet& KeyHelpColorSet() {
 }
 
 void ShowKeyHelp(HelpPlace place, std::span<const KeyHelpLine> extra) {
-  const Place& at = PlaceOf(place);
+  const ui::KeyHelpSetup& at = PlaceOf(place);
   const ui::ColorSet& colors = KeyHelpColorSet();
   if (place == HelpPlace::CommandMenu) {
     ui::ShowKeyHelp(at.Title, {at.Lines, ShortcutHelpLines(), extra}, &colors);

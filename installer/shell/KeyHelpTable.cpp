@@ -7,23 +7,19 @@
 namespace installer {
 namespace {
 
+using ui::KeyForChar;
 using ui::KeyHelpLine;
-using ui::KeyWord;
-
-constexpr KeyWord Char(char ch) {
-  return static_cast<KeyWord>(static_cast<std::uint8_t>(ch));
-}
 
 constexpr KeyHelpLine YesNoLines[] = {
-    {"Y", "yes", {{{Char('Y')}, {Char('y')}}}},
-    {"N", "no", {{{Char('N')}, {Char('n')}}}},
+    {"Y", "yes", {{{KeyForChar('Y')}, {KeyForChar('y')}}}},
+    {"N", "no", {{{KeyForChar('N')}, {KeyForChar('n')}}}},
     {"Esc", "leave the answer as it was", {{{ui::KeyEsc}}}},
 };
 
 constexpr KeyHelpLine EditChoiceLines[] = {
-    {"1", "the installer adds the directory to the PATH itself", {{{Char('1')}}}},
-    {"2", "edit C:\\AUTOEXEC.BAT yourself in the built-in editor", {{{Char('2')}}}},
-    {"3", "leave C:\\AUTOEXEC.BAT for another editor later", {{{Char('3')}}}},
+    {"1", "the installer adds the directory to the PATH itself", {{{KeyForChar('1')}}}},
+    {"2", "edit C:\\AUTOEXEC.BAT yourself in the built-in editor", {{{KeyForChar('2')}}}},
+    {"3", "leave C:\\AUTOEXEC.BAT for another editor later", {{{KeyForChar('3')}}}},
     {"Esc", "leave C:\\AUTOEXEC.BAT as it is", {{{ui::KeyEsc}}}},
 };
 
@@ -37,19 +33,14 @@ constexpr KeyHelpLine DirectoryLines[] = {
     {"Esc", "choose no directory: nothing is installed", {{{ui::KeyEsc}}}},
 };
 
-struct Place {
-  std::string_view Title;
-  std::span<const KeyHelpLine> Lines;
-};
-
-constexpr Place Places[] = {
+constexpr ui::KeyHelpSetup Places[] = {
     {" Keys: the question ", YesNoLines},
     {" Keys: editing AUTOEXEC.BAT ", EditChoiceLines},
     {" Keys: the drives ", DriveLines},
     {" Keys: the directories ", DirectoryLines},
 };
 
-const Place& PlaceOf(HelpPlace place) {
+const ui::KeyHelpSetup& PlaceOf(HelpPlace place) {
   return Places[static_cast<std::size_t>(place)];
 }
 
