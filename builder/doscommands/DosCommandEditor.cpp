@@ -22,6 +22,7 @@
 #include "ui/screen/Screen.h"
 #include "ui/widgets/memo/MemoEditor.h"
 #include "ui/widgets/memo/MemoFile.h"
+#include "ui/widgets/memo/MemoFileKeys.h"
 
 namespace builder {
 namespace {
@@ -167,19 +168,11 @@ bool MayQuit(Session& session) {
   }
 }
 
-constexpr ui::KeyBinding CommandBindings[] = {
-    {ui::CtrlKey('K'), 'S', SaveAndContinue}, {ui::KeyF(2), SaveAndContinue},
-    {ui::CtrlKey('K'), 'X', SaveAndExit},     {ui::KeyCtrlF2, SaveAndExit},
-    {ui::CtrlKey('K'), 'Q', Abandon},         {ui::KeyAltF2, Abandon},
-};
+constexpr auto CommandBindings = ui::MemoFileBindings({SaveAndContinue, SaveAndExit, Abandon});
 
-constexpr ui::KeyHelpLine CommandHelp[] = {
-    {"F2  ^K S", "save the commands and go on", {{{ui::KeyF(2)}, {ui::CtrlKey('K'), 'S'}}}},
-    {"^F2  ^K X", "save them and leave", {{{ui::KeyCtrlF2}, {ui::CtrlKey('K'), 'X'}}}},
-    {"Alt-F2  ^K Q  Esc",
-     "leave without saving (asked first after a change)",
-     {{{ui::KeyAltF2}, {ui::CtrlKey('K'), 'Q'}, {ui::KeyEsc}}}},
-};
+constexpr auto CommandHelp =
+    ui::MemoFileHelpLines({"save the commands and go on", "save them and leave",
+                           "leave without saving (asked first after a change)"});
 
 void BindCommands(ui::MemoEditor& editor) {
   for (const ui::KeyBinding& binding : CommandBindings) editor.AddKeys(binding);

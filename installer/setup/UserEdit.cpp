@@ -16,6 +16,7 @@
 #include "ui/screen/Screen.h"
 #include "ui/widgets/memo/MemoEditor.h"
 #include "ui/widgets/memo/MemoFile.h"
+#include "ui/widgets/memo/MemoFileKeys.h"
 
 namespace installer {
 namespace {
@@ -33,19 +34,11 @@ constexpr std::uint8_t SaveAndLeave = 201;
 constexpr std::uint8_t Leave = 202;
 constexpr std::uint8_t KeepEditing = 0;
 
-constexpr ui::KeyBinding Bindings[] = {
-    {ui::KeyF(2), SaveAndGoOn},    {ui::CtrlKey('K'), 'S', SaveAndGoOn},
-    {ui::KeyCtrlF2, SaveAndLeave}, {ui::CtrlKey('K'), 'X', SaveAndLeave},
-    {ui::KeyAltF2, Leave},         {ui::CtrlKey('K'), 'Q', Leave},
-};
+constexpr auto Bindings = ui::MemoFileBindings({SaveAndGoOn, SaveAndLeave, Leave});
 
-constexpr ui::KeyHelpLine BindingHelp[] = {
-    {"F2  ^K S", "save C:\\AUTOEXEC.BAT and go on", {{{ui::KeyF(2)}, {ui::CtrlKey('K'), 'S'}}}},
-    {"^F2  ^K X", "save it and leave", {{{ui::KeyCtrlF2}, {ui::CtrlKey('K'), 'X'}}}},
-    {"Alt-F2  ^K Q  Esc",
-     "leave, asked first whether to save a change",
-     {{{ui::KeyAltF2}, {ui::CtrlKey('K'), 'Q'}, {ui::KeyEsc}}}},
-};
+constexpr auto BindingHelp =
+    ui::MemoFileHelpLines({"save C:\\AUTOEXEC.BAT and go on", "save it and leave",
+                           "leave, asked first whether to save a change"});
 
 std::uint8_t PromptAttr() {
   return ui::RoleAttr(InstallerColors, ui::ColorRole::EditorPrompt);
