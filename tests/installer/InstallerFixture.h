@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "installer/shell/ConfigData.h"
+#include "installer/shell/InstallerScreen.h"
 #include "installer/shell/InstallerState.h"
 #include "tests/ui/DosTestDrive.h"
 #include "ui/console/HeadlessConsole.h"
@@ -105,6 +107,18 @@ class InstallerTest : public dostest::DosDriveFixture {
 
  private:
   RecordingConsole* console_ = nullptr;
+};
+
+// The screen as the installer's flow shows it at its first question: the shaded background,
+// the title box and the Config data box.
+class InstallerScreenTest : public InstallerTest {
+ protected:
+  void SetUp() override {
+    InstallerTest::SetUp();
+    installer::DrawBackground();
+    installer::DrawTitleBox();
+    installer::ShowConfigData();
+  }
 };
 
 }  // namespace installertest

@@ -17,15 +17,7 @@ namespace {
 
 using installer::HelpPlace;
 
-class InstallerKeyHelpTest : public InstallerTest {
- protected:
-  void SetUp() override {
-    InstallerTest::SetUp();
-    installer::DrawBackground();
-    installer::DrawTitleBox();
-    installer::ShowConfigData();
-  }
-};
+using InstallerKeyHelpTest = InstallerScreenTest;
 
 // A character the question takes ends it: then the Esc queued after it is left unread.
 TEST_F(InstallerKeyHelpTest, EveryAnswerOfTheQuestionsStandsOnAHelpLine) {

@@ -12,13 +12,10 @@
 namespace installertest {
 namespace {
 
-class QuestionsTest : public InstallerTest {
+class QuestionsTest : public InstallerScreenTest {
  protected:
   void SetUp() override {
-    InstallerTest::SetUp();
-    installer::DrawBackground();
-    installer::DrawTitleBox();
-    installer::ShowConfigData();
+    InstallerScreenTest::SetUp();
     installer::WriteLaterLabels();
   }
   // The beep after the answer: the tone, silence 50 ms later, then a second's pause.
