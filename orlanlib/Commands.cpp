@@ -89,6 +89,7 @@ int CopyCommand(std::string_view library, std::string_view name, std::string_vie
   if (const std::uint8_t code = menu::MenuError()) {
     return Fail(toLibrary, Problem(code, Use::Write, toLibrary, storedName));
   }
+  SayStoredName(drives, toLibrary, to.View());
   return ExitSuccess;
 }
 

@@ -2,6 +2,9 @@
 // it.
 #include "Reports.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -67,6 +70,16 @@ bool MapFile(HostDrives& drives, std::string_view host, ui::DosPathText& dos) {
   if (drives.Map(host, dos, problem)) return true;
   Fail(host, problem);
   return false;
+}
+
+void SayStoredName(const HostDrives& drives, std::string_view host, std::string_view dosPath) {
+  struct stat entry {};
+  if (lstat(std::string(host).c_str(), &entry) == 0 || errno != ENOENT) return;
+  const std::string stored = drives.HostPathOf(dosPath);
+  const std::size_t slash = host.rfind('/');
+  const std::string folder(slash == std::string_view::npos ? std::string_view()
+                                                           : host.substr(0, slash + 1));
+  Say(host, "stored as " + folder + stored.substr(stored.rfind('/') + 1));
 }
 
 std::string ReplaceProblem(const ui::ReplaceResult& result, const HostDrives& drives,

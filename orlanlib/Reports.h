@@ -25,6 +25,9 @@ std::string ReplaceProblem(const ui::ReplaceResult& result, const HostDrives& dr
                            std::string_view file);
 // Menu names come as UTF-8 and are CP437 inside.
 std::string MenuName(std::string_view utf8);
+// After `dosPath`, mapped from `host`, has been written: says the name it is stored under when
+// `host` does not name it (a new file gets its DOS name, in upper case).
+void SayStoredName(const HostDrives& drives, std::string_view host, std::string_view dosPath);
 // False, with the message said, when `host` cannot be mapped.
 bool MapFile(HostDrives& drives, std::string_view host, ui::DosPathText& dos);
 

@@ -128,7 +128,9 @@ int SourceCommand(std::string_view library, std::string_view name,
     case menu::SourceResult::Written:
       break;
   }
-  return PutInPlace(drives, out.View(), *file, fresh.View());
+  const int status = PutInPlace(drives, out.View(), *file, fresh.View());
+  if (status == ExitSuccess) SayStoredName(drives, *file, out.View());
+  return status;
 }
 
 int ImportCommand(std::string_view source, std::string_view library, std::string_view name) {
@@ -164,6 +166,7 @@ int ImportCommand(std::string_view source, std::string_view library, std::string
   if (const std::uint8_t code = menu::MenuError()) {
     return Fail(library, Problem(code, Use::Write, library, menuName));
   }
+  SayStoredName(drives, library, to.View());
   const std::string folder = FolderOf(to.View());
   for (const auto& [fileName, file] : files) {
     if (const int status = WriteCommandFile(drives, folder, file, fileName)) return status;

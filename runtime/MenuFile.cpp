@@ -1,5 +1,6 @@
 #include "MenuFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+
+#include "ui/dos/DosPath.h"
 
 namespace runtime {
 namespace {
@@ -57,10 +60,37 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : full.substr(0, slash);
 }
 
+// The files orlanlib makes get DOS names, in upper case, so the name is looked for as a DOS
+// program looks for it: `path` when it exists, else the one entry of its folder that the
+// drive matches to its last name; `path` again when no entry or more than one matches.
+std::string FindAsDosDoes(const std::string& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) == 0 || errno != ENOENT) return path;
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : path.substr(0, slash);
+  std::string key;
+  if (!ui::DosNameKeyOfHostName(path.substr(slash + 1), key)) return path;
+  DIR* stream = opendir(folder.c_str());
+  if (stream == nullptr) return path;
+  std::string found;
+  int matches = 0;
+  std::string entryKey;
+  while (const dirent* item = readdir(stream)) {
+    if (ui::DosNameKeyOfHostName(item->d_name, entryKey) && entryKey == key) {
+      found = item->d_name;
+      ++matches;
+    }
+  }
+  closedir(stream);
+  return matches == 1 ? path.substr(0, slash + 1) + found : path;
+}
+
 }  // namespace
 
 bool LoadMenuFile(std::string_view path, MenuFile& file, std::string& error) {
-  const std::string name(path);
+  const std::string name = FindAsDosDoes(std::string(path));
   std::string bytes;
   if (!ReadAll(name, bytes, error)) return false;
   std::string folder = FolderOf(name);

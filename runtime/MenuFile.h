@@ -15,7 +15,8 @@ struct MenuFile {
 };
 
 // False with `error` ("MENU.CFG: No such file or directory", "MENU.CFG:12: ...") when the
-// file cannot be read or taken; nothing is built then.
+// file cannot be read or taken; nothing is built then. A name not found as given is taken in
+// any case, as DOS takes it; messages name the file found.
 bool LoadMenuFile(std::string_view path, MenuFile& file, std::string& error);
 
 // The item's command lines; none for a key the file has no !DOS block for.

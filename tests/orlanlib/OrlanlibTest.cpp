@@ -142,6 +142,30 @@ TEST_F(Orlanlib, CopyThenPackKeepsTheOldLibraryAsBackup) {
   EXPECT_NE(Orlan("dump menu.lib main").Out.find("item \"Editor\""), std::string::npos);
 }
 
+// A new file gets its DOS name; orlanlib says so when that is not the name typed, and is silent
+// when the name typed is on the disk.
+TEST_F(Orlanlib, ANewFileStoredUnderAnotherNameIsNamed) {
+  fs::create_directory(dir_ / "sub");
+  struct Case {
+    const char* Arguments;
+    const char* Err;
+  };
+  const Case cases[] = {
+      {"copy V2.LIB main sub/new.lib", "orlanlib: sub/new.lib: stored as sub/NEW.LIB\n"},
+      {"source sub/NEW.LIB main -o test.cfg", "orlanlib: test.cfg: stored as TEST.CFG\n"},
+      {"import WORKED.CFG imp.lib example", "orlanlib: imp.lib: stored as IMP.LIB\n"},
+      {"copy V2.LIB tools old.lib", ""},
+      {"source old.lib tools -o WORKED.CFG", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Arguments);
+    const Outcome run = Orlan(c.Arguments);
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, c.Err);
+  }
+  EXPECT_NE(Bytes("TEST.CFG").find("!SUBMENU"), std::string::npos);
+}
+
 // A library with nothing replaced is already what pack makes: success, said on standard error,
 // and the library left alone with no backup made.
 TEST_F(Orlanlib, PackWithNothingToPackSucceedsAndSaysSo) {
@@ -234,7 +258,7 @@ TEST_F(Orlanlib, ImportThenSourceGivesTheBuildersFileBackByteForByte) {
   const std::string worked = Bytes("WORKED.CFG");
   const Outcome import = Orlan("import WORKED.CFG menu.lib example");
   EXPECT_EQ(import.Status, 0);
-  EXPECT_EQ(import.Err, "");
+  EXPECT_EQ(import.Err, "orlanlib: menu.lib: stored as MENU.LIB\n");
   EXPECT_EQ(Bytes("OMENUDOS.1"), "CD \\WP\r\nWP\r\n");
   EXPECT_EQ(Entries().find("OMENUDOS.2"), std::string::npos) << "the lines that run nothing";
   EXPECT_EQ(Entries().find("OMENUDOS.3"), std::string::npos);

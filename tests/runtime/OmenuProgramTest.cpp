@@ -65,4 +65,31 @@ TEST_F(OmenuProgram, AFileThatCannotBeTakenIsReportedBeforeTheScreen) {
   EXPECT_FALSE(fs::exists(dir_ / "OMENUDOS.BAT"));
 }
 
+// orlanlib stores new files under DOS names, so a name typed in another case is found as DOS
+// finds it; when two entries could be meant, neither is taken.
+TEST_F(OmenuProgram, ANameNotFoundAsGivenIsTakenInAnyCase) {
+  fs::create_directory(dir_ / "Sub");
+  ScratchDrives::PutFile(dir_ / "Sub" / "BAD.CFG", "!ITEM;NAME=x\r\n");
+  ScratchDrives::PutFile(dir_ / "Two.cfg", "");
+  ScratchDrives::PutFile(dir_ / "TWO.CFG", "");
+  struct Case {
+    const char* Arguments;
+    int Status;
+    const char* Err;
+  };
+  const Case cases[] = {
+      {"--check worked.cfg", 0, ""},
+      {"--check Sub/bad.cfg", 2, "omenu: Sub/BAD.CFG:1: !ITEM outside a !SUBMENU\n"},
+      {"--check two.cfg", 2, "omenu: two.cfg: No such file or directory\n"},
+      // Only the last name: the folders are host paths.
+      {"--check sub/bad.cfg", 2, "omenu: sub/bad.cfg: No such file or directory\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Arguments);
+    const Outcome run = Run(c.Arguments);
+    EXPECT_EQ(run.Status, c.Status);
+    EXPECT_EQ(run.Err, c.Err);
+  }
+}
+
 }  // namespace

@@ -148,6 +148,12 @@ bool DosNameOfHostName(std::string_view hostName, std::string& dosName) {
   return CutName(dosName, cut) && cut.Size() == dosName.size() && Cp437ToUtf8(dosName) == hostName;
 }
 
+bool DosNameKeyOfHostName(std::string_view hostName, std::string& key) {
+  if (!DosNameOfHostName(hostName, key)) return false;
+  key = UpperCp437(key);
+  return true;
+}
+
 DosError DosExamineEntry(const HostPath& entry, char drive, DosEntryKind& kind,
                          std::uint64_t& size) {
   struct stat info;
@@ -177,11 +183,11 @@ DosError DosPathResolver::ListFolder(const HostPath& dir) {
   names_.clear();
   DIR* stream = opendir(dir.CString());
   if (stream == nullptr) return DosErrorFromErrno(errno);
-  std::string dosName;
+  std::string key;
   while (const dirent* item = readdir(stream)) {
     const std::string_view hostName = item->d_name;
-    if (!DosNameOfHostName(hostName, dosName)) continue;
-    names_.append(UpperCp437(dosName)).push_back('\0');
+    if (!DosNameKeyOfHostName(hostName, key)) continue;
+    names_.append(key).push_back('\0');
     names_.append(hostName).push_back('\0');
   }
   closedir(stream);

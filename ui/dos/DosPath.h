@@ -42,6 +42,9 @@ bool DosNameForm(std::string_view name, DosNameText& form);
 // on the drive: no CP437 spelling, or no DOS name as it stands (too long, a character DOS
 // refuses).
 bool DosNameOfHostName(std::string_view hostName, std::string& dosName);
+// The key by which the drive matches the host entry `hostName` to a name in any case: its DOS
+// name upper-cased. False when the entry is not on the drive.
+bool DosNameKeyOfHostName(std::string_view hostName, std::string& key);
 
 // Resolves the paths of one operation, each host folder looked up in read at most once: a
 // folder listed for one name serves every later name in it. What it read is soon out of date,
