@@ -157,27 +157,37 @@ TEST_F(RuntimeE2e, CtrlCEndsTheCommandNotTheMenu) {
   EXPECT_EQ(e2e::ReportedStatus(*session_), 0);
 }
 
-// The state and the parent of a process from /proc ('?' when it is gone); its name, in
-// brackets, may hold blanks.
-std::pair<char, int> StateOf(const fs::path& process) {
+// What /proc tells of a process: its state ('?' when it is gone), its parent, and whether
+// its group is its terminal's foreground job. Its name, in brackets, may hold blanks.
+struct ProcessFacts {
+  char State = '?';
+  int Parent = 0;
+  bool InForeground = false;
+};
+ProcessFacts FactsOf(const fs::path& process) {
   std::ifstream file(process / "stat");
   std::string stat;
   std::getline(file, stat);
   const std::size_t end = stat.rfind(')');
-  char state = '?';
-  int parent = 0;
+  ProcessFacts facts;
+  int group = 0, session = 0, terminal = 0, foreground = 0;
   if (end == std::string::npos ||
-      std::sscanf(stat.c_str() + end + 1, " %c %d", &state, &parent) != 2) {
-    return {'?', 0};
+      std::sscanf(stat.c_str() + end + 1, " %c %d %d %d %d %d", &facts.State, &facts.Parent, &group,
+                  &session, &terminal, &foreground) != 6) {
+    return {};
   }
-  return {state, parent};
+  facts.InForeground = group == foreground;
+  return facts;
+}
+ProcessFacts FactsOf(int pid) {
+  return FactsOf("/proc/" + std::to_string(pid));
 }
 // The first child of process `parent` found, or -1.
 int ChildOf(int parent) {
   for (const auto& entry : fs::directory_iterator("/proc")) {
     const std::string name = entry.path().filename().string();
     if (name.find_first_not_of("0123456789") == std::string::npos &&
-        StateOf(entry.path()).second == parent) {
+        FactsOf(entry.path()).Parent == parent) {
       return std::stoi(name);
     }
   }
@@ -185,29 +195,69 @@ int ChildOf(int parent) {
 }
 // Neither gone nor a zombie.
 bool Running(int pid) {
-  const char state = StateOf("/proc/" + std::to_string(pid)).first;
+  const char state = FactsOf(pid).State;
   return state != '?' && state != 'Z';
 }
 
-// Ended by a signal while a script runs, the menu passes it on: the script does not live on
-// to write over the shell's screen.
+// Ended by a signal while a script runs, the menu passes it on to the script's job: neither
+// the script nor what it started lives on to write over the shell's screen, and the shell
+// has the terminal's foreground again.
 TEST_F(RuntimeE2e, AnEndingSignalDuringACommandEndsTheScriptToo) {
   Start(MenuFile());
   Keys({"s"});
   ASSERT_TRUE(session_->WaitFor([&] { return OnNormalScreen(); }));
-  const int omenu = ChildOf(std::stoi(session_->Format("#{pane_pid}")));
+  const int shell = std::stoi(session_->Format("#{pane_pid}"));
+  const int omenu = ChildOf(shell);
   ASSERT_GT(omenu, 0);
   int script = -1;
-  ASSERT_TRUE(session_->WaitFor([&] { return (script = ChildOf(omenu)) > 0; }));
-  // The script's own child, sleep, is not reached: it is ended here by hand.
   int sleeper = -1;
+  ASSERT_TRUE(session_->WaitFor([&] { return (script = ChildOf(omenu)) > 0; }));
   ASSERT_TRUE(session_->WaitFor([&] { return (sleeper = ChildOf(script)) > 0; }));
   ASSERT_EQ(kill(omenu, SIGTERM), 0);
   e2e::ExpectTerminalGivenBack(*session_);
   EXPECT_EQ(e2e::ReportedStatus(*session_), 128 + SIGTERM);
-  EXPECT_TRUE(session_->WaitFor([&] { return !Running(script); }, std::chrono::seconds(5)));
-  kill(sleeper, SIGKILL);
+  EXPECT_TRUE(FactsOf(shell).InForeground);
+  for (int pid : {script, sleeper}) {
+    EXPECT_TRUE(session_->WaitFor([&] { return !Running(pid); }, std::chrono::seconds(5)));
+  }
   EXPECT_FALSE(drive_.Exists("late.txt"));
+}
+
+// Under a shell with job control, Ctrl-Z during a script stops the script and the menu
+// together as one job of the shell's; fg brings both back, and the script still has the
+// terminal: Ctrl-C ends it and the menu goes on.
+TEST_F(RuntimeE2e, CtrlZDuringACommandStopsTheMenuForTheShell) {
+  e2e::SessionOptions options;
+  options.Command = "PS1='$ ' exec bash --norc --noprofile -i";
+  session_ = std::make_unique<e2e::TmuxSession>(options);
+  ASSERT_TRUE(session_->WaitForText("$ ")) << session_->Text();
+  // Alone on its line: bash would run the rest of a list at once when the job stops.
+  session_->SendText(std::string(ORLAN_OMENU_PATH) + " " + MenuFile());
+  Keys({"Enter"});
+  ASSERT_TRUE(session_->WaitForText("Quiet")) << session_->Text();
+  ASSERT_TRUE(session_->WaitUntilSettled());
+  Keys({"s"});
+  ASSERT_TRUE(session_->WaitFor([&] { return OnNormalScreen(); }));
+  const int omenu = ChildOf(std::stoi(session_->Format("#{pane_pid}")));
+  ASSERT_GT(omenu, 0);
+  session_->SendKeys({"C-z"});
+  ASSERT_TRUE(session_->WaitForText("Stopped")) << session_->Text();
+  EXPECT_EQ(FactsOf(omenu).State, 'T');
+  session_->SendText("fg");
+  Keys({"Enter"});
+  ASSERT_TRUE(session_->WaitFor([&] { return FactsOf(omenu).State != 'T'; }));
+  session_->SendKeys({"C-c"});
+  ASSERT_TRUE(session_->WaitForText("Exit status 130. Press any key to return to the menu"))
+      << session_->Text();
+  Keys({"Space"});
+  ASSERT_TRUE(session_->WaitFor([&] { return !OnNormalScreen(); }));
+  ASSERT_TRUE(session_->WaitUntilSettled());
+  Keys({"Escape"});
+  ASSERT_TRUE(session_->WaitFor([&] { return !Running(omenu); }));
+  session_->SendText("echo \"STATUS=$?\"; stty -a; echo STTY-DONE");
+  Keys({"Enter"});
+  e2e::ExpectTerminalGivenBack(*session_);
+  EXPECT_EQ(e2e::ReportedStatus(*session_), 0);
 }
 
 // key=$(omenu --choose): the screen on the terminal, only the key in the variable.

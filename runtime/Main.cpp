@@ -21,6 +21,20 @@ namespace {
 
 constexpr std::string_view Prompt = "Press any key to return to the menu";
 
+// The script runs as the terminal's foreground job where it can be one: Ctrl-C, Ctrl-\ and
+// Ctrl-Z reach it alone, and a signal that ends the menu meanwhile reaches it and what it
+// started, not only its shell.
+class LoanedScript final : public ScriptTerminal {
+ public:
+  explicit LoanedScript(ui::TerminalLoan& loan) : loan_(loan) {}
+  bool CanGiveJob() override { return loan_.CanGiveJob(); }
+  void GiveTo(int pid, bool ownGroup) override { loan_.GiveTo(pid, ownGroup); }
+  void TakeFromChild() override { loan_.TakeFromChild(); }
+
+ private:
+  ui::TerminalLoan& loan_;
+};
+
 // The item's own commands run with the terminal lent; the generator's lines for an item
 // without commands (ECHO OFF, CLS) run nothing.
 void RunItemCommands(ui::TerminalGuard& terminal, const MenuFile& file, menu::ItemKey key) {
@@ -28,10 +42,8 @@ void RunItemCommands(ui::TerminalGuard& terminal, const MenuFile& file, menu::It
   if (!menu::HasOwnCommands(lines)) return;
   ui::TerminalLoan loan(terminal);
   std::string problem;
-  // Ended by a signal meanwhile, the menu passes it on: the script must not go on writing
-  // over the shell's screen.
-  const int status = RunShellScript(ScriptOf(lines), file.Folder, problem,
-                                    [&loan](int pid) { loan.PassEndingSignalsTo(pid); });
+  LoanedScript lent(loan);
+  const int status = RunShellScript(ScriptOf(lines), file.Folder, problem, &lent);
   std::string line = "\r\n";
   if (status < 0) {
     line += "The commands could not be started: " + problem + ". ";

@@ -1,5 +1,6 @@
 #include "ShellScript.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,8 +15,15 @@ namespace {
 
 // In the child, between fork and exec: async-signal-safe calls only; `mask` is the one to
 // run the script with.
+// `go` (-1: none) is where the job waits until the terminal is its own, so that it never
+// reads from the background.
 [[noreturn]] void RunInChild(const char* script, const char* folder, bool intIgnored,
-                             bool quitIgnored, const sigset_t& mask) {
+                             bool quitIgnored, const sigset_t& mask, int go) {
+  if (go >= 0) {
+    setpgid(0, 0);
+    char byte = 0;
+    if (read(go, &byte, 1) != 1) _exit(127);
+  }
   struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
   sigemptyset(&fallback.sa_mask);
@@ -45,13 +53,13 @@ std::string ScriptOf(const std::vector<std::string>& lines) {
 }
 
 int RunShellScript(const std::string& script, const std::string& folder, std::string& problem,
-                   const ScriptWatch& watch) {
+                   ScriptTerminal* terminal) {
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   struct sigaction oldInt {
   }, oldQuit{};
-  // Every signal held until the watch knows the child: one that ended the menu in between
+  // Every signal held until the terminal knows the child: one that ended the menu in between
   // would leave the script running without it.
   sigset_t all, childDone, oldMask;
   sigfillset(&all);
@@ -60,25 +68,50 @@ int RunShellScript(const std::string& script, const std::string& folder, std::st
   sigaddset(&childDone, SIGCHLD);
   sigaction(SIGINT, &ignore, &oldInt);
   sigaction(SIGQUIT, &ignore, &oldQuit);
+  int go[2] = {-1, -1};
+  const bool ownJob = terminal != nullptr && terminal->CanGiveJob() && pipe2(go, O_CLOEXEC) == 0;
 
   const pid_t pid = fork();
   if (pid == 0) {
+    if (ownJob) close(go[1]);
     RunInChild(script.c_str(), folder.c_str(), oldInt.sa_handler == SIG_IGN,
-               oldQuit.sa_handler == SIG_IGN, oldMask);
+               oldQuit.sa_handler == SIG_IGN, oldMask, go[0]);
   }
   int result = -1;
   if (pid < 0) {
-    sigprocmask(SIG_SETMASK, &childDone, nullptr);
     problem = std::strerror(errno);
   } else {
-    if (watch) watch(pid);
-    sigprocmask(SIG_SETMASK, &childDone, nullptr);
-    // Waited for without reaping first, so that the watch lets go of the id while it is
-    // still the script's.
-    siginfo_t ended{};
-    while (waitid(P_PID, static_cast<id_t>(pid), &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    if (ownJob) setpgid(pid, pid);
+    if (terminal != nullptr) terminal->GiveTo(pid, ownJob);
+    if (ownJob) {
+      ssize_t sent = write(go[1], "!", 1);
+      (void)sent;
     }
-    if (watch) watch(0);
+  }
+  for (int fd : go) {
+    if (fd >= 0) close(fd);
+  }
+  sigprocmask(SIG_SETMASK, &childDone, nullptr);
+  if (pid > 0) {
+    // Waited for without reaping first, so that the terminal lets go of the id while it is
+    // still the script's.
+    for (;;) {
+      siginfo_t seen{};
+      const int flags = WEXITED | WNOWAIT | (ownJob ? WSTOPPED : 0);
+      if (waitid(P_PID, static_cast<id_t>(pid), &seen, flags) < 0) {
+        if (errno == EINTR) continue;
+        break;
+      }
+      if (seen.si_code != CLD_STOPPED) break;
+      int status = 0;
+      waitpid(pid, &status, WUNTRACED | WNOHANG);
+      terminal->TakeFromChild();
+      raise(SIGTSTP);
+      // Going on (or never stopped: a login shell's stop is discarded), the job goes on too.
+      terminal->GiveTo(pid, true);
+      kill(-pid, SIGCONT);
+    }
+    if (terminal != nullptr) terminal->TakeFromChild();
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

@@ -1,10 +1,10 @@
 // An item's command lines run as one script of /bin/sh, as system() runs a command: the
 // menu ignores SIGINT and SIGQUIT and holds SIGCHLD while the script runs, so that Ctrl-C
-// and Ctrl-\ end the script (which gets the default actions back) and not the menu. Never
+// and Ctrl-\ end the script (which gets the default actions back) and not the menu. Where
+// the terminal allows, the script is also a job of its own, as a shell runs one. Never
 // $SHELL: when the menu is a login shell, SHELL names the menu itself.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,14 +15,26 @@ namespace runtime {
 // host shell, in UTF-8, a line end after each.
 std::string ScriptOf(const std::vector<std::string>& lines);
 
-// Told the script's process id once it runs, with no signal taken meanwhile, and 0 once it
-// has ended, before the id is free for another process.
-using ScriptWatch = std::function<void(int pid)>;
+// The terminal around the script's process, as the menu lends it.
+class ScriptTerminal {
+ public:
+  // True: the script may run as a job of its own (a process group of its own, given the
+  // terminal's foreground), so that a signal passed on reaches the commands it starts too.
+  virtual bool CanGiveJob() = 0;
+  // The script runs, from before any signal can be taken; `ownGroup` as asked.
+  virtual void GiveTo(int pid, bool ownGroup) = 0;
+  // It has ended or stopped, before its id is free for another process.
+  virtual void TakeFromChild() = 0;
+
+ protected:
+  ~ScriptTerminal() = default;
+};
 
 // Runs `script` with /bin/sh in `folder` and waits for it. Its exit status, 128 + the signal's
 // number when a signal ended it (as a shell gives $?), 127 when /bin/sh or the folder could
-// not be had; -1 with `problem` when no process could be started.
+// not be had; -1 with `problem` when no process could be started. A job stopped (Ctrl-Z)
+// stops the menu too, as a shell's job stops under it, and goes on when the menu does.
 int RunShellScript(const std::string& script, const std::string& folder, std::string& problem,
-                   const ScriptWatch& watch = {});
+                   ScriptTerminal* terminal = nullptr);
 
 }  // namespace runtime

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <string>
 
 #include "ShellScript.h"
 #include "tests/ui/DosTestDrive.h"
@@ -51,6 +52,38 @@ TEST_F(ShellScript, AnInterruptEndsTheScriptNotTheMenu) {
             128 + SIGINT);
   sigaction(SIGINT, &before, &after);
   EXPECT_EQ(after.sa_handler, mine.sa_handler);
+}
+
+// A terminal that lets the script be a job of its own without giving it a foreground, and
+// notes what it was told.
+class NotingTerminal final : public runtime::ScriptTerminal {
+ public:
+  bool CanGiveJob() override { return true; }
+  void GiveTo(int pid, bool ownGroup) override {
+    Pid = pid;
+    OwnGroup = ownGroup;
+  }
+  void TakeFromChild() override { StillThere = Pid > 0 && kill(Pid, 0) == 0; }
+
+  int Pid = 0;
+  bool OwnGroup = false;
+  bool StillThere = false;
+};
+
+// The script leads a process group of its own, and its id is let go of before it is free for
+// another process: a signal passed on then can reach no one else.
+TEST_F(ShellScript, AJobOfItsOwnIsKnownFromItsStartToItsEnd) {
+  NotingTerminal terminal;
+  std::string problem;
+  const int status =
+      runtime::RunShellScript(runtime::ScriptOf({"cut -d' ' -f1,5 /proc/$$/stat > group.txt"}),
+                              dir_.string(), problem, &terminal);
+  EXPECT_EQ(status, 0) << problem;
+  ASSERT_GT(terminal.Pid, 0);
+  EXPECT_TRUE(terminal.OwnGroup);
+  EXPECT_TRUE(terminal.StillThere);
+  const std::string id = std::to_string(terminal.Pid);
+  EXPECT_EQ(dostest::ScratchDrives::FileBytes(dir_ / "group.txt"), id + " " + id + "\n");
 }
 
 }  // namespace

@@ -51,8 +51,16 @@ TerminalLoan::~TerminalLoan() {
   if (console_ != nullptr) console_->TakeBack();
 }
 
-void TerminalLoan::PassEndingSignalsTo(int pid) {
-  if (console_ != nullptr) terminal::PassEndingSignalsTo(pid);
+bool TerminalLoan::CanGiveJob() const {
+  return console_ != nullptr && terminal::HoldsForeground();
+}
+
+void TerminalLoan::GiveTo(int pid, bool ownGroup) {
+  if (console_ != nullptr) terminal::GiveToChild(pid, ownGroup);
+}
+
+void TerminalLoan::TakeFromChild() {
+  if (console_ != nullptr) terminal::TakeFromChild();
 }
 
 void TerminalLoan::WaitForKey(std::string_view prompt) {

@@ -8,8 +8,8 @@
 // keys go to /dev/tty, so that `choice=$(program)` and `program < list` work.
 //
 // To run a child program in the terminal, a TerminalLoan hands it over for the loan's life:
-//     { ui::TerminalLoan loan(terminal); run the child (naming it to PassEndingSignalsTo while
-//       it runs); loan.WaitForKey("Press a key"); }
+//     { ui::TerminalLoan loan(terminal); run the child (between GiveTo and TakeFromChild);
+//       loan.WaitForKey("Press a key"); }
 // and the next screen shown after it is sent whole.
 #pragma once
 
@@ -56,9 +56,16 @@ class TerminalLoan {
   // the program's raw mode. Keys typed while the child ran that it did not read are dropped
   // first: the answer is a key pressed after the child's output was there to read.
   void WaitForKey(std::string_view prompt);
-  // Process `pid` is the child that has the terminal (0: none any more): a signal that ends
-  // the program is passed on to it first.
-  void PassEndingSignalsTo(int pid);
+  // True when a child can run as a job of its own: the terminal is the program's
+  // controlling terminal and the program its foreground job.
+  bool CanGiveJob() const;
+  // Child `pid` has the terminal; with `ownGroup` (it leads a process group of its own) it
+  // is made the terminal's foreground job, as a shell runs a job, and Ctrl-C, Ctrl-\ and
+  // Ctrl-Z reach it alone. A signal that ends the program meanwhile is passed on to it (its
+  // group) first, and the foreground taken back.
+  void GiveTo(int pid, bool ownGroup);
+  // The child has ended or stopped: the terminal's foreground is the program's again.
+  void TakeFromChild();
 
  private:
   terminal::TerminalConsole* console_;

@@ -50,7 +50,8 @@ struct SavedState {
   volatile std::sig_atomic_t resetInUse = -1;
   volatile std::sig_atomic_t resized = 0;
   volatile std::sig_atomic_t resumed = 0;
-  volatile std::sig_atomic_t passTo = 0;
+  volatile std::sig_atomic_t passTo = 0;  // kill()'s target: a negative number is a group
+  volatile std::sig_atomic_t foregroundGiven = 0;
   // A byte goes in whenever a flag is set, so that a wait for input wakes for it.
   int wakeRead = -1;
   int wakeWrite = -1;
@@ -69,6 +70,23 @@ void GiveBackForSignal() {
   if (saved.haveModes) tcsetattr(saved.modesFd, TCSAFLUSH, &saved.modes);
 }
 
+// SIGTTOU held: taking the foreground back is asked from the background.
+bool SetForeground(pid_t group) {
+  sigset_t hold, previous;
+  sigemptyset(&hold);
+  sigaddset(&hold, SIGTTOU);
+  sigprocmask(SIG_BLOCK, &hold, &previous);
+  const bool set = tcsetpgrp(saved.modesFd, group) == 0;
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
+  return set;
+}
+
+void TakeForeground() {
+  if (saved.foregroundGiven == 0) return;
+  saved.foregroundGiven = 0;
+  SetForeground(getpgrp());
+}
+
 void Wake() {
   if (saved.wakeWrite < 0) return;
   // A full pipe already wakes the reader; the byte is not needed then.
@@ -85,7 +103,8 @@ void SetHandler(int signal, void (*handler)(int), struct sigaction* previous) {
 
 void OnEnding(int signal) {
   int error = errno;
-  if (saved.passTo > 0) kill(saved.passTo, signal);
+  if (saved.passTo != 0) kill(saved.passTo, signal);
+  TakeForeground();
   GiveBackForSignal();
   // Blocked while this handler runs, the signal raised again ends the program on return.
   SetHandler(signal, SIG_DFL, nullptr);
@@ -202,8 +221,18 @@ void DisarmSignals() {
   saved.armed = false;
 }
 
-void PassEndingSignalsTo(int pid) {
-  saved.passTo = pid;
+bool HoldsForeground() {
+  return saved.armed && saved.haveModes && tcgetpgrp(saved.modesFd) == getpgrp();
+}
+
+void GiveToChild(int pid, bool ownGroup) {
+  saved.passTo = ownGroup ? -pid : pid;
+  if (ownGroup && SetForeground(pid)) saved.foregroundGiven = 1;
+}
+
+void TakeFromChild() {
+  saved.passTo = 0;
+  TakeForeground();
 }
 
 int SignalWakeFd() {

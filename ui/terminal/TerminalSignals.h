@@ -34,9 +34,16 @@ void SetResetBytes(std::string_view bytes);
 // Puts back the terminal modes found at start (while armed); input not read yet is dropped
 // unless `dropInput` is false (typeahead for a child).
 void RestoreSavedModes(bool dropInput = true);
-// An ending signal is sent on to process `pid` (0: none) before the program ends, so that a
-// child lent the terminal does not go on writing over the shell's screen after it.
-void PassEndingSignalsTo(int pid);
+// True when the terminal is the program's controlling terminal and the program its
+// foreground job, so that a child can be made a job of its own.
+bool HoldsForeground();
+// Child `pid` has the terminal; with `ownGroup` it leads a process group of its own, which
+// becomes the terminal's foreground job. An ending signal meanwhile is sent on to it (its
+// group) and the foreground taken back before the program ends, so that the child does not
+// go on writing over the shell's screen.
+void GiveToChild(int pid, bool ownGroup);
+// The child has ended or stopped: the foreground is the program's again, nothing sent on.
+void TakeFromChild();
 // The handlers found at start again (normal end).
 void DisarmSignals();
 
