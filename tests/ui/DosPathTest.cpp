@@ -371,6 +371,17 @@ TEST_F(DosEnvironmentMapping, TheDriveHoldingTheStartDirectoryBecomesCurrent) {
   EXPECT_EQ(other.View(), "C:\\");
 }
 
+TEST_F(DosEnvironmentMapping, DriveVariablesThatNameNoDirectoryAreRefused) {
+  // Not the start directory in their place: a mistyped variable would have the installer
+  // edit the AUTOEXEC.BAT of wherever it was started.
+  setenv("ORLAN_DRIVE_C", (Top / "missing").c_str(), 1);
+  dostest::fs::current_path(Root);
+  std::string problem;
+  EXPECT_FALSE(ui::DosMapDrivesFromEnvironment(problem));
+  EXPECT_EQ(problem, "ORLAN_DRIVE_C=" + (Top / "missing").string() + " is no directory");
+  EXPECT_TRUE(ui::DosDriveLetters().Empty());
+}
+
 TEST_F(DosEnvironmentMapping, AStartDirectoryDosCannotNameIsRefusedWithItsReason) {
   const std::pair<path, const char*> cases[] = {
       {Root / "snow\xE2\x98\x83" / "deep", "is below \"snow\xE2\x98\x83\", which is no DOS name"},

@@ -133,11 +133,22 @@ std::string_view DosDriveCurrentDir(char drive) {
 bool DosMapDrivesFromEnvironment(std::string& problem) {
   DosUnmapDrives();
   bool mapped = false;
+  std::string unusable;
   for (int index = 0; index < 26; ++index) {
     char name[] = "ORLAN_DRIVE_?";
     name[sizeof name - 2] = Letter(index);
     const char* dir = std::getenv(name);
-    if (dir != nullptr && *dir != '\0') mapped |= DosMapDrive(Letter(index), dir) == DosError::None;
+    if (dir == nullptr || *dir == '\0') continue;
+    if (DosMapDrive(Letter(index), dir) == DosError::None)
+      mapped = true;
+    else if (unusable.empty())
+      unusable = std::string(name) + "=" + dir + " is no directory";
+  }
+  // Falling back to the start directory when every variable named nothing would put the
+  // programs' files (AUTOEXEC.BAT among them) somewhere the user did not choose.
+  if (!mapped && !unusable.empty()) {
+    problem = unusable;
+    return false;
   }
   char start[PATH_MAX];
   if (!mapped && getcwd(start, sizeof start) != nullptr) DosMapDrive('C', start);

@@ -26,7 +26,8 @@ using DosDriveList = FixedText<26>;
 // Drops every mapping and open file, then maps the drives from the environment as above.
 // Programs call it once at start, before they take the screen; tests call DosMapDrive
 // instead. False, with the reason for the program's error line in `problem` (host text),
-// when the start directory cannot be the current one.
+// when the start directory cannot be the current one, or when drive variables are set and
+// none of them names a directory.
 [[nodiscard]] bool DosMapDrivesFromEnvironment(std::string& problem);
 // Maps `drive` (either case) to an existing host directory, its current directory the root.
 // InvalidDrive for a letter outside A-Z, PathNotFound when `hostDir` is no directory.
