@@ -35,13 +35,13 @@ std::string ThousandItemSource() {
   for (int bar = 0; bar < 10; ++bar) {
     menu::AddMenuItem("Menu " + std::to_string(bar), static_cast<std::uint8_t>(2 + bar * 8), 1, key,
                       "The pull-down menu number " + std::to_string(bar));
-    source.Commands[key++] = {"ECHO OFF", "CLS"};
+    source.Commands.Add(key++, {"ECHO OFF", "CLS"});
     menu::AddSubmenu(static_cast<std::uint8_t>(1 + bar * 7), 3, 25, menu::Orientation::Vertical,
                      ui::DoubleFrameChars, colors, "Menu " + std::to_string(bar));
     for (int i = 0; i < 99; ++i) {
       menu::AddMenuItem("Program " + std::to_string(i), static_cast<std::uint8_t>(1 + i % 20), 1,
                         key, "Starts the program number " + std::to_string(i) + " of this menu");
-      source.Commands[key++] = {"CD \\PROGRAMS\\P" + std::to_string(i), "P" + std::to_string(i)};
+      source.Commands.Add(key++, {"CD \\PROGRAMS\\P" + std::to_string(i), "P" + std::to_string(i)});
     }
     menu::EndSubmenu();
   }

@@ -66,7 +66,7 @@ struct BenchFolder {
     }
     menu::EndSubmenu();
     menu::ResetCurrentItems(*source.Menu);
-    source.Commands[1] = {"true"};
+    source.Commands.Add(1, {"true"});
     menu::WriteMenu(*source.Menu, "MENU.LIB", "bench");
     std::string text;
     if (!menu::MenuSourceText(source, text)) std::abort();

@@ -65,7 +65,7 @@ int PutInPlace(const HostDrives& drives, std::string_view name, std::string_view
 // The command files the import writes: by name, since keys above 999 share one.
 struct CommandFile {
   menu::ItemKey Key = 0;
-  const std::vector<std::string>* Lines = nullptr;
+  menu::CommandLines Lines;
 };
 
 int WriteCommandFile(const HostDrives& drives, const std::string& folder, const CommandFile& file,
@@ -73,14 +73,14 @@ int WriteCommandFile(const HostDrives& drives, const std::string& folder, const 
   const std::string path = folder + std::string(name);
   // A file that already holds these lines is left as it is, and so is its backup.
   ui::DosTextLines old;
-  if (ui::DosReadTextFile(path, old) == ui::DosError::None && old.Count() == file.Lines->size()) {
+  if (ui::DosReadTextFile(path, old) == ui::DosError::None && old.Count() == file.Lines.size()) {
     bool same = true;
-    for (std::size_t i = 0; same && i < old.Count(); ++i) same = old.Line(i) == (*file.Lines)[i];
+    for (std::size_t i = 0; same && i < old.Count(); ++i) same = old.Line(i) == file.Lines[i];
     if (same) return ExitSuccess;
   }
   ui::DosPathText fresh;
   ui::DosWithForcedExtension(path, "$$$", fresh);
-  const std::vector<std::string_view> lines(file.Lines->begin(), file.Lines->end());
+  const std::vector<std::string_view> lines(file.Lines.begin(), file.Lines.end());
   const std::string shown = drives.HostPathOf(path);
   if (ui::DosWriteTextFile(fresh.View(), lines) != ui::DosError::None) {
     ui::DosDeleteFile(fresh.View());
@@ -151,10 +151,10 @@ int ImportCommand(std::string_view source, std::string_view library, std::string
   std::map<std::string, CommandFile> files;
   for (const auto& [key, lines] : read.Commands) {
     if (!menu::HasOwnCommands(lines)) continue;
-    const CommandFile file{key, &lines};
+    const CommandFile file{key, lines};
     const auto [entry, added] =
         files.try_emplace(std::string(menu::DosCommandFileName(key).View()), file);
-    if (!added && *entry->second.Lines != lines) {
+    if (!added && entry->second.Lines != lines) {
       return Fail(source, "the keys " + std::to_string(entry->second.Key) + " and " +
                               std::to_string(key) + " share the command file " + entry->first +
                               " but not their commands");

@@ -12,11 +12,11 @@ namespace {
 constexpr const char* Batch = "C:\\OMENUDOS.BAT";
 constexpr const char* Fresh = "C:\\OMENUDOS.$$$";
 
-ui::DosError WriteLines(const std::vector<std::string>& lines) {
+ui::DosError WriteLines(const menu::CommandLines& lines) {
   ui::DosHandle handle = ui::NoDosHandle;
   ui::DosError error = ui::DosCreateFile(Fresh, handle);
   if (error != ui::DosError::None) return error;
-  for (const std::string& line : lines) {
+  for (std::string_view line : lines) {
     error = ui::DosWriteTextLine(handle, line);
     if (error != ui::DosError::None) break;
   }
@@ -28,8 +28,7 @@ ui::DosError WriteLines(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-bool WriteDosBatch(const std::string& folder, const std::vector<std::string>& lines,
-                   std::string& error) {
+bool WriteDosBatch(const std::string& folder, const menu::CommandLines& lines, std::string& error) {
   // The folder is drive C: and the file a name in its root, so nothing reaches outside it.
   ui::DosUnmapDrives();
   ui::DosError failure = ui::DosMapDrive('C', folder);

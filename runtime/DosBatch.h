@@ -3,7 +3,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "menu/source/SourceCommands.h"
 
 namespace runtime {
 
@@ -11,7 +12,6 @@ namespace runtime {
 // is complete on the disk before it takes the name, and an old omenudos.bat goes without a
 // backup (OMENUDOS.BAK is the command file editor's). False with `error` when it fails; an
 // old file then stands as it was.
-bool WriteDosBatch(const std::string& folder, const std::vector<std::string>& lines,
-                   std::string& error);
+bool WriteDosBatch(const std::string& folder, const menu::CommandLines& lines, std::string& error);
 
 }  // namespace runtime

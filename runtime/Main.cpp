@@ -5,7 +5,6 @@
 #include <new>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "DosBatch.h"
 #include "MenuFile.h"
@@ -38,7 +37,7 @@ class LoanedScript final : public ScriptTerminal {
 // The item's own commands run with the terminal lent; the generator's lines for an item
 // without commands (ECHO OFF, CLS) run nothing.
 void RunItemCommands(ui::TerminalGuard& terminal, const MenuFile& file, menu::ItemKey key) {
-  const std::vector<std::string>& lines = CommandsOf(file, key);
+  const menu::CommandLines lines = CommandsOf(file, key);
   if (!menu::HasOwnCommands(lines)) return;
   ui::TerminalLoan loan(terminal);
   std::string problem;

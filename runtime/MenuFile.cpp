@@ -103,10 +103,8 @@ bool LoadMenuFile(std::string_view path, MenuFile& file, std::string& error) {
   return true;
 }
 
-const std::vector<std::string>& CommandsOf(const MenuFile& file, menu::ItemKey key) {
-  static const std::vector<std::string> none;
-  auto found = file.Source.Commands.find(key);
-  return found != file.Source.Commands.end() ? found->second : none;
+menu::CommandLines CommandsOf(const MenuFile& file, menu::ItemKey key) {
+  return file.Source.Commands.Find(key).value_or(menu::CommandLines());
 }
 
 }  // namespace runtime

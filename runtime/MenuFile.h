@@ -20,6 +20,6 @@ struct MenuFile {
 bool LoadMenuFile(std::string_view path, MenuFile& file, std::string& error);
 
 // The item's command lines; none for a key the file has no !DOS block for.
-const std::vector<std::string>& CommandsOf(const MenuFile& file, menu::ItemKey key);
+menu::CommandLines CommandsOf(const MenuFile& file, menu::ItemKey key);
 
 }  // namespace runtime

@@ -43,9 +43,9 @@ namespace {
 
 }  // namespace
 
-std::string ScriptOf(const std::vector<std::string>& lines) {
+std::string ScriptOf(const menu::CommandLines& lines) {
   std::string script;
-  for (const std::string& line : lines) {
+  for (std::string_view line : lines) {
     script += ui::Cp437ToUtf8(line);
     script += '\n';
   }

@@ -7,13 +7,14 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "menu/source/SourceCommands.h"
 
 namespace runtime {
 
 // The lines (code page 437, as the menu file holds them) as the text of one script for the
 // host shell, in UTF-8, a line end after each.
-std::string ScriptOf(const std::vector<std::string>& lines);
+std::string ScriptOf(const menu::CommandLines& lines);
 
 // The terminal around the script's process, as the menu lends it.
 class ScriptTerminal {

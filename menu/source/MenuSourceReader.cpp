@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "menu/LibraryFormat.h"
 #include "menu/SubmenuGeometry.h"
@@ -194,7 +195,8 @@ class SourceParser {
   bool ModeLines(const Line& line, std::string_view rest);
   bool SizeLine(const Line& line, std::string_view rest, bool width);
   bool Item(const Line& line, std::string_view rest);
-  bool CommandBlock(const Line& dosLine, std::vector<std::string>& commands);
+  // The lines up to !ENDDOS, without their indent, into lineViews_.
+  bool CommandBlock(const Line& dosLine);
   bool SubmenuEnd(const Line& line, std::string_view rest);
 
   SourceLines lines_;
@@ -208,7 +210,7 @@ class SourceParser {
   std::array<bool, MaxSourceColors> colorsGiven_{};
 
   MenuHandle menu_;
-  std::map<ItemKey, std::vector<std::string>> commands_;
+  SourceCommands commands_;
   std::array<Level, MaxSubmenuDepth> levels_{};
   int depth_ = 0;
   bool rootEnded_ = false;
@@ -440,14 +442,11 @@ bool SourceParser::SizeLine(const Line& line, std::string_view rest, bool width)
   return true;
 }
 
-bool SourceParser::CommandBlock(const Line& dosLine, std::vector<std::string>& commands) {
+bool SourceParser::CommandBlock(const Line& dosLine) {
   lineViews_.clear();
   while (!lines_.AtEnd()) {
     const std::string_view text = lines_.Take().Text;
-    if (StartsWithWord(text, "!ENDDOS")) {
-      commands.assign(lineViews_.begin(), lineViews_.end());
-      return true;
-    }
+    if (StartsWithWord(text, "!ENDDOS")) return true;
     std::size_t indent = 0;
     while (indent < CommandIndent.size() && indent < text.size() && IsBlank(text[indent])) {
       ++indent;
@@ -488,16 +487,9 @@ bool SourceParser::Item(const Line& line, std::string_view rest) {
   if (!StartsWithWord(dos, "!DOS") || (dos.size() > 4 && dos[4] != ';' && !IsBlank(dos[4]))) {
     return Fail(dosLine.Number, "expected !DOS after HELP=");
   }
-  std::vector<std::string> commands;
-  if (!CommandBlock(dosLine, commands)) return false;
-
+  if (!CommandBlock(dosLine)) return false;
   const auto itemKey = static_cast<ItemKey>(key);
-  // Keys mostly come in rising order: then the item's lines go at the end without a search.
-  if (commands_.empty() || itemKey > commands_.rbegin()->first) {
-    commands_.emplace_hint(commands_.end(), itemKey, std::move(commands));
-  } else if (const auto found = commands_.find(itemKey); found == commands_.end()) {
-    commands_.emplace(itemKey, std::move(commands));
-  } else if (found->second != commands) {
+  if (!commands_.Add(itemKey, lineViews_)) {
     return Fail(line.Number, "KEY=" + std::to_string(key) + " again with other DOS commands");
   }
   AddMenuItemUnclamped(UnquoteSourceText(name, room_), static_cast<std::uint8_t>(position),
@@ -587,7 +579,7 @@ bool ReadMenuSource(std::string_view text, std::string_view fileName, MenuSource
   return false;
 }
 
-bool HasOwnCommands(const std::vector<std::string>& lines) {
+bool HasOwnCommands(const CommandLines& lines) {
   if (lines.size() != std::size(NoCommandLines)) return !lines.empty();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!SameWord(TrimRight(lines[i]), NoCommandLines[i])) return true;

@@ -7,12 +7,11 @@
 // for a file read as for a menu built by hand.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "menu/MenuModel.h"
+#include "menu/source/SourceCommands.h"
 
 namespace menu {
 
@@ -20,7 +19,7 @@ struct MenuSource {
   MenuHandle Menu;
   // Each item's command lines as the file holds them (without the indent), by key; empty for
   // an item whose !DOS block holds no line.
-  std::map<ItemKey, std::vector<std::string>> Commands;
+  SourceCommands Commands;
 };
 
 // Reads `text`, the contents of the file `fileName`. False when the text cannot be taken:
@@ -31,6 +30,6 @@ bool ReadMenuSource(std::string_view text, std::string_view fileName, MenuSource
 
 // False for the lines the generator writes for an item without a command file ("ECHO OFF"
 // and "CLS" alone) and for no lines at all: such an item runs nothing and needs no file.
-bool HasOwnCommands(const std::vector<std::string>& lines);
+bool HasOwnCommands(const CommandLines& lines);
 
 }  // namespace menu

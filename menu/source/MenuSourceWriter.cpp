@@ -216,10 +216,10 @@ SourceStyles CollectSourceStyles(const Submenu& top) {
   return styles;
 }
 
-bool MappedCommandLines::Find(ItemKey key) {
-  const auto found = commands_.find(key);
-  found_ = found == commands_.end() ? nullptr : &found->second;
-  return found_ != nullptr;
+bool HeldCommandLines::Find(ItemKey key) {
+  const std::optional<CommandLines> found = commands_.Find(key);
+  found_ = found.value_or(CommandLines());
+  return found.has_value();
 }
 
 void WriteMenuSourceText(const Submenu& top, const SourceStyles& styles,
@@ -263,7 +263,7 @@ bool MenuSourceText(const MenuSource& source, std::string& text) {
   if (!source.Menu || !source.Menu->Root) return false;
   const SourceStyles styles = CollectSourceStyles(*source.Menu->Root);
   if (!styles.Fit()) return false;
-  MappedCommandLines commands(source.Commands);
+  HeldCommandLines commands(source.Commands);
   StringOutput out(text);
   WriteMenuSourceText(*source.Menu->Root, styles, commands, out);
   return true;

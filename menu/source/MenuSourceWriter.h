@@ -45,17 +45,16 @@ class SourceCommandLines {
 };
 
 // The lines a source file held (MenuSource::Commands).
-class MappedCommandLines final : public SourceCommandLines {
+class HeldCommandLines final : public SourceCommandLines {
  public:
-  explicit MappedCommandLines(const std::map<ItemKey, std::vector<std::string>>& commands)
-      : commands_(commands) {}
+  explicit HeldCommandLines(const SourceCommands& commands) : commands_(commands) {}
   bool Find(ItemKey key) override;
-  std::size_t Count() const override { return found_ == nullptr ? 0 : found_->size(); }
-  std::string_view Line(std::size_t index) const override { return (*found_)[index]; }
+  std::size_t Count() const override { return found_.size(); }
+  std::string_view Line(std::size_t index) const override { return found_[index]; }
 
  private:
-  const std::map<ItemKey, std::vector<std::string>>& commands_;
-  const std::vector<std::string>* found_ = nullptr;
+  const SourceCommands& commands_;
+  CommandLines found_;
 };
 
 // Where the text goes, a piece at a time.

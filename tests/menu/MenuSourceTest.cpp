@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -46,6 +47,14 @@ std::string ReadAndWrite(const std::string& text) {
   return again;
 }
 
+// An item's command lines as texts; none for a key without a !DOS block.
+std::optional<std::vector<std::string>> LinesOf(const menu::SourceCommands& commands,
+                                                menu::ItemKey key) {
+  const std::optional<menu::CommandLines> found = commands.Find(key);
+  if (!found) return std::nullopt;
+  return std::vector<std::string>(found->begin(), found->end());
+}
+
 class MenuSourceTest : public MenuTest {};
 
 TEST_F(MenuSourceTest, TheWorkedExampleIsReadAsItWasDesigned) {
@@ -69,10 +78,10 @@ TEST_F(MenuSourceTest, TheWorkedExampleIsReadAsItWasDesigned) {
   EXPECT_TRUE(child.Window.Shadow);
   EXPECT_FALSE(child.Window.Explode);
   EXPECT_EQ(child.FirstItem->Name.View(), "Edit");
-  EXPECT_EQ(source.Commands.at(1), (std::vector<std::string>{"CD \\WP", "WP"}));
-  EXPECT_EQ(source.Commands.at(3), (std::vector<std::string>{"ECHO OFF", "CLS"}));
-  EXPECT_TRUE(menu::HasOwnCommands(source.Commands.at(1)));
-  EXPECT_FALSE(menu::HasOwnCommands(source.Commands.at(3)));
+  EXPECT_EQ(LinesOf(source.Commands, 1), (std::vector<std::string>{"CD \\WP", "WP"}));
+  EXPECT_EQ(LinesOf(source.Commands, 3), (std::vector<std::string>{"ECHO OFF", "CLS"}));
+  EXPECT_TRUE(menu::HasOwnCommands(*source.Commands.Find(1)));
+  EXPECT_FALSE(menu::HasOwnCommands(*source.Commands.Find(3)));
 }
 
 TEST_F(MenuSourceTest, HandEditedFormsOfTheExampleGiveTheSameMenu) {
@@ -213,14 +222,40 @@ TEST_F(MenuSourceTest, RunningOutOfMemoryAnywhereBuildsNothing) {
 }
 
 TEST_F(MenuSourceTest, OnlyTheGeneratorsTwoLinesMeanNoCommands) {
+  const auto own = [](std::initializer_list<std::string_view> lines) {
+    menu::SourceCommands commands;
+    commands.Add(1, lines);
+    return menu::HasOwnCommands(*commands.Find(1));
+  };
+  EXPECT_FALSE(own({}));
+  EXPECT_FALSE(own({"ECHO OFF", "CLS"}));
+  EXPECT_FALSE(own({"echo off ", "cls"}));
+  EXPECT_TRUE(own({""}));
+  EXPECT_TRUE(own({"ECHO OFF"}));
+  EXPECT_TRUE(own({"ECHO OFF", "CLS", "WP"}));
+  EXPECT_TRUE(own({"CLS", "ECHO OFF"}));
+}
+
+// Keys in any order; a key given its own lines again adds nothing, and a key given other lines
+// is refused without its lines reaching the items added after it.
+TEST_F(MenuSourceTest, CommandLinesAreKeptByKeyInAnyOrder) {
+  menu::SourceCommands commands;
+  EXPECT_TRUE(commands.Add(5, {"CD \\WP", "WP"}));
+  EXPECT_TRUE(commands.Add(-3, {}));
+  EXPECT_TRUE(commands.Add(9, {"DIR"}));
+  EXPECT_TRUE(commands.Add(5, {"CD \\WP", "WP"}));
+  EXPECT_FALSE(commands.Add(5, {"CD \\WP"}));
+  EXPECT_FALSE(commands.Add(9, {"DIR", "CLS"}));
+  EXPECT_TRUE(commands.Add(7, {"VER"}));
+  EXPECT_EQ(commands.size(), 4u);
+  std::vector<std::pair<menu::ItemKey, std::vector<std::string>>> all;
+  for (const auto& [key, lines] : commands) all.emplace_back(key, LinesOf(commands, key).value());
   using Lines = std::vector<std::string>;
-  EXPECT_FALSE(menu::HasOwnCommands(Lines{}));
-  EXPECT_FALSE(menu::HasOwnCommands(Lines{"ECHO OFF", "CLS"}));
-  EXPECT_FALSE(menu::HasOwnCommands(Lines{"echo off ", "cls"}));
-  EXPECT_TRUE(menu::HasOwnCommands(Lines{""}));
-  EXPECT_TRUE(menu::HasOwnCommands(Lines{"ECHO OFF"}));
-  EXPECT_TRUE(menu::HasOwnCommands(Lines{"ECHO OFF", "CLS", "WP"}));
-  EXPECT_TRUE(menu::HasOwnCommands(Lines{"CLS", "ECHO OFF"}));
+  EXPECT_EQ(all, (std::vector<std::pair<menu::ItemKey, Lines>>{
+                     {-3, {}}, {5, {"CD \\WP", "WP"}}, {7, {"VER"}}, {9, {"DIR"}}}));
+  EXPECT_EQ(LinesOf(commands, 6), std::nullopt);
+  const menu::SourceCommands copy = commands;
+  EXPECT_EQ(LinesOf(copy, 5), (Lines{"CD \\WP", "WP"}));
 }
 
 // Random menus built through the engine's operations, with texts made to trouble the reader:
@@ -252,9 +287,10 @@ class RandomMenus {
   void AddCommands(menu::MenuSource& source, menu::ItemKey key) {
     const int kind = Below(4);
     if (kind == 0) return;  // no command file
-    std::vector<std::string>& lines = source.Commands[key];
+    std::vector<std::string> lines;
     const int count = kind == 1 ? 0 : Below(4);
     for (int i = 0; i < count; ++i) lines.push_back(Text().substr(0, 90));
+    source.Commands.Add(key, lines);
   }
 
   void AddSubmenu(menu::MenuSource& source, int depth) {
@@ -325,11 +361,11 @@ void ExpectSameTree(const menu::Submenu& made, const menu::Submenu& read, const 
 }
 
 std::vector<std::string> LinesAsWritten(const menu::MenuSource& source, menu::ItemKey key) {
-  const auto found = source.Commands.find(key);
-  if (found == source.Commands.end()) return {"ECHO OFF", "CLS"};
-  if (found->second.empty()) return {""};
+  const std::optional<menu::CommandLines> found = source.Commands.Find(key);
+  if (!found) return {"ECHO OFF", "CLS"};
+  if (found->empty()) return {""};
   std::vector<std::string> lines;
-  for (const std::string& line : found->second) lines.push_back(line.substr(0, 80));
+  for (std::string_view line : *found) lines.emplace_back(line.substr(0, 80));
   return lines;
 }
 
@@ -349,7 +385,7 @@ TEST_F(MenuSourceTest, EveryGeneratedFileReadsBackToItsMenuAndItsBytes) {
     ExpectSameTree(*made.Menu->Root, *read.Menu->Root, at);
     menu::ForEachSubmenu(made.Menu->Root.get(), [&](const menu::Submenu& submenu) {
       for (const menu::MenuItem* x = submenu.FirstItem.get(); x != nullptr; x = x->Next.get()) {
-        EXPECT_EQ(LinesAsWritten(made, x->Key), read.Commands.at(x->Key)) << at;
+        EXPECT_EQ(LinesAsWritten(made, x->Key), LinesOf(read.Commands, x->Key)) << at;
       }
     });
     std::string again;

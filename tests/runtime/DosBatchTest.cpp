@@ -22,11 +22,18 @@ class DosBatch : public ::testing::Test {
   fs::path dir_;
 };
 
+bool WriteLines(const fs::path& folder, std::initializer_list<std::string_view> lines,
+                std::string& error) {
+  menu::SourceCommands commands;
+  commands.Add(1, lines);
+  return runtime::WriteDosBatch(folder.string(), *commands.Find(1), error);
+}
+
 TEST_F(DosBatch, TheLinesWithCrLfReplaceTheOldBatchAndNothingElse) {
   ScratchDrives::PutFile(dir_ / "OMENUDOS.BAK", "the editor's backup");
   ScratchDrives::PutFile(dir_ / "OMENUDOS.BAT", "old\r\n");
   std::string error;
-  ASSERT_TRUE(runtime::WriteDosBatch(dir_.string(), {"CD \\WP", "WP \x82"}, error)) << error;
+  ASSERT_TRUE(WriteLines(dir_, {"CD \\WP", "WP \x82"}, error)) << error;
   EXPECT_EQ(ScratchDrives::FileBytes(dir_ / "OMENUDOS.BAT"), "CD \\WP\r\nWP \x82\r\n");
   EXPECT_EQ(ScratchDrives::FileBytes(dir_ / "OMENUDOS.BAK"), "the editor's backup");
   EXPECT_FALSE(fs::exists(dir_ / "OMENUDOS.$$$"));
@@ -42,14 +49,14 @@ TEST_F(DosBatch, AFailureAtAnyStepKeepsTheOldFile) {
     ScratchDrives::PutFile(dir_ / "OMENUDOS.BAT", "old\r\n");
     ui::DosFailCall(call, 1, ui::DosError::WriteFault);
     std::string error;
-    EXPECT_FALSE(runtime::WriteDosBatch(dir_.string(), {"ECHO OFF", "CLS"}, error));
+    EXPECT_FALSE(WriteLines(dir_, {"ECHO OFF", "CLS"}, error));
     ui::DosClearFaults();
     EXPECT_EQ(error.rfind(dir_.string() + "/OMENUDOS.BAT: ", 0), 0u) << error;
     EXPECT_EQ(ScratchDrives::FileBytes(dir_ / "OMENUDOS.BAT"), "old\r\n");
     EXPECT_FALSE(fs::exists(dir_ / "OMENUDOS.$$$"));
   }
   std::string error;
-  EXPECT_FALSE(runtime::WriteDosBatch((dir_ / "gone").string(), {"CLS"}, error));
+  EXPECT_FALSE(WriteLines(dir_ / "gone", {"CLS"}, error));
 }
 
 }  // namespace

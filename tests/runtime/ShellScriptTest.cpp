@@ -16,9 +16,12 @@ class ShellScript : public ::testing::Test {
   ShellScript() : dir_(dostest::MakeTempDir()) {}
   ~ShellScript() override { fs::remove_all(dir_); }
 
-  int Run(const std::vector<std::string>& lines) {
+  int Run(std::initializer_list<std::string_view> lines) {
+    menu::SourceCommands commands;
+    commands.Add(1, lines);
     std::string problem;
-    const int status = runtime::RunShellScript(runtime::ScriptOf(lines), dir_.string(), problem);
+    const int status =
+        runtime::RunShellScript(runtime::ScriptOf(*commands.Find(1)), dir_.string(), problem);
     EXPECT_EQ(problem, "");
     return status;
   }
