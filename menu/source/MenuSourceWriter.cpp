@@ -4,12 +4,12 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 #include "menu/SubmenuGeometry.h"
 #include "menu/SubmenuWalk.h"
 #include "ui/dos/DosFile.h"
 #include "ui/dos/DosStream.h"
-#include "ui/memory/FixedText.h"
 
 namespace menu {
 namespace {
@@ -32,19 +32,24 @@ void NoteStyle(std::array<Style, Limit>& table, std::size_t& count, const Style&
   ++count;
 }
 
-using Number = ui::FixedText<16>;
+// A number's digits where they were made: no copy, no room cleared first.
+class Decimal {
+ public:
+  explicit Decimal(std::int64_t value)
+      : end_(std::to_chars(digits_, digits_ + sizeof digits_, value).ptr) {}
+  std::string_view View() const { return {digits_, static_cast<std::size_t>(end_ - digits_)}; }
 
-Number Decimal(std::int64_t value) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  return Number(std::string_view(digits, static_cast<std::size_t>(end - digits)));
-}
+ private:
+  char digits_[24];
+  const char* end_;
+};
 
 std::string_view Flag(bool value) {
   return value ? "TRUE" : "FALSE";
 }
 
-// The text with the wrapping counter.
+// The text with the wrapping counter, gathered in blocks so that the output is called once a
+// block rather than once a piece.
 class SourceWriter {
  public:
   explicit SourceWriter(SourceOutput& out) : out_(out) {}
@@ -60,17 +65,35 @@ class SourceWriter {
     Raw(piece);
   }
   void Piece(std::int64_t value) { Piece(Decimal(value).View()); }
+  void Quoted(std::string_view text) { Piece(QuoteSourceText(text, room_)); }
   void EndLine() { Raw(LineEnd); }
   // A whole line that never wraps and leaves the counter alone.
   void Line(std::string_view text) {
     Raw(text);
     Raw(LineEnd);
   }
-  void Raw(std::string_view text) { out_.Write(text); }
+  void Raw(std::string_view text) {
+    if (text.size() > sizeof block_ - used_) {
+      Flush();
+      if (text.size() > sizeof block_) {
+        out_.Write(text);
+        return;
+      }
+    }
+    std::memcpy(block_ + used_, text.data(), text.size());
+    used_ += text.size();
+  }
+  void Flush() {
+    out_.Write({block_, used_});
+    used_ = 0;
+  }
 
  private:
   SourceOutput& out_;
   WrapCounter counter_;
+  SourceText room_;
+  std::size_t used_ = 0;
+  char block_[4096];
 };
 
 void WriteColors(SourceWriter& text, std::size_t number, const MenuColors& colors) {
@@ -135,7 +158,7 @@ void WriteItem(const SourceContext& context, const MenuItem& item) {
   SourceWriter& text = context.Text;
   text.StartGroup();
   text.Piece("!ITEM;NAME=");
-  text.Piece(QuoteSourceText(item.Name.View()).View());
+  text.Quoted(item.Name.View());
   text.EndLine();
   text.Piece("      DISPLAY=");
   text.Piece(item.Position);
@@ -147,7 +170,7 @@ void WriteItem(const SourceContext& context, const MenuItem& item) {
   text.Piece(item.Key);
   text.EndLine();
   text.Piece("      HELP=");
-  text.Piece(QuoteSourceText(item.Help.View()).View());
+  text.Quoted(item.Help.View());
   text.EndLine();
   text.Line(DosStart);
   WriteCommands(text, context.Commands, item.Key);
@@ -174,7 +197,7 @@ void WriteSubmenu(const SourceContext& context, const Submenu& submenu) {
   text.Piece(
       static_cast<std::int64_t>(StyleNumber(styles.Colors, styles.ColorCount, submenu.Colors)));
   text.Piece(",T=");
-  text.Piece(QuoteSourceText(submenu.Header.View()).View());
+  text.Quoted(submenu.Header.View());
   text.EndLine();
 
   if (submenu.Window.Explode || submenu.Window.Shadow) {
@@ -228,6 +251,7 @@ void WriteMenuSourceText(const Submenu& top, const SourceStyles& styles,
   for (std::size_t i = 0; i < styles.ColorCount; ++i) WriteColors(text, i + 1, styles.Colors[i]);
   for (std::size_t i = 0; i < styles.FrameCount; ++i) WriteFrame(text, i + 1, styles.Frames[i]);
   WriteSubmenu({text, styles, commands}, top);
+  text.Flush();
 }
 
 SourceResult WriteMenuSource(const Submenu& top, const SourceStyles& styles,

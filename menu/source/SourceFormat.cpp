@@ -2,13 +2,14 @@
 
 namespace menu {
 
-SourceText QuoteSourceText(std::string_view text) {
-  SourceText quoted;
+std::string_view QuoteSourceText(std::string_view text, SourceText& room) {
+  if (text.find('\'') == std::string_view::npos) return text.substr(0, MaxSourceText);
+  room.Clear();
   for (char ch : text) {
-    if (quoted.Size() == MaxSourceText) break;
-    quoted.Append(ch == '\'' ? std::string_view("''") : std::string_view(&ch, 1));
+    if (room.Size() == MaxSourceText) break;
+    room.Append(ch == '\'' ? std::string_view("''") : std::string_view(&ch, 1));
   }
-  return quoted;
+  return room.View();
 }
 
 std::string_view UnquoteSourceText(std::string_view quoted, SourceText& room) {

@@ -43,8 +43,9 @@ class WrapCounter {
 
 using SourceText = ui::FixedText<MaxSourceText>;
 
-// Every apostrophe doubled, nothing else added, the result cut to 255 characters.
-SourceText QuoteSourceText(std::string_view text);
+// Every apostrophe doubled, nothing else added, the result cut to 255 characters. A text
+// that needs no change is `text` itself; another is put in `room`.
+std::string_view QuoteSourceText(std::string_view text, SourceText& room);
 // The reverse: a doubled apostrophe is one; a single one (a hand edit, or a pair the cut
 // split) stays one. A text without apostrophes is `quoted` itself; another is put in `room`.
 std::string_view UnquoteSourceText(std::string_view quoted, SourceText& room);

@@ -333,8 +333,8 @@ class RandomMenus {
 // What the file carries of a submenu tree, field by field.
 void ExpectSameTree(const menu::Submenu& made, const menu::Submenu& read, const std::string& at) {
   const auto text = [](std::string_view t) {
-    menu::SourceText room;
-    return std::string(menu::UnquoteSourceText(menu::QuoteSourceText(t).View(), room));
+    menu::SourceText quoted, room;
+    return std::string(menu::UnquoteSourceText(menu::QuoteSourceText(t, quoted), room));
   };
   EXPECT_EQ((std::vector<int>{made.Left, made.Top, made.Right, made.Bottom, made.HelpRow}),
             (std::vector<int>{read.Left, read.Top, read.Right, read.Bottom, read.HelpRow}))

@@ -11,17 +11,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string Script(std::initializer_list<std::string_view> lines) {
+  menu::SourceCommands commands;
+  commands.Add(1, lines);
+  return runtime::ScriptOf(*commands.Find(1));
+}
+
 class ShellScript : public ::testing::Test {
  protected:
   ShellScript() : dir_(dostest::MakeTempDir()) {}
   ~ShellScript() override { fs::remove_all(dir_); }
 
   int Run(std::initializer_list<std::string_view> lines) {
-    menu::SourceCommands commands;
-    commands.Add(1, lines);
     std::string problem;
-    const int status =
-        runtime::RunShellScript(runtime::ScriptOf(*commands.Find(1)), dir_.string(), problem);
+    const int status = runtime::RunShellScript(Script(lines), dir_.string(), problem);
     EXPECT_EQ(problem, "");
     return status;
   }
@@ -78,9 +81,8 @@ class NotingTerminal final : public runtime::ScriptTerminal {
 TEST_F(ShellScript, AJobOfItsOwnIsKnownFromItsStartToItsEnd) {
   NotingTerminal terminal;
   std::string problem;
-  const int status =
-      runtime::RunShellScript(runtime::ScriptOf({"cut -d' ' -f1,5 /proc/$$/stat > group.txt"}),
-                              dir_.string(), problem, &terminal);
+  const int status = runtime::RunShellScript(Script({"cut -d' ' -f1,5 /proc/$$/stat > group.txt"}),
+                                             dir_.string(), problem, &terminal);
   EXPECT_EQ(status, 0) << problem;
   ASSERT_GT(terminal.Pid, 0);
   EXPECT_TRUE(terminal.OwnGroup);
