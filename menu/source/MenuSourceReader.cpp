@@ -8,8 +8,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,25 @@ bool IsBlank(char ch) {
   return ch == ' ' || ch == '\t';
 }
 
+// Indents are runs of spaces: they are passed over eight bytes at a time.
 std::string_view TrimLeft(std::string_view text) {
+  constexpr std::uint64_t Spaces = 0x2020202020202020u;
   std::size_t i = 0;
+  while (i + 8 <= text.size()) {
+    std::uint64_t chunk = 0;
+    std::memcpy(&chunk, text.data() + i, 8);
+    const std::uint64_t other = chunk ^ Spaces;
+    if (other == 0) {
+      i += 8;
+      continue;
+    }
+    // The first byte in memory that is no space.
+    i += static_cast<std::size_t>(std::endian::native == std::endian::little
+                                      ? std::countr_zero(other)
+                                      : std::countl_zero(other)) /
+         8;
+    break;
+  }
   while (i < text.size() && IsBlank(text[i])) ++i;
   return text.substr(i);
 }
@@ -67,14 +85,21 @@ bool StartsWithWord(std::string_view text, std::string_view word) {
   return TakeWord(text, word);
 }
 
-// A decimal number (a leading '-' only where `low` is negative) inside [low, high].
+// A decimal number (a leading '-' only where `low` is negative) inside [low, high]. At most
+// twelve characters, so the digits cannot overflow.
 bool ParseNumber(std::string_view text, long long low, long long high, long long& value) {
   text = Trim(text);
   if (text.empty() || text.size() > 12) return false;
-  if (text[0] == '-' && low >= 0) return false;
-  if (text[0] == '+') return false;
-  const auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return code == std::errc() && end == text.data() + text.size() && value >= low && value <= high;
+  const bool negative = text[0] == '-';
+  if (negative && (low >= 0 || text.size() == 1)) return false;
+  long long number = 0;
+  for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+    const auto digit = static_cast<unsigned char>(text[i] - '0');
+    if (digit > 9) return false;
+    number = number * 10 + digit;
+  }
+  value = negative ? -number : number;
+  return value >= low && value <= high;
 }
 
 bool ParseFlag(std::string_view text, bool& value) {
@@ -89,11 +114,15 @@ bool ParseFlag(std::string_view text, bool& value) {
   return true;
 }
 
-// The generator's pieces that open a line of a group, without their indent: the labels a
-// reader looks for.
-std::string_view Label(std::string_view piece) {
-  return TrimLeft(piece);
-}
+// A piece the generator writes at the start of a line of a group, and the label in it (the
+// piece without its indent) that a reader looks for.
+struct Piece {
+  consteval Piece(const char* text) : Text(text), Label(Text.substr(Text.find_first_not_of(' '))) {}
+  std::string_view Text;
+  std::string_view Label;
+};
+
+constexpr Piece DisplayPiece = "      DISPLAY=";
 
 struct Line {
   std::string_view Text;
@@ -175,19 +204,19 @@ class SourceParser {
   // The next line that is not blank, taken; false at the end.
   bool NextStatement(Line& line);
   // The next non-blank line must hold `piece`'s label; `value` is what follows it.
-  bool LabelLine(std::string_view piece, Line& line, std::string_view& value);
+  bool LabelLine(const Piece& piece, Line& line, std::string_view& value);
   // A text the generator may have wrapped: `value` is what its label's line holds; when that
   // is nothing, the next line may hold the text after the continuation indent.
   template <typename IsNextStatement>
   std::string_view WrappedText(std::string_view value, const WrapCounter& counter,
                                const IsNextStatement& isNext);
   // A number field on its own line; the number may have been wrapped to the next line.
-  bool NumberField(std::string_view piece, long long low, long long high, WrapCounter& counter,
+  bool NumberField(const Piece& piece, long long low, long long high, WrapCounter& counter,
                    long long& value);
-  bool FlagField(std::string_view piece, bool& value);
+  bool FlagField(const Piece& piece, bool& value);
 
   bool Statement(const Line& line);
-  bool SubmenuStatement(const Line& line, const std::string& keyword, std::string_view rest);
+  bool SubmenuStatement(const Line& line, std::string_view keyword, std::string_view rest);
   bool ColorSection(const Line& line, std::string_view rest);
   bool FrameLine(const Line& line, std::string_view rest);
   bool SubmenuStart(const Line& line, std::string_view rest);
@@ -241,8 +270,8 @@ bool SourceParser::NextStatement(Line& line) {
   return false;
 }
 
-bool SourceParser::LabelLine(std::string_view piece, Line& line, std::string_view& value) {
-  const std::string_view label = Label(piece);
+bool SourceParser::LabelLine(const Piece& piece, Line& line, std::string_view& value) {
+  const std::string_view label = piece.Label;
   if (!NextStatement(line)) return FailAtEnd(std::string(label).append(" missing at the end"));
   value = line.Statement;
   if (!TakeWord(value, label)) return Fail(line.Number, "expected " + std::string(label));
@@ -261,35 +290,35 @@ std::string_view SourceParser::WrappedText(std::string_view value, const WrapCou
   return text;
 }
 
-bool SourceParser::NumberField(std::string_view piece, long long low, long long high,
+bool SourceParser::NumberField(const Piece& piece, long long low, long long high,
                                WrapCounter& counter, long long& value) {
   Line line;
   std::string_view text;
   if (!LabelLine(piece, line, text)) return false;
-  counter.Add(piece.size());
+  counter.Add(piece.Text.size());
   if (Trim(text).empty() && !lines_.AtEnd() && ParseNumber(lines_.Peek().Text, low, high, value)) {
     text = lines_.Take().Text;
   }
   if (!ParseNumber(text, low, high, value)) {
-    return Fail(line.Number, std::string(Label(piece)) + " needs a number from " +
+    return Fail(line.Number, std::string(piece.Label) + " needs a number from " +
                                  std::to_string(low) + " to " + std::to_string(high));
   }
   counter.Add(Trim(text).size());
   return true;
 }
 
-bool SourceParser::FlagField(std::string_view piece, bool& value) {
+bool SourceParser::FlagField(const Piece& piece, bool& value) {
   Line line;
   std::string_view text;
   if (!LabelLine(piece, line, text)) return false;
   if (!ParseFlag(text, value)) {
-    return Fail(line.Number, std::string(Label(piece)) + " needs TRUE or FALSE");
+    return Fail(line.Number, std::string(piece.Label) + " needs TRUE or FALSE");
   }
   return true;
 }
 
 bool SourceParser::ColorSection(const Line& line, std::string_view rest) {
-  static constexpr std::string_view Labels[] = {
+  static constexpr Piece Labels[] = {
       "HEADER=", "BODY=", "SELECT=", "HILITE=", "HELP=", "DISABLE=", "SHADOW="};
   const std::size_t semicolon = rest.find(';');
   long long number = 0;
@@ -464,20 +493,20 @@ bool SourceParser::Item(const Line& line, std::string_view rest) {
   WrapCounter counter;
   counter.Add(NamePiece.size());
   const std::string_view name = WrappedText(rest, counter, [](std::string_view next) {
-    return StartsWithWord(next, Label("      DISPLAY="));
+    return StartsWithWord(next, DisplayPiece.Label);
   });
   counter.Add(name.size());
   long long position = 0, selectPos = 0, key = 0;
-  if (!NumberField("      DISPLAY=", 0, 255, counter, position) ||
+  if (!NumberField(DisplayPiece, 0, 255, counter, position) ||
       !NumberField("      SELECT=", 0, 255, counter, selectPos) ||
       !NumberField("      KEY=", INT32_MIN, INT32_MAX, counter, key)) {
     return false;
   }
-  constexpr std::string_view HelpPiece = "      HELP=";
+  constexpr Piece HelpPiece = "      HELP=";
   Line helpLine;
   std::string_view help;
   if (!LabelLine(HelpPiece, helpLine, help)) return false;
-  counter.Add(HelpPiece.size());
+  counter.Add(HelpPiece.Text.size());
   help = WrappedText(help, counter,
                      [](std::string_view next) { return StartsWithWord(next, "!DOS"); });
 
@@ -517,9 +546,9 @@ bool SourceParser::SubmenuEnd(const Line& line, std::string_view rest) {
 }
 
 // The statements that stand inside a submenu.
-bool SourceParser::SubmenuStatement(const Line& line, const std::string& keyword,
+bool SourceParser::SubmenuStatement(const Line& line, std::string_view keyword,
                                     std::string_view rest) {
-  if (depth_ == 0) return Fail(line.Number, keyword + " outside a !SUBMENU");
+  if (depth_ == 0) return Fail(line.Number, std::string(keyword) + " outside a !SUBMENU");
   if (keyword == "!MODE") return ModeLines(line, rest);
   if (keyword == "!ITEM") return Item(line, rest);
   if (keyword == "!POP") return SubmenuEnd(line, rest);
@@ -532,12 +561,14 @@ bool SourceParser::Statement(const Line& line) {
     return Fail(line.Number, "expected a statement starting with !");
   }
   const std::size_t end = KeywordLength(text);
-  std::string keyword(text.substr(0, end));
-  for (char& ch : keyword) ch = AsciiUpper(ch);
+  // Upper-cased in a copy compared as a view: sizes first, so most comparisons end at once.
+  std::string upper(text.substr(0, end));
+  for (char& ch : upper) ch = AsciiUpper(ch);
+  const std::string_view keyword = upper;
   const std::string_view rest = text.substr(end);
   const bool styles = keyword == "!COLOR" || keyword == "!FRAME";
   if (styles && (menu_ || rootEnded_)) {
-    return Fail(line.Number, keyword + " after the first !SUBMENU");
+    return Fail(line.Number, upper + " after the first !SUBMENU");
   }
   if (keyword == "!COLOR") return ColorSection(line, rest);
   if (keyword == "!FRAME") return FrameLine(line, rest);
@@ -549,7 +580,7 @@ bool SourceParser::Statement(const Line& line) {
   if (keyword == "!DOS") return Fail(line.Number, "!DOS outside an !ITEM");
   if (keyword == "!ENDDOS") return Fail(line.Number, "!ENDDOS without its !DOS");
   if (keyword == "!ENDCOLOR") return Fail(line.Number, "!ENDCOLOR without its !COLOR");
-  return Fail(line.Number, "unknown statement " + keyword);
+  return Fail(line.Number, "unknown statement " + upper);
 }
 
 bool SourceParser::Parse(MenuSource& source) {
