@@ -73,6 +73,7 @@ class SourceWriter {
     Raw(LineEnd);
   }
   void Raw(std::string_view text) {
+    if (text.empty()) return;  // an empty text may come without its bytes
     if (text.size() > sizeof block_ - used_) {
       Flush();
       if (text.size() > sizeof block_) {
