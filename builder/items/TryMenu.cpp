@@ -82,7 +82,7 @@ void TryCurrentMenu() {
       menu::MenuError();
       ShowMessage("Not enough memory.");
     } else if (menu::LastMenuCommand() == menu::CommandChoose) {
-      ShowKeyHelp(HelpPlace::Try, menu::DefaultMenuKeyHelp());
+      ShowKeyHelp(HelpPlace::Try);
       continue;
     } else if (menu::LastMenuCommand() != menu::CommandQuit) {
       ShowUntilKey(ChoiceText(chosen, ui::ScreenWidth()));

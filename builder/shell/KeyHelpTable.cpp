@@ -7,6 +7,7 @@
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandTable.h"
 #include "menu/KeyHelpColors.h"
+#include "menu/MenuCommandKeys.h"
 
 namespace builder {
 namespace {
@@ -176,14 +177,18 @@ const ui::ColorSet& KeyHelpColorSet() {
   return colors;
 }
 
-void ShowKeyHelp(HelpPlace place, std::span<const KeyHelpLine> extra) {
-  const ui::KeyHelpSetup& at = PlaceOf(place);
-  const ui::ColorSet& colors = KeyHelpColorSet();
-  if (place == HelpPlace::CommandMenu) {
-    ui::ShowKeyHelp(at.Title, {at.Lines, ShortcutHelpLines(), extra}, &colors);
-  } else {
-    ui::ShowKeyHelp(at.Title, {at.Lines, extra}, &colors);
-  }
+std::vector<KeyHelpLine> KeyHelpWindowLines(HelpPlace place) {
+  std::vector<KeyHelpLine> lines(PlaceOf(place).Lines.begin(), PlaceOf(place).Lines.end());
+  std::span<const KeyHelpLine> more;
+  if (place == HelpPlace::CommandMenu) more = ShortcutHelpLines();
+  if (place == HelpPlace::Try) more = menu::DefaultMenuKeyHelp();
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
+}
+
+void ShowKeyHelp(HelpPlace place) {
+  const std::vector<KeyHelpLine> lines = KeyHelpWindowLines(place);
+  ui::ShowKeyHelp(PlaceOf(place).Title, {lines}, &KeyHelpColorSet());
 }
 
 }  // namespace builder

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "ui/widgets/KeyHelp.h"
 
@@ -31,8 +32,10 @@ std::span<const ui::KeyHelpLine> KeyHelpLines(HelpPlace place);
 std::span<const ui::KeyHelpLine> ShortcutHelpLines();
 // The builder look's colours for the windows, the widgets' included.
 const ui::ColorSet& KeyHelpColorSet();
-// The window for the place, with the extra lines after the place's own.
-void ShowKeyHelp(HelpPlace place, std::span<const ui::KeyHelpLine> extra = {});
+// The lines of the place's window: its own, then the command menu's shortcuts or the menu
+// keys of the try (the window adds the F1 line).
+std::vector<ui::KeyHelpLine> KeyHelpWindowLines(HelpPlace place);
+void ShowKeyHelp(HelpPlace place);
 
 inline constexpr std::uint8_t F1Code = 128 + 0x3B;
 

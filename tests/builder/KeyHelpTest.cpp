@@ -9,7 +9,9 @@
 #include "builder/shell/KeySets.h"
 #include "builder/shell/MoveKeys.h"
 #include "menu/MenuCommandKeys.h"
+#include "tests/KeyHelpRepeats.h"
 #include "tests/builder/FilesFixture.h"
+#include "ui/widgets/LineEditor.h"
 #include "ui/widgets/memo/MemoEditor.h"
 
 namespace buildertest {
@@ -108,6 +110,22 @@ TEST(KeyHelpTableTest, EveryKeyOfTheCursorKeyLoopsStandsOnAHelpLine) {
     // The reader turns the buttons into Enter and Esc.
     EXPECT_TRUE(Covered(place, ui::MouseLeft) && Covered(place, ui::MouseRight)) << int(place);
   }
+}
+
+// No window of the builder lists a key on two lines: the places', the prompts' editor and the
+// DOS command editor with the builder's lines before its own.
+TEST_F(BuilderTest, EveryWindowListsEachKeyOnce) {
+  for (int p = 0; p <= static_cast<int>(HelpPlace::Try); ++p) {
+    EXPECT_EQ(keyhelptest::KeysOnTwoLines(builder::KeyHelpWindowLines(static_cast<HelpPlace>(p))),
+              "")
+        << "place " << p;
+  }
+  EXPECT_EQ(keyhelptest::KeysOnTwoLines(ui::KeyHelpMerge({}, ui::LineEditorKeyHelp()).Lines), "")
+      << "prompts";
+  EXPECT_EQ(keyhelptest::KeysOnTwoLines(
+                ui::KeyHelpMerge(builder::DosCommandKeyHelp(), ui::MemoEditorKeyHelp()).Lines),
+            "")
+      << "DOS commands";
 }
 
 class KeyHelpWindowTest : public BuilderTest {

@@ -8,8 +8,10 @@
 #include "installer/shell/InstallerScreen.h"
 #include "installer/shell/KeyHelpTable.h"
 #include "installer/shell/Questions.h"
+#include "tests/KeyHelpRepeats.h"
 #include "tests/installer/InstallerFixture.h"
 #include "ui/input/Keyboard.h"
+#include "ui/widgets/lists/PickList.h"
 #include "ui/widgets/memo/MemoEditor.h"
 
 namespace installertest {
@@ -62,6 +64,20 @@ TEST(InstallerKeyHelpTableTest, EveryKeyOfTheAutoexecEditorStandsOnAHelpLine) {
                                   binding.Key, binding.Then))
         << std::hex << binding.Key << " " << binding.Then;
   }
+}
+
+// No window of the installer lists a key on two lines: the questions', the lists' with the
+// installer's lines before the list's own, and the AUTOEXEC.BAT editor's.
+TEST(InstallerKeyHelpTableTest, EveryWindowListsEachKeyOnce) {
+  for (HelpPlace place : {HelpPlace::YesNo, HelpPlace::EditChoice}) {
+    EXPECT_EQ(keyhelptest::KeysOnTwoLines(installer::KeyHelpLines(place)), "") << int(place);
+  }
+  for (HelpPlace place : {HelpPlace::Drives, HelpPlace::Directories}) {
+    const ui::KeyHelpMerge window(installer::KeyHelpLines(place), ui::PickListKeyHelp());
+    EXPECT_EQ(keyhelptest::KeysOnTwoLines(window.Lines), "") << int(place);
+  }
+  const ui::KeyHelpMerge editor(installer::UserEditKeyHelp(), ui::MemoEditorKeyHelp());
+  EXPECT_EQ(keyhelptest::KeysOnTwoLines(editor.Lines), "") << "AUTOEXEC.BAT";
 }
 
 TEST_F(InstallerKeyHelpTest, F1OverAQuestionShowsItsKeysAndTheQuestionGoesOn) {

@@ -5,6 +5,7 @@
 #include "RunMenu.h"
 #include "RuntimeKeys.h"
 #include "menu/MenuCommandKeys.h"
+#include "tests/KeyHelpRepeats.h"
 #include "tests/menu/MenuFixture.h"
 #include "ui/console/KeyWord.h"
 
@@ -73,6 +74,11 @@ TEST(RuntimeKeysTest, TheKeysFitTheWindowInEveryMode) {
     }
     EXPECT_LE(keys + texts, ui::KeyHelpRoom);
   }
+}
+
+// The window over the menu lists each key once; the modes' choice lines name no key.
+TEST(RuntimeKeysTest, TheWindowListsEachKeyOnce) {
+  EXPECT_EQ(keyhelptest::KeysOnTwoLines(menu::DefaultMenuKeyHelp()), "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/KeyHelpRepeats.h"
 #include "tests/ui/TestScreen.h"
 #include "ui/UiState.h"
 #include "ui/console/HeadlessConsole.h"
@@ -131,6 +132,52 @@ TEST(WidgetKeyHelpTest, EveryBindingOfEachWidgetStandsOnALineThatFits) {
     }
     EXPECT_LE(keys + texts, ui::KeyHelpRoom) << w.Name;
   }
+}
+
+// Put beside a caller's lines, a widget's line loses the keys the caller describes: a word of
+// its keys, a group between double blanks, or the whole line; a line whose keys do not part
+// word for word stays whole while it keeps a key of its own.
+TEST(KeyHelpMergeTest, AWidgetLineLeavesOutTheKeysTheCallerDescribes) {
+  constexpr ui::KeyHelpLine widget[] = {
+      {"Left Right", "move", {{{ui::KeyLeft}, {ui::KeyRight}}}},
+      {"^K B  ^K K", "mark", {{{ui::CtrlKey('K'), 'B'}, {ui::CtrlKey('K'), 'K'}}}},
+      {"Esc", "leave", {{{ui::KeyEsc}}}},
+      {"mouse", "left: here; right: leave", {{{ui::MouseLeft}, {ui::MouseRight}}}},
+      {"a letter", "the next entry"},
+  };
+  struct Case {
+    ui::KeyHelpLine Caller;
+    std::vector<std::string_view> Keys;  // of the widget's lines as shown
+    bool Repeats;
+  };
+  const Case cases[] = {
+      {{"Esc", "", {{{ui::KeyEsc}}}}, {"Left Right", "^K B  ^K K", "mouse", "a letter"}, false},
+      {{"Right", "", {{{ui::KeyRight}}}},
+       {"Left", "^K B  ^K K", "Esc", "mouse", "a letter"},
+       false},
+      {{"^K K", "", {{{ui::CtrlKey('K'), 'K'}}}},
+       {"Left Right", "^K B", "Esc", "mouse", "a letter"},
+       false},
+      {{"right button", "", {{{ui::MouseRight}}}},
+       {"Left Right", "^K B  ^K K", "Esc", "mouse", "a letter"},
+       true},
+      {{"both", "", {{{ui::MouseRight}, {ui::MouseLeft}, {ui::KeyLeft}, {ui::KeyRight}}}},
+       {"^K B  ^K K", "Esc", "a letter"},
+       false},
+  };
+  for (const Case& c : cases) {
+    const ui::KeyHelpMerge merged(std::span(&c.Caller, 1), widget);
+    ASSERT_FALSE(merged.Lines.empty());
+    EXPECT_EQ(merged.Lines[0].Keys, c.Caller.Keys) << "the caller's line first";
+    std::vector<std::string_view> keys;
+    for (std::size_t at = 1; at < merged.Lines.size(); ++at) keys.push_back(merged.Lines[at].Keys);
+    EXPECT_EQ(keys, c.Keys) << c.Caller.Keys;
+    EXPECT_EQ(!keyhelptest::KeysOnTwoLines(merged.Lines).empty(), c.Repeats) << c.Caller.Keys;
+  }
+  const ui::KeyHelpMerge shorter(std::span(&cases[1].Caller, 1), widget);
+  EXPECT_TRUE(shorter.Lines[1].CoversKey(ui::KeyLeft));
+  EXPECT_FALSE(shorter.Lines[1].CoversKey(ui::KeyRight));
+  EXPECT_EQ(shorter.Lines[1].Text, "move");
 }
 
 constexpr ui::KeyHelpLine CallerLines[] = {{"F9", "the caller's own key"}};

@@ -77,7 +77,57 @@ void ReadClosingKey() {
   SetMouseReleaseOption(releaseOption);
 }
 
+std::size_t CountKeys(const KeyHelpLine& line) {
+  std::size_t count = 0;
+  while (count < line.Covers.size() && line.Covers[count].Key != 0) ++count;
+  return count;
+}
+
+std::vector<std::string_view> SplitKeys(std::string_view keys, std::string_view between) {
+  std::vector<std::string_view> words;
+  while (!keys.empty()) {
+    const std::size_t end = keys.find(between);
+    words.push_back(keys.substr(0, end));
+    if (end == std::string_view::npos) break;
+    keys.remove_prefix(end + between.size());
+  }
+  return words;
+}
+
 }  // namespace
+
+KeyHelpMerge::KeyHelpMerge(std::span<const KeyHelpLine> callerLines,
+                           std::span<const KeyHelpLine> widgetLines)
+    : Lines(callerLines.begin(), callerLines.end()) {
+  for (const KeyHelpLine& line : widgetLines) {
+    const std::size_t count = CountKeys(line);
+    std::vector<std::size_t> kept;
+    for (std::size_t at = 0; at < count; ++at) {
+      const HelpKey& key = line.Covers[at];
+      if (!KeyHelpCovers({callerLines}, key.Key, key.Then)) kept.push_back(at);
+    }
+    if (kept.size() == count) {
+      Lines.push_back(line);
+      continue;
+    }
+    if (kept.empty()) continue;
+    const std::string_view between = line.Keys.find("  ") != std::string_view::npos ? "  " : " ";
+    const std::vector<std::string_view> words = SplitKeys(line.Keys, between);
+    if (words.size() != count) {
+      Lines.push_back(line);
+      continue;
+    }
+    KeyHelpLine shorter{{}, line.Text, {}};
+    std::string& label = Labels.emplace_back();
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      if (i > 0) label += between;
+      label += words[kept[i]];
+      shorter.Covers[i] = line.Covers[kept[i]];
+    }
+    shorter.Keys = label;
+    Lines.push_back(shorter);
+  }
+}
 
 const KeyHelpLine HelpKeyLine = {"F1", "this list of keys", {{{KeyF(1)}}}};
 
@@ -122,7 +172,8 @@ void ShowKeyHelp(std::string_view title, std::initializer_list<std::span<const K
 
 void ShowKeyHelp(const KeyHelpSetup& setup, std::string_view widgetTitle,
                  std::span<const KeyHelpLine> widgetLines, const ColorSet* widgetColors) {
-  ShowKeyHelp(setup.Title.empty() ? widgetTitle : setup.Title, {setup.Lines, widgetLines},
+  const KeyHelpMerge merged(setup.Lines, widgetLines);
+  ShowKeyHelp(setup.Title.empty() ? widgetTitle : setup.Title, {merged.Lines},
               setup.Colors != nullptr ? setup.Colors : widgetColors);
 }
 

@@ -12,9 +12,12 @@
 
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/console/KeyWord.h"
 #include "ui/widgets/ColorSet.h"
@@ -47,6 +50,19 @@ struct KeyHelpSetup {
   std::string_view Title;
   std::span<const KeyHelpLine> Lines;
   const ColorSet* Colors = nullptr;
+};
+
+// The lines of a widget's window: the caller's, then the widget's less the keys the caller's
+// lines already describe (the caller knows what they do where it uses the widget). A widget
+// line left with none of its keys is left out; one left with some names only those when its
+// keys name one key a word (or a group of words between double blanks), else it stays whole.
+struct KeyHelpMerge {
+  KeyHelpMerge(std::span<const KeyHelpLine> callerLines, std::span<const KeyHelpLine> widgetLines);
+  KeyHelpMerge(const KeyHelpMerge&) = delete;
+  KeyHelpMerge& operator=(const KeyHelpMerge&) = delete;
+
+  std::vector<KeyHelpLine> Lines;
+  std::deque<std::string> Labels;  // the keys of the lines that lost some; Lines look into them
 };
 
 // The line the window adds for F1.
