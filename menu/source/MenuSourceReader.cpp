@@ -27,24 +27,50 @@ bool IsBlank(char ch) {
   return ch == ' ' || ch == '\t';
 }
 
+// Eight bytes of the text as one number, the first byte lowest.
+std::uint64_t LoadEight(const char* at) {
+  std::uint64_t chunk = 0;
+  std::memcpy(&chunk, at, 8);
+  if constexpr (std::endian::native == std::endian::big) chunk = __builtin_bswap64(chunk);
+  return chunk;
+}
+
+constexpr std::uint64_t EachByte(char ch) {
+  return 0x0101010101010101u * static_cast<unsigned char>(ch);
+}
+
+// The place of the lowest byte whose high bit is set in `marks` (not 0).
+std::size_t FirstMarked(std::uint64_t marks) {
+  return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+}
+
+// The first LF, eight bytes at a time: lines are short, and a call to memchr a line cost more
+// than the search itself.
+std::size_t FindLineEnd(std::string_view text) {
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    const std::uint64_t other = LoadEight(text.data() + i) ^ EachByte('\n');
+    // A byte's high bit for each byte that is 0; a wrong mark only above a right one.
+    const std::uint64_t zeros = (other - EachByte(1)) & ~other & EachByte('\x80');
+    if (zeros != 0) return i + FirstMarked(zeros);
+  }
+  for (; i < text.size(); ++i) {
+    if (text[i] == '\n') return i;
+  }
+  return std::string_view::npos;
+}
+
 // Indents are runs of spaces: they are passed over eight bytes at a time.
 std::string_view TrimLeft(std::string_view text) {
-  constexpr std::uint64_t Spaces = 0x2020202020202020u;
   std::size_t i = 0;
   while (i + 8 <= text.size()) {
-    std::uint64_t chunk = 0;
-    std::memcpy(&chunk, text.data() + i, 8);
-    const std::uint64_t other = chunk ^ Spaces;
-    if (other == 0) {
-      i += 8;
-      continue;
+    const std::uint64_t other = LoadEight(text.data() + i) ^ EachByte(' ');
+    if (other != 0) {
+      // Any bit of a byte that is no space marks it.
+      i += static_cast<std::size_t>(std::countr_zero(other)) / 8;
+      break;
     }
-    // The first byte in memory that is no space.
-    i += static_cast<std::size_t>(std::endian::native == std::endian::little
-                                      ? std::countr_zero(other)
-                                      : std::countl_zero(other)) /
-         8;
-    break;
+    i += 8;
   }
   while (i < text.size() && IsBlank(text[i])) ++i;
   return text.substr(i);
@@ -155,7 +181,7 @@ class SourceLines {
       ++next_.Number;
       return;
     }
-    const std::size_t end = rest_.find('\n');
+    const std::size_t end = FindLineEnd(rest_);
     std::string_view line = rest_.substr(0, end);
     rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
