@@ -114,7 +114,7 @@ constexpr KeyHelpLine YesNoLines[] = {
 constexpr KeyHelpLine TryLines[] = {
     {"", "the menu as its users will see it"},
     {"", "a choice shows its key and commands on the last row"},
-    {"", "any key after it, or Esc at the top: back to the builder"},
+    {"", "a key after it, or leaving the menu: back to the builder"},
 };
 
 constexpr ui::KeyHelpSetup Places[] = {
