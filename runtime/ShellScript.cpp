@@ -52,6 +52,63 @@ std::string ScriptOf(const menu::CommandLines& lines) {
   return script;
 }
 
+namespace {
+
+// Forks the script; with its own job, gives it the terminal before letting it run. The
+// child's id, or -1 with `problem` set.
+pid_t StartScript(const std::string& script, const std::string& folder, std::string& problem,
+                  ScriptTerminal* terminal, bool ownJob, const struct sigaction& oldInt,
+                  const struct sigaction& oldQuit, const sigset_t& oldMask, int (&go)[2]) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (ownJob) close(go[1]);
+    RunInChild(script.c_str(), folder.c_str(), oldInt.sa_handler == SIG_IGN,
+               oldQuit.sa_handler == SIG_IGN, oldMask, go[0]);
+  }
+  if (pid < 0) {
+    problem = std::strerror(errno);
+  } else {
+    if (ownJob) setpgid(pid, pid);
+    if (terminal != nullptr) terminal->GiveTo(pid, ownJob);
+    if (ownJob) {
+      ssize_t sent = write(go[1], "!", 1);
+      (void)sent;
+    }
+  }
+  for (int fd : go) {
+    if (fd >= 0) close(fd);
+  }
+  return pid;
+}
+
+// Waited for without reaping first, so that the terminal lets go of the id while it is
+// still the script's. A stopped job stops the menu too; going on, the job goes on.
+int AwaitScript(pid_t pid, ScriptTerminal* terminal, bool ownJob) {
+  for (;;) {
+    siginfo_t seen{};
+    const int flags = WEXITED | WNOWAIT | (ownJob ? WSTOPPED : 0);
+    if (waitid(P_PID, static_cast<id_t>(pid), &seen, flags) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (seen.si_code != CLD_STOPPED) break;
+    int status = 0;
+    waitpid(pid, &status, WUNTRACED | WNOHANG);
+    terminal->TakeFromChild();
+    raise(SIGTSTP);
+    // Never stopped (a login shell's stop is discarded) or continued: the job goes on.
+    terminal->GiveTo(pid, true);
+    kill(-pid, SIGCONT);
+  }
+  if (terminal != nullptr) terminal->TakeFromChild();
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+}  // namespace
+
 int RunShellScript(const std::string& script, const std::string& folder, std::string& problem,
                    ScriptTerminal* terminal) {
   struct sigaction ignore {};
@@ -71,52 +128,10 @@ int RunShellScript(const std::string& script, const std::string& folder, std::st
   int go[2] = {-1, -1};
   const bool ownJob = terminal != nullptr && terminal->CanGiveJob() && pipe2(go, O_CLOEXEC) == 0;
 
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (ownJob) close(go[1]);
-    RunInChild(script.c_str(), folder.c_str(), oldInt.sa_handler == SIG_IGN,
-               oldQuit.sa_handler == SIG_IGN, oldMask, go[0]);
-  }
-  int result = -1;
-  if (pid < 0) {
-    problem = std::strerror(errno);
-  } else {
-    if (ownJob) setpgid(pid, pid);
-    if (terminal != nullptr) terminal->GiveTo(pid, ownJob);
-    if (ownJob) {
-      ssize_t sent = write(go[1], "!", 1);
-      (void)sent;
-    }
-  }
-  for (int fd : go) {
-    if (fd >= 0) close(fd);
-  }
+  const pid_t pid =
+      StartScript(script, folder, problem, terminal, ownJob, oldInt, oldQuit, oldMask, go);
   sigprocmask(SIG_SETMASK, &childDone, nullptr);
-  if (pid > 0) {
-    // Waited for without reaping first, so that the terminal lets go of the id while it is
-    // still the script's.
-    for (;;) {
-      siginfo_t seen{};
-      const int flags = WEXITED | WNOWAIT | (ownJob ? WSTOPPED : 0);
-      if (waitid(P_PID, static_cast<id_t>(pid), &seen, flags) < 0) {
-        if (errno == EINTR) continue;
-        break;
-      }
-      if (seen.si_code != CLD_STOPPED) break;
-      int status = 0;
-      waitpid(pid, &status, WUNTRACED | WNOHANG);
-      terminal->TakeFromChild();
-      raise(SIGTSTP);
-      // Going on (or never stopped: a login shell's stop is discarded), the job goes on too.
-      terminal->GiveTo(pid, true);
-      kill(-pid, SIGCONT);
-    }
-    if (terminal != nullptr) terminal->TakeFromChild();
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    result = WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
-  }
+  const int result = pid > 0 ? AwaitScript(pid, terminal, ownJob) : -1;
   sigaction(SIGINT, &oldInt, nullptr);
   sigaction(SIGQUIT, &oldQuit, nullptr);
   sigprocmask(SIG_SETMASK, &oldMask, nullptr);
