@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the unit and end-to-end tests, the unit tests of a
 # clang++ Release build, a g++ Release build, the unit tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a short fuzz run;
+# UndefinedBehaviorSanitizer, clang-tidy's checks, then a short fuzz run;
 # the sources must be clang-format clean.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,6 +38,9 @@ tools/setup.sh build-release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DCMAKE_BUILD_T
 
 tools/setup.sh build-sanitize -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DORLAN_SANITIZE=ON -DBUILD_TESTING=ON
 ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$jobs" -LE e2e
+
+# clang-tidy's bug-prone patterns, naming and the functions a reader can hold in mind.
+tools/tidy.sh build-tidy
 
 # The menu library fuzzers, about 30 seconds each (clang, libFuzzer).
 tools/fuzz.sh 30
