@@ -94,6 +94,7 @@ char AsciiUpper(char ch) {
 
 bool SameWord(std::string_view text, std::string_view word) {
   if (text.size() != word.size()) return false;
+  if (text == word) return true;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != word[i] && AsciiUpper(text[i]) != AsciiUpper(word[i])) return false;
   }
@@ -297,6 +298,13 @@ bool SourceParser::NextStatement(Line& line) {
 }
 
 bool SourceParser::LabelLine(const Piece& piece, Line& line, std::string_view& value) {
+  // The line as the generator writes it, indent and all, is known with one comparison.
+  if (!lines_.AtEnd() && lines_.Peek().Text.starts_with(piece.Text)) {
+    line = lines_.Take();
+    line.Statement = line.Text.substr(piece.Text.size() - piece.Label.size());
+    value = line.Text.substr(piece.Text.size());
+    return true;
+  }
   const std::string_view label = piece.Label;
   if (!NextStatement(line)) return FailAtEnd(std::string(label).append(" missing at the end"));
   value = line.Statement;
