@@ -330,14 +330,15 @@ bool SourceParser::NumberField(const Piece& piece, long long low, long long high
   std::string_view text;
   if (!LabelLine(piece, line, text)) return false;
   counter.Add(piece.Text.size());
-  if (Trim(text).empty() && !lines_.AtEnd() && ParseNumber(lines_.Peek().Text, low, high, value)) {
-    text = lines_.Take().Text;
+  text = Trim(text);
+  if (text.empty() && !lines_.AtEnd() && ParseNumber(lines_.Peek().Text, low, high, value)) {
+    text = Trim(lines_.Take().Text);
   }
   if (!ParseNumber(text, low, high, value)) {
     return Fail(line.Number, std::string(piece.Label) + " needs a number from " +
                                  std::to_string(low) + " to " + std::to_string(high));
   }
-  counter.Add(Trim(text).size());
+  counter.Add(text.size());
   return true;
 }
 
@@ -545,10 +546,14 @@ bool SourceParser::Item(const Line& line, std::string_view rest) {
                      [](std::string_view next) { return StartsWithWord(next, "!DOS"); });
 
   Line dosLine;
-  if (!NextStatement(dosLine)) return FailAtEnd("!DOS missing at the end");
-  const std::string_view dos = dosLine.Statement;
-  if (!StartsWithWord(dos, "!DOS") || (dos.size() > 4 && dos[4] != ';' && !IsBlank(dos[4]))) {
-    return Fail(dosLine.Number, "expected !DOS after HELP=");
+  if (!lines_.AtEnd() && lines_.Peek().Text.starts_with(DosStart.substr(0, 5))) {
+    dosLine = lines_.Take();
+  } else {
+    if (!NextStatement(dosLine)) return FailAtEnd("!DOS missing at the end");
+    const std::string_view dos = dosLine.Statement;
+    if (!StartsWithWord(dos, "!DOS") || (dos.size() > 4 && dos[4] != ';' && !IsBlank(dos[4]))) {
+      return Fail(dosLine.Number, "expected !DOS after HELP=");
+    }
   }
   if (!CommandBlock(dosLine)) return false;
   const auto itemKey = static_cast<ItemKey>(key);
