@@ -599,6 +599,12 @@ bool SourceParser::Statement(const Line& line) {
   if (text.empty() || text[0] != '!') {
     return Fail(line.Number, "expected a statement starting with !");
   }
+  // Most statements are items as the generator writes them: known without the keyword's copy.
+  constexpr std::string_view ItemKeyword = "!ITEM";
+  if (depth_ > 0 && text.starts_with(ItemKeyword) && text.size() > ItemKeyword.size() &&
+      text[ItemKeyword.size()] == ';') {
+    return Item(line, text.substr(ItemKeyword.size()));
+  }
   const std::size_t end = KeywordLength(text);
   // Upper-cased in a copy compared as a view: sizes first, so most comparisons end at once.
   std::string upper(text.substr(0, end));
