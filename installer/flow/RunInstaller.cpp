@@ -81,6 +81,13 @@ InstallerEnd Finish(int exitCode) {
   return InstallerEnd{exitCode, {}};
 }
 
+// An install stopped before anything on the disk changed: the reason, a key, and the end.
+InstallerEnd EndWithNothingInstalled(std::string_view reason) {
+  ShowInstallerMessage(reason);
+  ui::WaitUntilKeyWaiting();
+  return Finish(0);
+}
+
 }  // namespace
 
 InstallerEnd RunInstaller() {
@@ -98,20 +105,16 @@ InstallerEnd RunInstaller() {
   if (StepEnd end = ChooseInstallPath()) return *end;
   if (!state.InstallPath) {
     // Without a directory there is nothing to put anywhere: nothing on the disk changes.
-    ShowInstallerMessage("Nothing installed: no install directory chosen.");
-    ui::WaitUntilKeyWaiting();
-    return Finish(0);
+    return EndWithNothingInstalled("Nothing installed: no install directory chosen.");
   }
   const std::string_view dir = state.InstallPath->View();
   if (!NamableInBatchFiles(dir)) {
-    ShowInstallerMessage("Nothing installed: a batch file cannot name a directory with a %");
-    ui::WaitUntilKeyWaiting();
-    return Finish(0);
+    return EndWithNothingInstalled(
+        "Nothing installed: a batch file cannot name a directory with a %");
   }
   if (GoMenuLine(dir).size() > BatchLineLimit) {
-    ShowInstallerMessage("Nothing installed: the path is too long for a line of a DOS batch file");
-    ui::WaitUntilKeyWaiting();
-    return Finish(0);
+    return EndWithNothingInstalled(
+        "Nothing installed: the path is too long for a line of a DOS batch file");
   }
   ShowInstallerMessage("Do you wish to edit AUTOEXEC your self...");
   AskEditChoice();
