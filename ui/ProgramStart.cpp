@@ -1,6 +1,5 @@
 #include "ui/ProgramStart.h"
 
-#include <cstdio>
 #include <string>
 
 #include "ui/dos/DosDrive.h"
@@ -15,8 +14,7 @@ std::optional<int> StartOnDosDrives(int argc, const char* const* argv,
   DosKeepFileSizeLimitFromEndingWrites();
   std::string problem;
   if (!DosMapDrivesFromEnvironment(problem)) {
-    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.Name.size()), program.Name.data(),
-                 problem.c_str());
+    SayProgramError(problem);
     return unmapped;
   }
   return std::nullopt;

@@ -66,6 +66,11 @@ std::string_view ProgramName() {
   return recordedName;
 }
 
+void SayProgramError(std::string_view why) {
+  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(recordedName.size()), recordedName.data(),
+               static_cast<int>(why.size()), why.data());
+}
+
 std::string_view ProgramVersion() {
   return ORLAN_VERSION;
 }

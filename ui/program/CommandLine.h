@@ -39,6 +39,9 @@ int RefuseCommandLine(const ProgramDescription& program, std::string_view why);
 // the error lines of the layers below it.
 std::string_view ProgramName();
 
+// "name: why" on standard error, the name ProgramName()'s.
+void SayProgramError(std::string_view why);
+
 // The build's version, "1.0".
 std::string_view ProgramVersion();
 

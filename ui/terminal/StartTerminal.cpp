@@ -1,7 +1,5 @@
 #include "ui/terminal/StartTerminal.h"
 
-#include <cstdio>
-
 #include "ui/UiState.h"
 #include "ui/console/HeadlessConsole.h"
 #include "ui/program/CommandLine.h"
@@ -31,8 +29,7 @@ TerminalGuard StartTerminal(TerminalStreams streams, int lostStatus) {
   auto console =
       terminal::TerminalConsole::Open(streams == TerminalStreams::Controlling, lostStatus, error);
   if (console == nullptr) {
-    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(ProgramName().size()), ProgramName().data(),
-                 error.c_str());
+    SayProgramError(error);
     return TerminalGuard();
   }
   std::uint8_t mode = console->VideoMode();

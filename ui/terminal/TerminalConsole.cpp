@@ -190,8 +190,7 @@ void TerminalConsole::GiveBack() {
 
 void TerminalConsole::EndOnLostTerminal() {
   GiveBack();
-  std::fprintf(stderr, "%.*s: the terminal has gone; ending.\n",
-               static_cast<int>(ProgramName().size()), ProgramName().data());
+  SayProgramError("the terminal has gone; ending.");
   std::exit(lostStatus_);
 }
 

@@ -74,8 +74,7 @@ bool KeyHelpCovers(std::initializer_list<std::span<const KeyHelpLine>> parts, Ke
 
 // Shows the parts' lines one after the other under `title`; null colours: the default set.
 // Lines beyond the screen's height are left out (the F1 line stays), texts beyond its width
-// cut. Without the
-// memory to save the screen under it, nothing is shown.
+// cut. Without the memory to save the screen under it, nothing is shown.
 void ShowKeyHelp(std::string_view title, std::initializer_list<std::span<const KeyHelpLine>> parts,
                  const ColorSet* colors = nullptr);
 // A widget's window: the setup's lines, then the widget's own.
