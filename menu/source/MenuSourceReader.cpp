@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,8 @@ class SourceParser {
 
   bool Statement(const Line& line);
   bool SubmenuStatement(const Line& line, std::string_view keyword, std::string_view rest);
+  bool NewSlot(const Line& line, std::string_view keyword, std::span<const bool> given,
+               std::string_view& rest, std::size_t& slot);
   bool ColorSection(const Line& line, std::string_view rest);
   bool FrameLine(const Line& line, std::string_view rest);
   bool SubmenuStart(const Line& line, std::string_view rest);
@@ -352,18 +355,29 @@ bool SourceParser::FlagField(const Piece& piece, bool& value) {
   return true;
 }
 
-bool SourceParser::ColorSection(const Line& line, std::string_view rest) {
-  static constexpr Piece Labels[] = {
-      "HEADER=", "BODY=", "SELECT=", "HILITE=", "HELP=", "DISABLE=", "SHADOW="};
+// The "N;" after !COLOR or !FRAME: a slot of `given` not yet taken, with `rest` left after the ;.
+bool SourceParser::NewSlot(const Line& line, std::string_view keyword, std::span<const bool> given,
+                           std::string_view& rest, std::size_t& slot) {
   const std::size_t semicolon = rest.find(';');
   long long number = 0;
   if (semicolon == std::string_view::npos ||
-      !ParseNumber(rest.substr(0, semicolon), 1, MaxSourceColors, number)) {
-    return Fail(line.Number, "!COLOR needs a number from 1 to 40 and ;");
+      !ParseNumber(rest.substr(0, semicolon), 1, static_cast<long long>(given.size()), number)) {
+    return Fail(line.Number, std::string(keyword) + " needs a number from 1 to " +
+                                 std::to_string(given.size()) + " and ;");
   }
   rest.remove_prefix(semicolon + 1);
-  const std::size_t slot = static_cast<std::size_t>(number - 1);
-  if (colorsGiven_[slot]) return Fail(line.Number, "!COLOR" + std::to_string(number) + " again");
+  slot = static_cast<std::size_t>(number - 1);
+  if (given[slot])
+    return Fail(line.Number, std::string(keyword) + std::to_string(number) + " again");
+  return true;
+}
+
+bool SourceParser::ColorSection(const Line& line, std::string_view rest) {
+  static constexpr Piece Labels[] = {
+      "HEADER=", "BODY=", "SELECT=", "HILITE=", "HELP=", "DISABLE=", "SHADOW="};
+  std::size_t slot = 0;
+  if (!NewSlot(line, "!COLOR", colorsGiven_, rest, slot)) return false;
+  const std::size_t number = slot + 1;
   MenuColors colors;
   long long value = 0;
   if (!TakeWord(rest, "FRAME=") || !ParseNumber(rest, 0, 255, value)) {
@@ -387,15 +401,9 @@ bool SourceParser::ColorSection(const Line& line, std::string_view rest) {
 }
 
 bool SourceParser::FrameLine(const Line& line, std::string_view rest) {
-  const std::size_t semicolon = rest.find(';');
-  long long number = 0;
-  if (semicolon == std::string_view::npos ||
-      !ParseNumber(rest.substr(0, semicolon), 1, MaxSourceFrames, number)) {
-    return Fail(line.Number, "!FRAME needs a number from 1 to 10 and ;");
-  }
-  rest.remove_prefix(semicolon + 1);
-  const std::size_t slot = static_cast<std::size_t>(number - 1);
-  if (frameGiven_[slot]) return Fail(line.Number, "!FRAME" + std::to_string(number) + " again");
+  std::size_t slot = 0;
+  if (!NewSlot(line, "!FRAME", frameGiven_, rest, slot)) return false;
+  const std::size_t number = slot + 1;
   FrameChars frame = ui::NoFrameChars;
   if (!SameWord(TrimRight(rest), "NoFrame")) {
     if (rest.size() < frame.size() || !Trim(rest.substr(frame.size())).empty()) {
