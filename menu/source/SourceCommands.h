@@ -16,41 +16,48 @@
 
 namespace menu {
 
+// A forward iterator stepping through an array of `Step`, each read with what `Owner` holds.
+template <typename Owner, typename Step, typename Value, Value (*Read)(const Owner*, const Step*)>
+class StepIterator {
+ public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = Value;
+  using difference_type = std::ptrdiff_t;
+  using pointer = void;
+  using reference = Value;
+
+  StepIterator() = default;
+  StepIterator(const Owner* owner, const Step* at) : owner_(owner), at_(at) {}
+  Value operator*() const { return Read(owner_, at_); }
+  StepIterator& operator++() {
+    ++at_;
+    return *this;
+  }
+  StepIterator operator++(int) {
+    StepIterator before = *this;
+    ++at_;
+    return before;
+  }
+  bool operator==(const StepIterator& other) const { return at_ == other.at_; }
+
+ private:
+  const Owner* owner_ = nullptr;
+  const Step* at_ = nullptr;
+};
+
 // One item's lines, viewing the store they came from: valid while it lives unchanged.
 class CommandLines {
+  static std::string_view LineAt(const char* text, const std::size_t* ends) {
+    return {text + ends[0], ends[1] - ends[0]};
+  }
+
  public:
-  class Iterator {
-   public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = std::string_view;
-    using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = std::string_view;
-
-    Iterator() = default;
-    std::string_view operator*() const { return {text_ + ends_[0], ends_[1] - ends_[0]}; }
-    Iterator& operator++() {
-      ++ends_;
-      return *this;
-    }
-    Iterator operator++(int) {
-      Iterator before = *this;
-      ++ends_;
-      return before;
-    }
-    bool operator==(const Iterator& other) const { return ends_ == other.ends_; }
-
-   private:
-    friend class CommandLines;
-    Iterator(const char* text, const std::size_t* ends) : text_(text), ends_(ends) {}
-    const char* text_ = nullptr;
-    const std::size_t* ends_ = nullptr;
-  };
+  using Iterator = StepIterator<char, std::size_t, std::string_view, &CommandLines::LineAt>;
 
   CommandLines() = default;
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
-  std::string_view operator[](std::size_t index) const { return *Iterator(text_, ends_ + index); }
+  std::string_view operator[](std::size_t index) const { return LineAt(text_, ends_ + index); }
   Iterator begin() const { return {text_, ends_}; }
   Iterator end() const { return {text_, ends_ + count_}; }
   friend bool operator==(const CommandLines& a, const CommandLines& b) {
@@ -100,34 +107,14 @@ class SourceCommands {
   bool empty() const { return items_.empty(); }
   std::size_t size() const { return items_.size(); }
 
+ private:
+  static Entry EntryAt(const SourceCommands* store, const Item* at) {
+    return {at->Key, store->LinesOf(*at)};
+  }
+
+ public:
   // The items in rising key order.
-  class Iterator {
-   public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = Entry;
-    using difference_type = std::ptrdiff_t;
-    using pointer = void;
-    using reference = Entry;
-
-    Iterator() = default;
-    Entry operator*() const { return {at_->Key, store_->LinesOf(*at_)}; }
-    Iterator& operator++() {
-      ++at_;
-      return *this;
-    }
-    Iterator operator++(int) {
-      Iterator before = *this;
-      ++at_;
-      return before;
-    }
-    bool operator==(const Iterator& other) const { return at_ == other.at_; }
-
-   private:
-    friend class SourceCommands;
-    Iterator(const SourceCommands* store, const Item* at) : store_(store), at_(at) {}
-    const SourceCommands* store_ = nullptr;
-    const Item* at_ = nullptr;
-  };
+  using Iterator = StepIterator<SourceCommands, Item, Entry, &SourceCommands::EntryAt>;
   Iterator begin() const { return {this, items_.data()}; }
   Iterator end() const { return {this, items_.data() + items_.size()}; }
 
