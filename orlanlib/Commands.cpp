@@ -12,9 +12,7 @@
 #include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
 #include "ui/dos/DosError.h"
-#include "ui/dos/DosFile.h"
 #include "ui/dos/DosFileName.h"
-#include "ui/dos/FileReplace.h"
 #include "ui/screen/Cp437.h"
 
 namespace orlanlib {
@@ -116,13 +114,7 @@ int PackCommand(std::string_view library) {
     }
     return Fail(library, Problem(code, Use::Pack, library, {}));
   }
-  const ui::ReplaceResult result = ui::ReplaceFileKeepingBackup(path.View());
-  if (result.Failed == ui::ReplaceStep::Done) return ExitSuccess;
-  // The packed copy stays only where the message names it as the new library.
-  if (result.Failed != ui::ReplaceStep::RenameNew && result.Failed != ui::ReplaceStep::SyncFolder) {
-    ui::DosDeleteFile(fresh.View());
-  }
-  return Fail(library, ReplaceProblem(result, drives, library));
+  return PutInPlace(drives, path.View(), library, fresh.View());
 }
 
 }  // namespace orlanlib

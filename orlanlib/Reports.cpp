@@ -13,6 +13,7 @@
 #include "menu/LibraryFile.h"
 #include "menu/MenuModel.h"
 #include "ui/dos/DosError.h"
+#include "ui/dos/DosFile.h"
 #include "ui/screen/Cp437.h"
 
 namespace orlanlib {
@@ -103,6 +104,18 @@ std::string ReplaceProblem(const ui::ReplaceResult& result, const HostDrives& dr
       return "unable to commit " + name + " to disk" + why;
   }
   return {};
+}
+
+// The new file waits under the extension $$$ until it takes the name; it stays only where
+// the message names it as the new file.
+int PutInPlace(const HostDrives& drives, std::string_view name, std::string_view shownName,
+               std::string_view fresh) {
+  const ui::ReplaceResult result = ui::ReplaceFileKeepingBackup(name);
+  if (result.Failed == ui::ReplaceStep::Done) return ExitSuccess;
+  if (result.Failed != ui::ReplaceStep::RenameNew && result.Failed != ui::ReplaceStep::SyncFolder) {
+    ui::DosDeleteFile(fresh);
+  }
+  return Fail(shownName, ReplaceProblem(result, drives, shownName));
 }
 
 }  // namespace orlanlib

@@ -17,7 +17,6 @@
 #include "ui/dos/DosFile.h"
 #include "ui/dos/DosFileName.h"
 #include "ui/dos/DosTextFile.h"
-#include "ui/dos/FileReplace.h"
 
 namespace orlanlib {
 namespace {
@@ -48,18 +47,6 @@ bool ReadWholeFile(std::string_view path, std::string& text) {
   }
   ui::DosClose(handle);
   return read;
-}
-
-// The new file waits under the extension $$$ until it takes the name; it stays only where
-// the message names it as the new file.
-int PutInPlace(const HostDrives& drives, std::string_view name, std::string_view shownName,
-               std::string_view fresh) {
-  const ui::ReplaceResult result = ui::ReplaceFileKeepingBackup(name);
-  if (result.Failed == ui::ReplaceStep::Done) return ExitSuccess;
-  if (result.Failed != ui::ReplaceStep::RenameNew && result.Failed != ui::ReplaceStep::SyncFolder) {
-    ui::DosDeleteFile(fresh);
-  }
-  return Fail(shownName, ReplaceProblem(result, drives, shownName));
 }
 
 // The command files the import writes: by name, since keys above 999 share one.
