@@ -253,4 +253,13 @@ ItemKey ChooseFromMenu(Menu& menu, std::uint8_t& lastKey) {
   return result;
 }
 
+ItemKey ChooseShowingKeyHelp(Menu& menu, const std::function<void()>& showKeyHelp) {
+  for (;;) {
+    std::uint8_t lastKey = 0;
+    const ItemKey key = ChooseFromMenu(menu, lastKey);
+    if (MenuErrorPending() || LastMenuCommand() != CommandChoose) return key;
+    showKeyHelp();
+  }
+}
+
 }  // namespace menu

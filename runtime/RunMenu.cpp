@@ -36,17 +36,12 @@ MenuOutcome RunMenu(menu::Menu& menu, const ChoiceHandler& onChoice,
   menu::EndChoiceOnHelpKeys();
   MenuOutcome outcome;
   for (;;) {
-    std::uint8_t lastKey = 0;
-    const menu::ItemKey key = menu::ChooseFromMenu(menu, lastKey);
+    const menu::ItemKey key = menu::ChooseShowingKeyHelp(menu, [&] { ShowKeys(menu, choiceHelp); });
     if (menu::MenuError() != menu::ErrorNone) {
       outcome.OutOfMemory = true;
       break;
     }
     if (menu::LastMenuCommand() == menu::CommandQuit) break;
-    if (menu::LastMenuCommand() == menu::CommandChoose) {
-      ShowKeys(menu, choiceHelp);
-      continue;
-    }
     if (onChoice(key)) {
       outcome.Chosen = true;
       outcome.Key = key;

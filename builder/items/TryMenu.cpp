@@ -75,19 +75,13 @@ void TryCurrentMenu() {
   menu::ResetCurrentItems(current);
   menu::SetExplodeDelay(current, state.SavedDelay);
 
-  for (;;) {
-    std::uint8_t lastKey = 0;
-    const menu::ItemKey chosen = menu::ChooseFromMenu(current, lastKey);
-    if (menu::MenuErrorPending()) {
-      menu::MenuError();
-      ShowMessage("Not enough memory.");
-    } else if (menu::LastMenuCommand() == menu::CommandChoose) {
-      ShowKeyHelp(HelpPlace::Try);
-      continue;
-    } else if (menu::LastMenuCommand() != menu::CommandQuit) {
-      ShowUntilKey(ChoiceText(chosen, ui::ScreenWidth()));
-    }
-    break;
+  const menu::ItemKey chosen =
+      menu::ChooseShowingKeyHelp(current, [] { ShowKeyHelp(HelpPlace::Try); });
+  if (menu::MenuErrorPending()) {
+    menu::MenuError();
+    ShowMessage("Not enough memory.");
+  } else if (menu::LastMenuCommand() != menu::CommandQuit) {
+    ShowUntilKey(ChoiceText(chosen, ui::ScreenWidth()));
   }
 
   menu::SetExplodeDelay(current, 0);

@@ -235,6 +235,18 @@ TEST_F(LoopTest, ChooseCodesEndWithTheCurrentItemWhateverItOpens) {
   EXPECT_EQ(Choose().Key, 2);
 }
 
+TEST_F(LoopTest, HelpKeysShowTheKeysAndChooseAgainUntilAnotherEnd) {
+  menu::EndChoiceOnHelpKeys();
+  Keys({ui::KeyF(1), ui::KeyRight, ui::KeyF(1), ui::KeyTab});
+  int shown = 0;
+  const ItemKey key = menu::ChooseShowingKeyHelp(*bar_, [&] { ++shown; });
+  EXPECT_EQ(console_.EventsLeft(), 0u);
+  EXPECT_EQ(shown, 2);
+  EXPECT_NE(menu::LastMenuCommand(), menu::CommandChoose);
+  Keys({ui::KeyTab});
+  EXPECT_EQ(Choose().Key, key);
+}
+
 TEST_F(LoopTest, AHighlightStepRedrawsTwoItemsAndTheHelpRowOnly) {
   Keys({ui::KeyEnter, ui::KeyTab});
   Choose();
