@@ -33,8 +33,8 @@ constexpr std::string_view Statuses =
     "\n"
     "Exit status: 0 an item chosen, or Esc at the top without --choose or --dos;\n"
     "1 Esc at the top with --choose; 16 Esc at the top with --dos; 2 a command line,\n"
-    "menu file or terminal that cannot be used (17 with --dos, so that the launcher\n"
-    "stops). See omenu(1).\n";
+    "menu file or terminal that cannot be used; with --dos every failure, a command\n"
+    "line's included, is 17, so that the launcher stops. See omenu(1).\n";
 
 std::string HelpText() {
   std::string help(About);
@@ -62,6 +62,7 @@ RuntimeOptions ReadRuntimeOptions(int argc, const char* const* argv) {
   RuntimeOptions options;
   std::vector<const char*> rest;
   int modes = 0;
+  bool dos = false;
   bool optionsEnded = false;
   for (int i = 0; i < argc; ++i) {
     const std::string_view argument = argv[i];
@@ -69,6 +70,7 @@ RuntimeOptions ReadRuntimeOptions(int argc, const char* const* argv) {
       optionsEnded = argument == "--";
       if (argument == "--choose" || argument == "--dos" || argument == "--check") {
         ++modes;
+        dos = dos || argument == "--dos";
         options.Mode = argument == "--choose" ? RuntimeMode::Choose
                        : argument == "--dos"  ? RuntimeMode::Dos
                                               : RuntimeMode::Commands;
@@ -91,6 +93,8 @@ RuntimeOptions ReadRuntimeOptions(int argc, const char* const* argv) {
       options.ExitStatus = ui::RefuseCommandLine(Program(), "the menu file name is empty");
     }
   }
+  // Below 16 the launcher would start the menu again, refused as often as it is started.
+  if (dos && options.ExitStatus.value_or(ExitDone) != ExitDone) options.ExitStatus = ExitErrorDos;
   return options;
 }
 

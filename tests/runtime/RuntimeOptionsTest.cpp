@@ -25,7 +25,14 @@ TEST(RuntimeOptions, ModesFileAndRefusals) {
       {{"C.CFG", "--check"}, -1, RuntimeMode::Commands, true, "C.CFG"},
       // After "--" a name that looks like an option is a file.
       {{"--", "--dos"}, -1, RuntimeMode::Commands, false, "--dos"},
-      {{"--choose", "--dos"}, 2},
+      {{"--choose", "--choose"}, 2},
+      // With --dos every refusal is 17, which stops the launcher; its help is no failure.
+      {{"--choose", "--dos"}, 17},
+      {{"--dos", "A.CFG", "B.CFG"}, 17},
+      {{"--bogus", "--dos"}, 17},
+      {{"--dos", ""}, 17},
+      {{"--dos", "--help"}, 0},
+      {{"--", "--dos", "--bogus"}, 2},
       {{"--check", "--check"}, 2},
       {{"A.CFG", "B.CFG"}, 2},
       {{""}, 2},
