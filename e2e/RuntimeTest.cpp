@@ -201,8 +201,18 @@ bool Running(int pid) {
 
 // Ended by a signal while a script runs, the menu passes it on to the script's job: neither
 // the script nor what it started lives on to write over the shell's screen, and the shell
-// has the terminal's foreground again.
-TEST_F(RuntimeE2e, AnEndingSignalDuringACommandEndsTheScriptToo) {
+// has the terminal's foreground again. A script that ignores the signal, and the sleep that
+// inherits that, are killed after the grace time.
+class RuntimeEndingSignal : public RuntimeE2e, public testing::WithParamInterface<bool> {};
+
+TEST_P(RuntimeEndingSignal, DuringACommandEndsTheScriptToo) {
+  if (GetParam()) {
+    std::string source = DesignedSource();
+    const std::size_t at = source.find("     sleep 30");
+    ASSERT_NE(at, std::string::npos) << source;
+    source.insert(at, "     trap '' TERM\r\n");
+    drive_.Put("MENU.CFG", source);
+  }
   Start(MenuFile());
   Keys({"s"});
   ASSERT_TRUE(session_->WaitFor([&] { return OnNormalScreen(); }));
@@ -222,6 +232,11 @@ TEST_F(RuntimeE2e, AnEndingSignalDuringACommandEndsTheScriptToo) {
   }
   EXPECT_FALSE(drive_.Exists("late.txt"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Script, RuntimeEndingSignal, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "IgnoringTerm" : "Plain";
+                         });
 
 // Under a shell with job control, Ctrl-Z during a script stops the script and the menu
 // together as one job of the shell's; fg brings both back, and the script still has the

@@ -1,6 +1,8 @@
 #include "ui/terminal/TerminalSignals.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -51,6 +53,7 @@ struct SavedState {
   volatile std::sig_atomic_t resized = 0;
   volatile std::sig_atomic_t resumed = 0;
   volatile std::sig_atomic_t passTo = 0;  // kill()'s target: a negative number is a group
+  volatile std::sig_atomic_t child = 0;   // the process passed to, to reap it
   volatile std::sig_atomic_t foregroundGiven = 0;
   // A byte goes in whenever a flag is set, so that a wait for input wakes for it.
   int wakeRead = -1;
@@ -101,9 +104,28 @@ void SetHandler(int signal, void (*handler)(int), struct sigaction* previous) {
   sigaction(signal, &action, previous);
 }
 
+// A job that ignores the signal passed on (or takes too long over it) would outlive the
+// program and write over the shell's screen: after a grace time it is killed. The child is
+// reaped as it ends, so that a group left empty is seen as gone.
+constexpr int GraceMs = 1000;
+constexpr int GraceStepMs = 10;
+
+void EndPassedTo(int signal) {
+  const pid_t target = saved.passTo;
+  if (target == 0) return;
+  kill(target, signal);
+  for (int waited = 0; waited < GraceMs; waited += GraceStepMs) {
+    int status = 0;
+    waitpid(saved.child, &status, WNOHANG);
+    if (kill(target, 0) != 0 && errno == ESRCH) return;
+    poll(nullptr, 0, GraceStepMs);
+  }
+  kill(target, SIGKILL);
+}
+
 void OnEnding(int signal) {
   int error = errno;
-  if (saved.passTo != 0) kill(saved.passTo, signal);
+  EndPassedTo(signal);
   TakeForeground();
   GiveBackForSignal();
   // Blocked while this handler runs, the signal raised again ends the program on return.
@@ -226,6 +248,7 @@ bool HoldsForeground() {
 }
 
 void GiveToChild(int pid, bool ownGroup) {
+  saved.child = pid;
   saved.passTo = ownGroup ? -pid : pid;
   if (ownGroup && SetForeground(pid)) saved.foregroundGiven = 1;
 }

@@ -39,8 +39,9 @@ void RestoreSavedModes(bool dropInput = true);
 bool HoldsForeground();
 // Child `pid` has the terminal; with `ownGroup` it leads a process group of its own, which
 // becomes the terminal's foreground job. An ending signal meanwhile is sent on to it (its
-// group) and the foreground taken back before the program ends, so that the child does not
-// go on writing over the shell's screen.
+// group), then SIGKILL once a second has passed with it still there, and the foreground taken
+// back before the program ends, so that the child does not go on writing over the shell's
+// screen.
 void GiveToChild(int pid, bool ownGroup);
 // The child has ended or stopped: the foreground is the program's again, nothing sent on.
 void TakeFromChild();
