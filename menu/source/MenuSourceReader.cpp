@@ -1,16 +1,15 @@
-// The reader walks the file line by line, one statement group at a time, and builds as it
-// goes; the first fault ends the walk and the half-built menu is dropped. Where the generator
-// may have wrapped a value to the next line (a label that ends its line), the reader follows
-// the generator's own column counter, so that a generated file is read exactly as written; a
-// value wrapped by hand where the counter would not have wrapped it is still taken when the
-// next line is no label.
+// The grammar of the menu source file: each statement group, found by its keyword in one
+// table, becomes the engine's construction operations; the scanner (SourceScanner.h) gives the
+// lines, fields and numbers. The reader builds as it goes; the first fault ends the walk and
+// the half-built menu is dropped. Where the generator may have wrapped a value to the next line
+// (a label that ends its line), the reader follows the generator's own column counter, so that
+// a generated file is read exactly as written; a value wrapped by hand where the counter would
+// not have wrapped it is still taken when the next line is no label.
 #include "menu/source/MenuSourceReader.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,186 +17,27 @@
 #include "menu/LibraryFormat.h"
 #include "menu/SubmenuGeometry.h"
 #include "menu/source/SourceFormat.h"
+#include "menu/source/SourceScanner.h"
 
 namespace menu {
 namespace {
 
-constexpr char CtrlZ = 0x1A;
+// The largest number a one-byte field holds: places, rows, colours.
+constexpr std::int32_t MaxByteField = 255;
+// A box given by !WIDTH or !HEIGHT is at most this big before it is clamped to the screen.
+constexpr std::int32_t MaxBoxSize = 256;
 
-bool IsBlank(char ch) {
-  return ch == ' ' || ch == '\t';
-}
-
-// Eight bytes of the text as one number, the first byte lowest.
-std::uint64_t LoadEight(const char* at) {
-  std::uint64_t chunk = 0;
-  std::memcpy(&chunk, at, 8);
-  if constexpr (std::endian::native == std::endian::big) chunk = __builtin_bswap64(chunk);
-  return chunk;
-}
-
-constexpr std::uint64_t EachByte(char ch) {
-  return 0x0101010101010101u * static_cast<unsigned char>(ch);
-}
-
-// The place of the lowest byte whose high bit is set in `marks` (not 0).
-std::size_t FirstMarked(std::uint64_t marks) {
-  return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
-}
-
-// The first LF, eight bytes at a time: lines are short, and a call to memchr a line cost more
-// than the search itself.
-std::size_t FindLineEnd(std::string_view text) {
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    const std::uint64_t other = LoadEight(text.data() + i) ^ EachByte('\n');
-    // A byte's high bit for each byte that is 0; a wrong mark only above a right one.
-    const std::uint64_t zeros = (other - EachByte(1)) & ~other & EachByte('\x80');
-    if (zeros != 0) return i + FirstMarked(zeros);
-  }
-  for (; i < text.size(); ++i) {
-    if (text[i] == '\n') return i;
-  }
-  return std::string_view::npos;
-}
-
-// Indents are runs of spaces: they are passed over eight bytes at a time.
-std::string_view TrimLeft(std::string_view text) {
-  std::size_t i = 0;
-  while (i + 8 <= text.size()) {
-    const std::uint64_t other = LoadEight(text.data() + i) ^ EachByte(' ');
-    if (other != 0) {
-      // Any bit of a byte that is no space marks it.
-      i += static_cast<std::size_t>(std::countr_zero(other)) / 8;
-      break;
-    }
-    i += 8;
-  }
-  while (i < text.size() && IsBlank(text[i])) ++i;
-  return text.substr(i);
-}
-
-std::string_view TrimRight(std::string_view text) {
-  std::size_t n = text.size();
-  while (n > 0 && IsBlank(text[n - 1])) --n;
-  return text.substr(0, n);
-}
-
-std::string_view Trim(std::string_view text) {
-  return TrimRight(TrimLeft(text));
-}
-
-// Keywords and labels are ASCII, which no other letter upper-cases to: comparing them ignoring
-// ASCII case is comparing them ignoring case.
-char AsciiUpper(char ch) {
-  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
-}
-
-bool SameWord(std::string_view text, std::string_view word) {
-  if (text.size() != word.size()) return false;
-  if (text == word) return true;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != word[i] && AsciiUpper(text[i]) != AsciiUpper(word[i])) return false;
-  }
-  return true;
-}
-
-// Whether `text` starts with `word`, ignoring case; on success `text` is what follows it.
-bool TakeWord(std::string_view& text, std::string_view word) {
-  if (text.size() < word.size() || !SameWord(text.substr(0, word.size()), word)) return false;
-  text.remove_prefix(word.size());
-  return true;
-}
-
-bool StartsWithWord(std::string_view text, std::string_view word) {
-  return TakeWord(text, word);
-}
-
-// A decimal number (a leading '-' only where `low` is negative) inside [low, high]. At most
-// twelve characters, so the digits cannot overflow.
-bool ParseNumber(std::string_view text, long long low, long long high, long long& value) {
-  text = Trim(text);
-  if (text.empty() || text.size() > 12) return false;
-  const bool negative = text[0] == '-';
-  if (negative && (low >= 0 || text.size() == 1)) return false;
-  long long number = 0;
-  for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
-    const auto digit = static_cast<unsigned char>(text[i] - '0');
-    if (digit > 9) return false;
-    number = number * 10 + digit;
-  }
-  value = negative ? -number : number;
-  return value >= low && value <= high;
-}
-
-bool ParseFlag(std::string_view text, bool& value) {
-  text = Trim(text);
-  if (SameWord(text, "TRUE")) {
-    value = true;
-  } else if (SameWord(text, "FALSE")) {
-    value = false;
-  } else {
-    return false;
-  }
-  return true;
-}
-
-// A piece the generator writes at the start of a line of a group, and the label in it (the
-// piece without its indent) that a reader looks for.
-struct Piece {
-  consteval Piece(const char* text) : Text(text), Label(Text.substr(Text.find_first_not_of(' '))) {}
-  std::string_view Text;
-  std::string_view Label;
-};
-
-constexpr Piece DisplayPiece = "      DISPLAY=";
-
-struct Line {
-  std::string_view Text;
-  int Number = 0;
-  std::string_view Statement;  // the text after its leading blanks (set by NextStatement)
-};
-
-// The file's lines, one ahead: lines end at LF, with a CR before it dropped; a Ctrl-Z ends
-// the text; a last line without its end counts.
-class SourceLines {
- public:
-  explicit SourceLines(std::string_view text) : rest_(text.substr(0, text.find(CtrlZ))) {
-    Advance();
-  }
-  bool AtEnd() const { return atEnd_; }
-  // The line that comes next (when not at the end).
-  const Line& Peek() const { return next_; }
-  Line Take() {
-    const Line line = next_;
-    Advance();
-    return line;
-  }
-  // The number of the last line taken, or 1 for a text without lines.
-  int LastNumber() const { return next_.Number > 1 ? next_.Number - 1 : 1; }
-
- private:
-  void Advance() {
-    atEnd_ = rest_.empty();
-    if (atEnd_) {
-      ++next_.Number;
-      return;
-    }
-    const std::size_t end = FindLineEnd(rest_);
-    std::string_view line = rest_.substr(0, end);
-    rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    next_ = {line, next_.Number + 1, {}};
-  }
-
-  std::string_view rest_;
-  Line next_;
-  bool atEnd_ = false;
-};
+constexpr SourcePiece DisplayPiece = "      DISPLAY=";
+constexpr SourcePiece SelectPiece = "      SELECT=";
+constexpr SourcePiece KeyPiece = "      KEY=";
+constexpr SourcePiece HelpPiece = "      HELP=";
+// The labels of a !COLOR section after its FRAME=, in the order of their colour slots.
+constexpr SourcePiece ColorLabels[] = {
+    "HEADER=", "BODY=", "SELECT=", "HILITE=", "HELP=", "DISABLE=", "SHADOW="};
 
 // What is known of an open submenu until its !POP.
 struct Level {
-  int StartLine = 0;
+  std::int32_t StartLine = 0;
   bool HasItem = false;
   bool ItemHasChild = false;
   bool HasMode = false;
@@ -206,62 +46,57 @@ struct Level {
   int Height = 0;
 };
 
-// The length of a statement's keyword: the ! and the letters after it.
-std::size_t KeywordLength(std::string_view text) {
-  std::size_t end = 1;
-  while (end < text.size() &&
-         ((text[end] >= 'A' && text[end] <= 'Z') || (text[end] >= 'a' && text[end] <= 'z'))) {
-    ++end;
-  }
-  return end;
-}
+class SourceParser;
+
+// Where a statement may stand.
+enum class Place : std::uint8_t {
+  BeforeSubmenus,  // the style tables, before the first !SUBMENU
+  Anywhere,        // checked by the statement itself
+  InSubmenu,       // between a !SUBMENU and its !POP
+  Nowhere,         // only as part of another statement: found alone, it is a fault
+};
+
+struct Keyword {
+  std::string_view Word;
+  Place Where;
+  bool (SourceParser::*Read)(const SourceLine& line, std::string_view rest);
+  std::string_view Stray;  // the message for a keyword found where it cannot stand alone
+};
 
 class SourceParser {
  public:
-  SourceParser(std::string_view text, std::string_view fileName)
-      : lines_(text), fileName_(fileName) {}
+  SourceParser(std::string_view text, std::string_view fileName) : scan_(text, fileName) {}
 
   bool Parse(MenuSource& source);
-  std::string Error;
+  std::string& Error() { return scan_.Error; }
 
  private:
-  bool Fail(int line, std::string_view message);
-  bool FailAtEnd(std::string_view message);
-  bool MemoryFailed(int line);
+  static const Keyword Keywords[];
 
-  // The next line that is not blank, taken; false at the end.
-  bool NextStatement(Line& line);
-  // The next non-blank line must hold `piece`'s label; `value` is what follows it.
-  bool LabelLine(const Piece& piece, Line& line, std::string_view& value);
-  // A text the generator may have wrapped: `value` is what its label's line holds; when that
-  // is nothing, the next line may hold the text after the continuation indent.
-  template <typename IsNextStatement>
-  std::string_view WrappedText(std::string_view value, const WrapCounter& counter,
-                               const IsNextStatement& isNext);
-  // A number field on its own line; the number may have been wrapped to the next line.
-  bool NumberField(const Piece& piece, long long low, long long high, WrapCounter& counter,
-                   long long& value);
-  bool FlagField(const Piece& piece, bool& value);
+  bool MemoryFailed(std::int32_t line);
+  bool Statement(const SourceLine& line);
+  bool Placed(const SourceLine& line, const Keyword& keyword);
 
-  bool Statement(const Line& line);
-  bool SubmenuStatement(const Line& line, std::string_view keyword, std::string_view rest);
-  bool NewSlot(const Line& line, std::string_view keyword, std::span<const bool> given,
+  bool NewSlot(const SourceLine& line, std::string_view keyword, std::span<const bool> given,
                std::string_view& rest, std::size_t& slot);
-  bool ColorSection(const Line& line, std::string_view rest);
-  bool FrameLine(const Line& line, std::string_view rest);
-  bool SubmenuStart(const Line& line, std::string_view rest);
-  bool SubmenuMayStart(const Line& line);
-  bool ModeLines(const Line& line, std::string_view rest);
-  bool SizeLine(const Line& line, std::string_view rest, bool width);
-  bool Item(const Line& line, std::string_view rest);
-  // The lines up to !ENDDOS, without their indent, into lineViews_.
-  bool CommandBlock(const Line& dosLine);
-  bool SubmenuEnd(const Line& line, std::string_view rest);
+  bool ColorSection(const SourceLine& line, std::string_view rest);
+  bool FrameLine(const SourceLine& line, std::string_view rest);
+  bool SubmenuMayStart(const SourceLine& line);
+  bool SubmenuStart(const SourceLine& line, std::string_view rest);
+  bool ModeLines(const SourceLine& line, std::string_view rest);
+  bool SizeLine(const SourceLine& line, std::string_view rest, bool width);
+  bool WidthLine(const SourceLine& line, std::string_view rest) {
+    return SizeLine(line, rest, true);
+  }
+  bool HeightLine(const SourceLine& line, std::string_view rest) {
+    return SizeLine(line, rest, false);
+  }
+  bool Item(const SourceLine& line, std::string_view rest);
+  bool SubmenuEnd(const SourceLine& line, std::string_view rest);
 
-  SourceLines lines_;
+  SourceScanner scan_;
   SourceText room_, secondRoom_;             // unquoted texts with apostrophes
   std::vector<std::string_view> lineViews_;  // the command lines of an item as they come
-  std::string_view fileName_;
 
   std::array<FrameChars, MaxSourceFrames> frames_{};
   std::array<bool, MaxSourceFrames> frameGiven_{};
@@ -275,140 +110,82 @@ class SourceParser {
   bool rootEnded_ = false;
 };
 
-bool SourceParser::Fail(int line, std::string_view message) {
-  Error.assign(fileName_).append(":").append(std::to_string(line)).append(": ").append(message);
-  return false;
-}
+constexpr Keyword SourceParser::Keywords[] = {
+    {"!COLOR", Place::BeforeSubmenus, &SourceParser::ColorSection, {}},
+    {"!FRAME", Place::BeforeSubmenus, &SourceParser::FrameLine, {}},
+    {"!SUBMENU", Place::Anywhere, &SourceParser::SubmenuStart, {}},
+    {"!MODE", Place::InSubmenu, &SourceParser::ModeLines, {}},
+    {"!WIDTH", Place::InSubmenu, &SourceParser::WidthLine, {}},
+    {"!HEIGHT", Place::InSubmenu, &SourceParser::HeightLine, {}},
+    {"!ITEM", Place::InSubmenu, &SourceParser::Item, {}},
+    {"!POP", Place::InSubmenu, &SourceParser::SubmenuEnd, {}},
+    {"!DOS", Place::Nowhere, nullptr, "!DOS outside an !ITEM"},
+    {"!ENDDOS", Place::Nowhere, nullptr, "!ENDDOS without its !DOS"},
+    {"!ENDCOLOR", Place::Nowhere, nullptr, "!ENDCOLOR without its !COLOR"},
+};
 
-bool SourceParser::FailAtEnd(std::string_view message) {
-  return Fail(lines_.LastNumber(), message);
-}
-
-bool SourceParser::MemoryFailed(int line) {
+bool SourceParser::MemoryFailed(std::int32_t line) {
   if (!MenuErrorPending()) return false;
   MenuError();
-  Fail(line, "not enough memory for the menu");
-  return true;
-}
-
-bool SourceParser::NextStatement(Line& line) {
-  while (!lines_.AtEnd()) {
-    line = lines_.Take();
-    line.Statement = TrimLeft(line.Text);
-    if (!line.Statement.empty()) return true;
-  }
-  return false;
-}
-
-bool SourceParser::LabelLine(const Piece& piece, Line& line, std::string_view& value) {
-  // The line as the generator writes it, indent and all, is known with one comparison.
-  if (!lines_.AtEnd() && lines_.Peek().Text.starts_with(piece.Text)) {
-    line = lines_.Take();
-    line.Statement = line.Text.substr(piece.Text.size() - piece.Label.size());
-    value = line.Text.substr(piece.Text.size());
-    return true;
-  }
-  const std::string_view label = piece.Label;
-  if (!NextStatement(line)) return FailAtEnd(std::string(label).append(" missing at the end"));
-  value = line.Statement;
-  if (!TakeWord(value, label)) return Fail(line.Number, "expected " + std::string(label));
-  return true;
-}
-
-template <typename IsNextStatement>
-std::string_view SourceParser::WrappedText(std::string_view value, const WrapCounter& counter,
-                                           const IsNextStatement& isNext) {
-  if (!value.empty() || lines_.AtEnd()) return value;
-  const std::string_view following = lines_.Peek().Text;
-  if (!following.starts_with(ContinuationIndent)) return value;
-  const std::string_view text = following.substr(ContinuationIndent.size());
-  if (!counter.Wraps(text.size()) && isNext(TrimLeft(following))) return value;
-  lines_.Take();
-  return text;
-}
-
-bool SourceParser::NumberField(const Piece& piece, long long low, long long high,
-                               WrapCounter& counter, long long& value) {
-  Line line;
-  std::string_view text;
-  if (!LabelLine(piece, line, text)) return false;
-  counter.Add(piece.Text.size());
-  text = Trim(text);
-  if (text.empty() && !lines_.AtEnd() && ParseNumber(lines_.Peek().Text, low, high, value)) {
-    text = Trim(lines_.Take().Text);
-  }
-  if (!ParseNumber(text, low, high, value)) {
-    return Fail(line.Number, std::string(piece.Label) + " needs a number from " +
-                                 std::to_string(low) + " to " + std::to_string(high));
-  }
-  counter.Add(text.size());
-  return true;
-}
-
-bool SourceParser::FlagField(const Piece& piece, bool& value) {
-  Line line;
-  std::string_view text;
-  if (!LabelLine(piece, line, text)) return false;
-  if (!ParseFlag(text, value)) {
-    return Fail(line.Number, std::string(piece.Label) + " needs TRUE or FALSE");
-  }
+  scan_.Fail(line, "not enough memory for the menu");
   return true;
 }
 
 // The "N;" after !COLOR or !FRAME: a slot of `given` not yet taken, with `rest` left after the ;.
-bool SourceParser::NewSlot(const Line& line, std::string_view keyword, std::span<const bool> given,
-                           std::string_view& rest, std::size_t& slot) {
+bool SourceParser::NewSlot(const SourceLine& line, std::string_view keyword,
+                           std::span<const bool> given, std::string_view& rest, std::size_t& slot) {
   const std::size_t semicolon = rest.find(';');
-  long long number = 0;
+  const auto slots = static_cast<std::int32_t>(given.size());
+  std::int32_t number = 0;
   if (semicolon == std::string_view::npos ||
-      !ParseNumber(rest.substr(0, semicolon), 1, static_cast<long long>(given.size()), number)) {
-    return Fail(line.Number, std::string(keyword) + " needs a number from 1 to " +
-                                 std::to_string(given.size()) + " and ;");
+      !ParseSourceNumber(rest.substr(0, semicolon), 1, slots, number)) {
+    return scan_.Fail(line.Number, std::string(keyword) + " needs a number from 1 to " +
+                                       std::to_string(slots) + " and ;");
   }
   rest.remove_prefix(semicolon + 1);
   slot = static_cast<std::size_t>(number - 1);
-  if (given[slot])
-    return Fail(line.Number, std::string(keyword) + std::to_string(number) + " again");
+  if (given[slot]) {
+    return scan_.Fail(line.Number, std::string(keyword) + std::to_string(number) + " again");
+  }
   return true;
 }
 
-bool SourceParser::ColorSection(const Line& line, std::string_view rest) {
-  static constexpr Piece Labels[] = {
-      "HEADER=", "BODY=", "SELECT=", "HILITE=", "HELP=", "DISABLE=", "SHADOW="};
+bool SourceParser::ColorSection(const SourceLine& line, std::string_view rest) {
   std::size_t slot = 0;
   if (!NewSlot(line, "!COLOR", colorsGiven_, rest, slot)) return false;
   const std::size_t number = slot + 1;
   MenuColors colors;
-  long long value = 0;
-  if (!TakeWord(rest, "FRAME=") || !ParseNumber(rest, 0, 255, value)) {
-    return Fail(line.Number, "FRAME= needs a number from 0 to 255");
+  std::int32_t value = 0;
+  if (!TakeWord(rest, "FRAME=") || !ParseSourceNumber(rest, 0, MaxByteField, value)) {
+    return scan_.Fail(line.Number,
+                      "FRAME= needs a number from 0 to " + std::to_string(MaxByteField));
   }
   ColorSlot(colors, 0) = static_cast<std::uint8_t>(value);
   WrapCounter unused;
-  for (int i = 0; i < 7; ++i) {
-    if (!NumberField(Labels[i], 0, 255, unused, value)) return false;
-    ColorSlot(colors, i + 1) = static_cast<std::uint8_t>(value);
+  for (std::size_t i = 0; i < std::size(ColorLabels); ++i) {
+    if (!scan_.NumberField(ColorLabels[i], 0, MaxByteField, unused, value)) return false;
+    ColorSlot(colors, static_cast<int>(i + 1)) = static_cast<std::uint8_t>(value);
   }
   const std::string end = "!ENDCOLOR" + std::to_string(number) + ";";
-  Line endLine;
-  if (!NextStatement(endLine)) return FailAtEnd(end + " missing at the end");
-  if (!SameWord(TrimRight(endLine.Statement), end)) {
-    return Fail(endLine.Number, "expected " + end);
+  SourceLine endLine;
+  if (!scan_.NextStatement(endLine)) return scan_.FailAtEnd(end + " missing at the end");
+  if (!SameWord(TrimSourceRight(endLine.Statement), end)) {
+    return scan_.Fail(endLine.Number, "expected " + end);
   }
   colors_[slot] = colors;
   colorsGiven_[slot] = true;
   return true;
 }
 
-bool SourceParser::FrameLine(const Line& line, std::string_view rest) {
+bool SourceParser::FrameLine(const SourceLine& line, std::string_view rest) {
   std::size_t slot = 0;
   if (!NewSlot(line, "!FRAME", frameGiven_, rest, slot)) return false;
   const std::size_t number = slot + 1;
   FrameChars frame = ui::NoFrameChars;
-  if (!SameWord(TrimRight(rest), "NoFrame")) {
-    if (rest.size() < frame.size() || !Trim(rest.substr(frame.size())).empty()) {
-      return Fail(line.Number,
-                  "!FRAME" + std::to_string(number) + " needs six frame characters or NoFrame");
+  if (!SameWord(TrimSourceRight(rest), "NoFrame")) {
+    if (rest.size() < frame.size() || !TrimSource(rest.substr(frame.size())).empty()) {
+      return scan_.Fail(line.Number, "!FRAME" + std::to_string(number) +
+                                         " needs six frame characters or NoFrame");
     }
     for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<std::uint8_t>(rest[i]);
   }
@@ -418,65 +195,71 @@ bool SourceParser::FrameLine(const Line& line, std::string_view rest) {
 }
 
 // A submenu starts as the root, or as the child of its parent's last item, which has none yet.
-bool SourceParser::SubmenuMayStart(const Line& line) {
-  if (rootEnded_) return Fail(line.Number, "!SUBMENU after the last !POP");
-  if (depth_ == MaxSubmenuDepth) return Fail(line.Number, "submenus nested deeper than 64");
+bool SourceParser::SubmenuMayStart(const SourceLine& line) {
+  if (rootEnded_) return scan_.Fail(line.Number, "!SUBMENU after the last !POP");
+  if (depth_ == MaxSubmenuDepth) {
+    return scan_.Fail(line.Number,
+                      "submenus nested deeper than " + std::to_string(MaxSubmenuDepth));
+  }
   if (depth_ > 0 && !levels_[depth_ - 1].HasItem) {
-    return Fail(line.Number, "!SUBMENU before the first !ITEM of its !SUBMENU");
+    return scan_.Fail(line.Number, "!SUBMENU before the first !ITEM of its !SUBMENU");
   }
   if (depth_ > 0 && levels_[depth_ - 1].ItemHasChild) {
-    return Fail(line.Number, "a second !SUBMENU for one !ITEM");
+    return scan_.Fail(line.Number, "a second !SUBMENU for one !ITEM");
   }
   return true;
 }
 
-bool SourceParser::SubmenuStart(const Line& line, std::string_view rest) {
+bool SourceParser::SubmenuStart(const SourceLine& line, std::string_view rest) {
   if (!SubmenuMayStart(line)) return false;
   // X, Y, H, O, F and C in this order, each ended by a comma, then T= and the title.
   static constexpr std::string_view Fields[] = {"X=", "Y=", "H=", "O=", "F=", "C="};
-  std::array<std::string_view, 6> values;
+  enum : std::size_t { FieldX, FieldY, FieldH, FieldO, FieldF, FieldC, FieldCount };
+  static_assert(std::size(Fields) == FieldCount);
+  std::array<std::string_view, FieldCount> values;
   const std::size_t lineLength = rest.size();
-  if (!TakeWord(rest, ";")) return Fail(line.Number, "expected ; after !SUBMENU");
+  if (!TakeWord(rest, ";")) return scan_.Fail(line.Number, "expected ; after !SUBMENU");
   for (std::size_t i = 0; i < values.size(); ++i) {
     const std::size_t comma = rest.find(',');
     if (!TakeWord(rest, Fields[i]) || comma == std::string_view::npos) {
-      return Fail(line.Number, "!SUBMENU needs " + std::string(Fields[i]) + " and a comma");
+      return scan_.Fail(line.Number, "!SUBMENU needs " + std::string(Fields[i]) + " and a comma");
     }
     values[i] = rest.substr(0, rest.find(','));
     rest.remove_prefix(values[i].size() + 1);
   }
-  if (!TakeWord(rest, "T=")) return Fail(line.Number, "!SUBMENU needs T= last");
+  if (!TakeWord(rest, "T=")) return scan_.Fail(line.Number, "!SUBMENU needs T= last");
 
-  long long left = 0, top = 0, helpRow = 0, frameNumber = 0, colorNumber = 0;
-  if (!ParseNumber(values[0], 0, 255, left))
-    return Fail(line.Number, "X= needs a number from 0 to 255");
-  if (!ParseNumber(values[1], 0, 255, top))
-    return Fail(line.Number, "Y= needs a number from 0 to 255");
-  if (!ParseNumber(values[2], 0, 255, helpRow))
-    return Fail(line.Number, "H= needs a number from 0 to 255");
-  const std::string_view o = Trim(values[3]);
-  if (!SameWord(o, "V") && !SameWord(o, "H")) {
-    return Fail(line.Number, "O= needs V or H");
+  std::array<std::int32_t, FieldO> places{};  // X, Y and H
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    if (!ParseSourceNumber(values[i], 0, MaxByteField, places[i])) {
+      return scan_.Fail(line.Number, std::string(Fields[i]) + " needs a number from 0 to " +
+                                         std::to_string(MaxByteField));
+    }
   }
-  if (!ParseNumber(values[4], 1, MaxSourceFrames, frameNumber) ||
+  const std::string_view o = TrimSource(values[FieldO]);
+  if (!SameWord(o, "V") && !SameWord(o, "H")) return scan_.Fail(line.Number, "O= needs V or H");
+  std::int32_t frameNumber = 0, colorNumber = 0;
+  if (!ParseSourceNumber(values[FieldF], 1, static_cast<std::int32_t>(MaxSourceFrames),
+                         frameNumber) ||
       !frameGiven_[static_cast<std::size_t>(frameNumber - 1)]) {
-    return Fail(line.Number, "F= names no !FRAME given before");
+    return scan_.Fail(line.Number, "F= names no !FRAME given before");
   }
-  if (!ParseNumber(values[5], 1, MaxSourceColors, colorNumber) ||
+  if (!ParseSourceNumber(values[FieldC], 1, static_cast<std::int32_t>(MaxSourceColors),
+                         colorNumber) ||
       !colorsGiven_[static_cast<std::size_t>(colorNumber - 1)]) {
-    return Fail(line.Number, "C= names no !COLOR given before");
+    return scan_.Fail(line.Number, "C= names no !COLOR given before");
   }
   WrapCounter counter;
   counter.Add(std::string_view("!SUBMENU").size() + lineLength - rest.size());
   const std::string_view title =
-      WrappedText(rest, counter, [](std::string_view next) { return next.starts_with('!'); });
+      scan_.WrappedText(rest, counter, [](std::string_view next) { return next.starts_with('!'); });
 
   if (!menu_) {
     menu_ = CreateMenu({}, nullptr);
     if (MemoryFailed(line.Number)) return false;
   }
-  AddSubmenu(static_cast<std::uint8_t>(left), static_cast<std::uint8_t>(top),
-             static_cast<std::uint8_t>(helpRow),
+  AddSubmenu(static_cast<std::uint8_t>(places[FieldX]), static_cast<std::uint8_t>(places[FieldY]),
+             static_cast<std::uint8_t>(places[FieldH]),
              SameWord(o, "H") ? Orientation::Horizontal : Orientation::Vertical,
              frames_[static_cast<std::size_t>(frameNumber - 1)],
              colors_[static_cast<std::size_t>(colorNumber - 1)], UnquoteSourceText(title, room_));
@@ -486,14 +269,14 @@ bool SourceParser::SubmenuStart(const Line& line, std::string_view rest) {
   return true;
 }
 
-bool SourceParser::ModeLines(const Line& line, std::string_view rest) {
+bool SourceParser::ModeLines(const SourceLine& line, std::string_view rest) {
   Level& level = levels_[depth_ - 1];
-  if (level.HasMode) return Fail(line.Number, "a second !MODE in one !SUBMENU");
+  if (level.HasMode) return scan_.Fail(line.Number, "a second !MODE in one !SUBMENU");
   bool explode = false, shadow = false, noise = false;
-  if (!TakeWord(rest, ";EXPLODE=") || !ParseFlag(rest, explode)) {
-    return Fail(line.Number, "!MODE needs ;EXPLODE= and TRUE or FALSE");
+  if (!TakeWord(rest, ";EXPLODE=") || !ParseSourceFlag(rest, explode)) {
+    return scan_.Fail(line.Number, "!MODE needs ;EXPLODE= and TRUE or FALSE");
   }
-  if (!FlagField("SHADOW=", shadow) || !FlagField("NOISE=", noise)) return false;
+  if (!scan_.FlagField("SHADOW=", shadow) || !scan_.FlagField("NOISE=", noise)) return false;
   SubmenuWindow& window = menu_->Active->Window;
   window.Explode = explode;
   window.Noise = noise;
@@ -502,74 +285,53 @@ bool SourceParser::ModeLines(const Line& line, std::string_view rest) {
   return true;
 }
 
-bool SourceParser::SizeLine(const Line& line, std::string_view rest, bool width) {
+bool SourceParser::SizeLine(const SourceLine& line, std::string_view rest, bool width) {
   const std::string_view keyword = width ? "!WIDTH" : "!HEIGHT";
   int& size = width ? levels_[depth_ - 1].Width : levels_[depth_ - 1].Height;
-  if (size != 0) return Fail(line.Number, "a second " + std::string(keyword) + " in one !SUBMENU");
-  long long value = 0;
-  if (!TakeWord(rest, ";") || !ParseNumber(rest, 1, 256, value)) {
-    return Fail(line.Number, std::string(keyword) + " needs ; and a number from 1 to 256");
+  if (size != 0) {
+    return scan_.Fail(line.Number, "a second " + std::string(keyword) + " in one !SUBMENU");
+  }
+  std::int32_t value = 0;
+  if (!TakeWord(rest, ";") || !ParseSourceNumber(rest, 1, MaxBoxSize, value)) {
+    return scan_.Fail(line.Number, std::string(keyword) + " needs ; and a number from 1 to " +
+                                       std::to_string(MaxBoxSize));
   }
   size = static_cast<int>(value);
   return true;
 }
 
-bool SourceParser::CommandBlock(const Line& dosLine) {
-  lineViews_.clear();
-  while (!lines_.AtEnd()) {
-    const std::string_view text = lines_.Take().Text;
-    if (StartsWithWord(text, "!ENDDOS")) return true;
-    std::size_t indent = 0;
-    while (indent < CommandIndent.size() && indent < text.size() && IsBlank(text[indent])) {
-      ++indent;
-    }
-    lineViews_.push_back(text.substr(indent));
-  }
-  return Fail(dosLine.Number, "!DOS without its !ENDDOS");
-}
-
-bool SourceParser::Item(const Line& line, std::string_view rest) {
+bool SourceParser::Item(const SourceLine& line, std::string_view rest) {
   constexpr std::string_view NamePiece = "!ITEM;NAME=";
   if (!TakeWord(rest, NamePiece.substr(std::string_view("!ITEM").size()))) {
-    return Fail(line.Number, "!ITEM needs ;NAME=");
+    return scan_.Fail(line.Number, "!ITEM needs ;NAME=");
   }
   WrapCounter counter;
   counter.Add(NamePiece.size());
-  const std::string_view name = WrappedText(rest, counter, [](std::string_view next) {
+  const std::string_view name = scan_.WrappedText(rest, counter, [](std::string_view next) {
     return StartsWithWord(next, DisplayPiece.Label);
   });
   counter.Add(name.size());
-  long long position = 0, selectPos = 0, key = 0;
-  if (!NumberField(DisplayPiece, 0, 255, counter, position) ||
-      !NumberField("      SELECT=", 0, 255, counter, selectPos) ||
-      !NumberField("      KEY=", INT32_MIN, INT32_MAX, counter, key)) {
+  std::int32_t position = 0, selectPos = 0, key = 0;
+  if (!scan_.NumberField(DisplayPiece, 0, MaxByteField, counter, position) ||
+      !scan_.NumberField(SelectPiece, 0, MaxByteField, counter, selectPos) ||
+      !scan_.NumberField(KeyPiece, INT32_MIN, INT32_MAX, counter, key)) {
     return false;
   }
-  constexpr Piece HelpPiece = "      HELP=";
-  Line helpLine;
+  SourceLine helpLine;
   std::string_view help;
-  if (!LabelLine(HelpPiece, helpLine, help)) return false;
+  if (!scan_.LabelLine(HelpPiece, helpLine, help)) return false;
   counter.Add(HelpPiece.Text.size());
-  help = WrappedText(help, counter,
-                     [](std::string_view next) { return StartsWithWord(next, "!DOS"); });
+  help = scan_.WrappedText(help, counter,
+                           [](std::string_view next) { return StartsWithWord(next, "!DOS"); });
 
-  Line dosLine;
-  if (!lines_.AtEnd() && lines_.Peek().Text.starts_with(DosStart.substr(0, 5))) {
-    dosLine = lines_.Take();
-  } else {
-    if (!NextStatement(dosLine)) return FailAtEnd("!DOS missing at the end");
-    const std::string_view dos = dosLine.Statement;
-    if (!StartsWithWord(dos, "!DOS") || (dos.size() > 4 && dos[4] != ';' && !IsBlank(dos[4]))) {
-      return Fail(dosLine.Number, "expected !DOS after HELP=");
-    }
-  }
-  if (!CommandBlock(dosLine)) return false;
-  const auto itemKey = static_cast<ItemKey>(key);
-  if (!commands_.Add(itemKey, lineViews_)) {
-    return Fail(line.Number, "KEY=" + std::to_string(key) + " again with other DOS commands");
+  SourceLine dosLine;
+  if (!scan_.DosLine(dosLine, HelpPiece.Label)) return false;
+  if (!scan_.CommandBlock(dosLine, lineViews_)) return false;
+  if (!commands_.Add(key, lineViews_)) {
+    return scan_.Fail(line.Number, "KEY=" + std::to_string(key) + " again with other DOS commands");
   }
   AddMenuItemUnclamped(UnquoteSourceText(name, room_), static_cast<std::uint8_t>(position),
-                       static_cast<std::uint8_t>(selectPos), itemKey,
+                       static_cast<std::uint8_t>(selectPos), key,
                        UnquoteSourceText(help, secondRoom_));
   if (MemoryFailed(line.Number)) return false;
   levels_[depth_ - 1].HasItem = true;
@@ -579,8 +341,10 @@ bool SourceParser::Item(const Line& line, std::string_view rest) {
 
 // The box grows to the width and height given only now, and is clamped once with the shadow
 // the submenu ends with, as a library read does.
-bool SourceParser::SubmenuEnd(const Line& line, std::string_view rest) {
-  if (!Trim(rest).empty()) return Fail(line.Number, "nothing may follow !POP on its line");
+bool SourceParser::SubmenuEnd(const SourceLine& line, std::string_view rest) {
+  if (!TrimSource(rest).empty()) {
+    return scan_.Fail(line.Number, "nothing may follow !POP on its line");
+  }
   const Level& level = levels_[depth_ - 1];
   Submenu& submenu = *menu_->Active;
   submenu.Window.Shadow = level.Shadow;
@@ -592,60 +356,57 @@ bool SourceParser::SubmenuEnd(const Line& line, std::string_view rest) {
   return true;
 }
 
-// The statements that stand inside a submenu.
-bool SourceParser::SubmenuStatement(const Line& line, std::string_view keyword,
-                                    std::string_view rest) {
-  if (depth_ == 0) return Fail(line.Number, std::string(keyword) + " outside a !SUBMENU");
-  if (keyword == "!MODE") return ModeLines(line, rest);
-  if (keyword == "!ITEM") return Item(line, rest);
-  if (keyword == "!POP") return SubmenuEnd(line, rest);
-  return SizeLine(line, rest, keyword == "!WIDTH");
+bool SourceParser::Placed(const SourceLine& line, const Keyword& keyword) {
+  switch (keyword.Where) {
+    case Place::BeforeSubmenus:
+      if (menu_ || rootEnded_) {
+        return scan_.Fail(line.Number, std::string(keyword.Word) + " after the first !SUBMENU");
+      }
+      return true;
+    case Place::InSubmenu:
+      if (depth_ == 0) {
+        return scan_.Fail(line.Number, std::string(keyword.Word) + " outside a !SUBMENU");
+      }
+      return true;
+    case Place::Nowhere:
+      return scan_.Fail(line.Number, keyword.Stray);
+    case Place::Anywhere:
+      break;
+  }
+  return true;
 }
 
-bool SourceParser::Statement(const Line& line) {
-  std::string_view text = line.Statement;
+bool SourceParser::Statement(const SourceLine& line) {
+  const std::string_view text = line.Statement;
   if (text.empty() || text[0] != '!') {
-    return Fail(line.Number, "expected a statement starting with !");
+    return scan_.Fail(line.Number, "expected a statement starting with !");
   }
-  // Most statements are items as the generator writes them: known without the keyword's copy.
+  // Most statements are items as the generator writes them: known without the table's search.
   constexpr std::string_view ItemKeyword = "!ITEM";
   if (depth_ > 0 && text.starts_with(ItemKeyword) && text.size() > ItemKeyword.size() &&
       text[ItemKeyword.size()] == ';') {
     return Item(line, text.substr(ItemKeyword.size()));
   }
   const std::size_t end = KeywordLength(text);
-  // Upper-cased in a copy compared as a view: sizes first, so most comparisons end at once.
-  std::string upper(text.substr(0, end));
+  const std::string_view word = text.substr(0, end);
+  for (const Keyword& keyword : Keywords) {
+    if (!SameWord(word, keyword.Word)) continue;
+    if (!Placed(line, keyword)) return false;
+    return (this->*keyword.Read)(line, text.substr(end));
+  }
+  std::string upper(word);
   for (char& ch : upper) ch = AsciiUpper(ch);
-  const std::string_view keyword = upper;
-  const std::string_view rest = text.substr(end);
-  const bool styles = keyword == "!COLOR" || keyword == "!FRAME";
-  if (styles && (menu_ || rootEnded_)) {
-    return Fail(line.Number, upper + " after the first !SUBMENU");
-  }
-  if (keyword == "!COLOR") return ColorSection(line, rest);
-  if (keyword == "!FRAME") return FrameLine(line, rest);
-  if (keyword == "!SUBMENU") return SubmenuStart(line, rest);
-  if (keyword == "!MODE" || keyword == "!WIDTH" || keyword == "!HEIGHT" || keyword == "!ITEM" ||
-      keyword == "!POP") {
-    return SubmenuStatement(line, keyword, rest);
-  }
-  if (keyword == "!DOS") return Fail(line.Number, "!DOS outside an !ITEM");
-  if (keyword == "!ENDDOS") return Fail(line.Number, "!ENDDOS without its !DOS");
-  if (keyword == "!ENDCOLOR") return Fail(line.Number, "!ENDCOLOR without its !COLOR");
-  return Fail(line.Number, "unknown statement " + upper);
+  return scan_.Fail(line.Number, "unknown statement " + upper);
 }
 
 bool SourceParser::Parse(MenuSource& source) {
-  if (MenuErrorPending()) {
-    return Fail(1, "the menu engine holds an error from before");
-  }
-  Line line;
-  while (NextStatement(line)) {
+  if (MenuErrorPending()) return scan_.Fail(1, "the menu engine holds an error from before");
+  SourceLine line;
+  while (scan_.NextStatement(line)) {
     if (!Statement(line)) return false;
   }
-  if (depth_ > 0) return Fail(levels_[depth_ - 1].StartLine, "!SUBMENU without its !POP");
-  if (!rootEnded_) return FailAtEnd("no !SUBMENU in the file");
+  if (depth_ > 0) return scan_.Fail(levels_[depth_ - 1].StartLine, "!SUBMENU without its !POP");
+  if (!rootEnded_) return scan_.FailAtEnd("no !SUBMENU in the file");
   ResetCurrentItems(*menu_);
   source.Menu = std::move(menu_);
   source.Commands = std::move(commands_);
@@ -659,14 +420,14 @@ bool ReadMenuSource(std::string_view text, std::string_view fileName, MenuSource
   source = MenuSource();
   SourceParser parser(text, fileName);
   if (parser.Parse(source)) return true;
-  error = std::move(parser.Error);
+  error = std::move(parser.Error());
   return false;
 }
 
 bool HasOwnCommands(const CommandLines& lines) {
   if (lines.size() != std::size(NoCommandLines)) return !lines.empty();
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!SameWord(TrimRight(lines[i]), NoCommandLines[i])) return true;
+    if (!SameWord(TrimSourceRight(lines[i]), NoCommandLines[i])) return true;
   }
   return false;
 }

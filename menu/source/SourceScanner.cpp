@@ -1,0 +1,220 @@
+#include "menu/source/SourceScanner.h"
+
+#include <bit>
+#include <cstring>
+
+namespace menu {
+namespace {
+
+constexpr char CtrlZ = 0x1A;
+
+// Eight bytes of the text as one number, the first byte lowest.
+std::uint64_t LoadEight(const char* at) {
+  std::uint64_t chunk = 0;
+  std::memcpy(&chunk, at, 8);
+  if constexpr (std::endian::native == std::endian::big) chunk = __builtin_bswap64(chunk);
+  return chunk;
+}
+
+constexpr std::uint64_t EachByte(char ch) {
+  return 0x0101010101010101u * static_cast<unsigned char>(ch);
+}
+
+// The place of the lowest byte whose high bit is set in `marks` (not 0).
+std::size_t FirstMarked(std::uint64_t marks) {
+  return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+}
+
+// The first LF, eight bytes at a time: lines are short, and a call to memchr a line cost more
+// than the search itself.
+std::size_t FindLineEnd(std::string_view text) {
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    const std::uint64_t other = LoadEight(text.data() + i) ^ EachByte('\n');
+    // A byte's high bit for each byte that is 0; a wrong mark only above a right one.
+    const std::uint64_t zeros = (other - EachByte(1)) & ~other & EachByte('\x80');
+    if (zeros != 0) return i + FirstMarked(zeros);
+  }
+  for (; i < text.size(); ++i) {
+    if (text[i] == '\n') return i;
+  }
+  return std::string_view::npos;
+}
+
+// The longest number a field holds: longer ones are refused as they stand, however many of
+// their digits are leading zeros.
+constexpr std::size_t MaxNumberLength = 12;
+// Past this magnitude one more digit leaves every range a field has, so no digit overflows.
+constexpr std::uint32_t MaxMagnitudeBeforeDigit = 214748364u;
+
+}  // namespace
+
+std::string_view TrimSourceLeft(std::string_view text) {
+  std::size_t i = 0;
+  while (i + 8 <= text.size()) {
+    const std::uint64_t other = LoadEight(text.data() + i) ^ EachByte(' ');
+    if (other != 0) {
+      // Any bit of a byte that is no space marks it.
+      i += static_cast<std::size_t>(std::countr_zero(other)) / 8;
+      break;
+    }
+    i += 8;
+  }
+  while (i < text.size() && IsSourceBlank(text[i])) ++i;
+  return text.substr(i);
+}
+
+std::size_t KeywordLength(std::string_view text) {
+  std::size_t end = 1;
+  while (end < text.size() &&
+         ((text[end] >= 'A' && text[end] <= 'Z') || (text[end] >= 'a' && text[end] <= 'z'))) {
+    ++end;
+  }
+  return end;
+}
+
+bool ParseSourceNumber(std::string_view text, std::int32_t low, std::int32_t high,
+                       std::int32_t& value) {
+  text = TrimSource(text);
+  if (text.empty() || text.size() > MaxNumberLength) return false;
+  const bool negative = text[0] == '-';
+  if (negative && (low >= 0 || text.size() == 1)) return false;
+  std::uint32_t magnitude = 0;
+  bool tooLarge = false;
+  for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+    const auto digit = static_cast<unsigned char>(text[i] - '0');
+    if (digit > 9) return false;
+    if (magnitude > MaxMagnitudeBeforeDigit) {
+      tooLarge = true;
+    } else {
+      magnitude = magnitude * 10 + digit;
+    }
+  }
+  constexpr std::uint32_t MaxPositive = 2147483647u;
+  if (tooLarge || magnitude > MaxPositive + (negative ? 1u : 0u)) return false;
+  // Modular, so that the magnitude of the lowest number turns into it.
+  const std::uint32_t bits = negative ? 0u - magnitude : magnitude;
+  const auto number = static_cast<std::int32_t>(bits);
+  if (number < low || number > high) return false;
+  value = number;
+  return true;
+}
+
+bool ParseSourceFlag(std::string_view text, bool& value) {
+  text = TrimSource(text);
+  if (SameWord(text, "TRUE")) {
+    value = true;
+  } else if (SameWord(text, "FALSE")) {
+    value = false;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+SourceLines::SourceLines(std::string_view text) : rest_(text.substr(0, text.find(CtrlZ))) {
+  Advance();
+}
+
+void SourceLines::Advance() {
+  atEnd_ = rest_.empty();
+  if (atEnd_) {
+    ++next_.Number;
+    return;
+  }
+  const std::size_t end = FindLineEnd(rest_);
+  std::string_view line = rest_.substr(0, end);
+  rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  next_ = {line, next_.Number + 1, {}};
+}
+
+bool SourceScanner::Fail(std::int32_t line, std::string_view message) {
+  Error.assign(fileName_).append(":").append(std::to_string(line)).append(": ").append(message);
+  return false;
+}
+
+bool SourceScanner::FailAtEnd(std::string_view message) {
+  return Fail(lines_.LastNumber(), message);
+}
+
+bool SourceScanner::NextStatement(SourceLine& line) {
+  while (!lines_.AtEnd()) {
+    line = lines_.Take();
+    line.Statement = TrimSourceLeft(line.Text);
+    if (!line.Statement.empty()) return true;
+  }
+  return false;
+}
+
+bool SourceScanner::LabelLine(const SourcePiece& piece, SourceLine& line, std::string_view& value) {
+  // The line as the generator writes it, indent and all, is known with one comparison.
+  if (!lines_.AtEnd() && lines_.Peek().Text.starts_with(piece.Text)) {
+    line = lines_.Take();
+    line.Statement = line.Text.substr(piece.Text.size() - piece.Label.size());
+    value = line.Text.substr(piece.Text.size());
+    return true;
+  }
+  const std::string_view label = piece.Label;
+  if (!NextStatement(line)) return FailAtEnd(std::string(label).append(" missing at the end"));
+  value = line.Statement;
+  if (!TakeWord(value, label)) return Fail(line.Number, "expected " + std::string(label));
+  return true;
+}
+
+bool SourceScanner::NumberField(const SourcePiece& piece, std::int32_t low, std::int32_t high,
+                                WrapCounter& counter, std::int32_t& value) {
+  SourceLine line;
+  std::string_view text;
+  if (!LabelLine(piece, line, text)) return false;
+  counter.Add(piece.Text.size());
+  text = TrimSource(text);
+  if (text.empty() && !lines_.AtEnd() && ParseSourceNumber(lines_.Peek().Text, low, high, value)) {
+    text = TrimSource(lines_.Take().Text);
+  }
+  if (!ParseSourceNumber(text, low, high, value)) {
+    return Fail(line.Number, std::string(piece.Label) + " needs a number from " +
+                                 std::to_string(low) + " to " + std::to_string(high));
+  }
+  counter.Add(text.size());
+  return true;
+}
+
+bool SourceScanner::FlagField(const SourcePiece& piece, bool& value) {
+  SourceLine line;
+  std::string_view text;
+  if (!LabelLine(piece, line, text)) return false;
+  if (!ParseSourceFlag(text, value)) {
+    return Fail(line.Number, std::string(piece.Label) + " needs TRUE or FALSE");
+  }
+  return true;
+}
+
+bool SourceScanner::DosLine(SourceLine& line, std::string_view after) {
+  if (!lines_.AtEnd() && lines_.Peek().Text.starts_with(DosStart.substr(0, 5))) {
+    line = lines_.Take();
+    return true;
+  }
+  if (!NextStatement(line)) return FailAtEnd("!DOS missing at the end");
+  const std::string_view dos = line.Statement;
+  if (!StartsWithWord(dos, "!DOS") || (dos.size() > 4 && dos[4] != ';' && !IsSourceBlank(dos[4]))) {
+    return Fail(line.Number, "expected !DOS after " + std::string(after));
+  }
+  return true;
+}
+
+bool SourceScanner::CommandBlock(const SourceLine& dosLine, std::vector<std::string_view>& lines) {
+  lines.clear();
+  while (!lines_.AtEnd()) {
+    const std::string_view text = lines_.Take().Text;
+    if (StartsWithWord(text, "!ENDDOS")) return true;
+    std::size_t indent = 0;
+    while (indent < CommandIndent.size() && indent < text.size() && IsSourceBlank(text[indent])) {
+      ++indent;
+    }
+    lines.push_back(text.substr(indent));
+  }
+  return Fail(dosLine.Number, "!DOS without its !ENDDOS");
+}
+
+}  // namespace menu

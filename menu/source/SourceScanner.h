@@ -1,0 +1,155 @@
+// The menu source file as lines, fields and numbers: what the reader's grammar stands on. It
+// knows the file's layout (line ends, a Ctrl-Z ending the text, blanks, keywords in any case,
+// labelled fields on lines of their own, the generator's wrapping of long values and the
+// indent of command lines) and nothing of what a statement means. The first fault is kept as
+// "FILE:LINE: message".
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "menu/source/SourceFormat.h"
+
+namespace menu {
+
+inline bool IsSourceBlank(char ch) {
+  return ch == ' ' || ch == '\t';
+}
+
+// Indents are runs of spaces: they are passed over eight bytes at a time.
+std::string_view TrimSourceLeft(std::string_view text);
+
+inline std::string_view TrimSourceRight(std::string_view text) {
+  std::size_t n = text.size();
+  while (n > 0 && IsSourceBlank(text[n - 1])) --n;
+  return text.substr(0, n);
+}
+
+inline std::string_view TrimSource(std::string_view text) {
+  return TrimSourceRight(TrimSourceLeft(text));
+}
+
+// Keywords and labels are ASCII, which no other letter upper-cases to: comparing them ignoring
+// ASCII case is comparing them ignoring case.
+inline char AsciiUpper(char ch) {
+  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
+
+inline bool SameWord(std::string_view text, std::string_view word) {
+  if (text.size() != word.size()) return false;
+  if (text == word) return true;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != word[i] && AsciiUpper(text[i]) != AsciiUpper(word[i])) return false;
+  }
+  return true;
+}
+
+// Whether `text` starts with `word`, ignoring case; on success `text` is what follows it.
+inline bool TakeWord(std::string_view& text, std::string_view word) {
+  if (text.size() < word.size() || !SameWord(text.substr(0, word.size()), word)) return false;
+  text.remove_prefix(word.size());
+  return true;
+}
+
+inline bool StartsWithWord(std::string_view text, std::string_view word) {
+  return TakeWord(text, word);
+}
+
+// The length of a statement's keyword: the ! and the letters after it.
+std::size_t KeywordLength(std::string_view text);
+
+// A decimal number between blanks (a leading '-' only where `low` is negative) inside
+// [low, high].
+bool ParseSourceNumber(std::string_view text, std::int32_t low, std::int32_t high,
+                       std::int32_t& value);
+// TRUE or FALSE in any case, between blanks.
+bool ParseSourceFlag(std::string_view text, bool& value);
+
+// A piece the generator writes at the start of a line of a group, and the label in it (the
+// piece without its indent) that a reader looks for.
+struct SourcePiece {
+  consteval SourcePiece(const char* text)
+      : Text(text), Label(Text.substr(Text.find_first_not_of(' '))) {}
+  std::string_view Text;
+  std::string_view Label;
+};
+
+struct SourceLine {
+  std::string_view Text;
+  std::int32_t Number = 0;
+  std::string_view Statement;  // the text after its leading blanks (set by NextStatement)
+};
+
+// The file's lines, one ahead: lines end at LF, with a CR before it dropped; a Ctrl-Z ends
+// the text; a last line without its end counts.
+class SourceLines {
+ public:
+  explicit SourceLines(std::string_view text);
+  bool AtEnd() const { return atEnd_; }
+  // The line that comes next (when not at the end).
+  const SourceLine& Peek() const { return next_; }
+  SourceLine Take() {
+    const SourceLine line = next_;
+    Advance();
+    return line;
+  }
+  // The number of the last line taken, or 1 for a text without lines.
+  std::int32_t LastNumber() const { return next_.Number > 1 ? next_.Number - 1 : 1; }
+
+ private:
+  void Advance();
+
+  std::string_view rest_;
+  SourceLine next_;
+  bool atEnd_ = false;
+};
+
+// The lines of one file with the first fault found in them.
+class SourceScanner {
+ public:
+  SourceScanner(std::string_view text, std::string_view fileName)
+      : lines_(text), fileName_(fileName) {}
+
+  // Sets `Error` for `line`; always false, so that a caller returns it.
+  bool Fail(std::int32_t line, std::string_view message);
+  bool FailAtEnd(std::string_view message);
+
+  // The next line that is not blank, taken; false at the end.
+  bool NextStatement(SourceLine& line);
+  // The next non-blank line must hold `piece`'s label; `value` is what follows it.
+  bool LabelLine(const SourcePiece& piece, SourceLine& line, std::string_view& value);
+  // A text the generator may have wrapped: `value` is what its label's line holds; when that
+  // is nothing, the next line may hold the text after the continuation indent, unless it
+  // would not have wrapped there and `isNext` takes that line for the next statement.
+  template <typename IsNextStatement>
+  std::string_view WrappedText(std::string_view value, const WrapCounter& counter,
+                               const IsNextStatement& isNext) {
+    if (!value.empty() || lines_.AtEnd()) return value;
+    const std::string_view following = lines_.Peek().Text;
+    if (!following.starts_with(ContinuationIndent)) return value;
+    const std::string_view text = following.substr(ContinuationIndent.size());
+    if (!counter.Wraps(text.size()) && isNext(TrimSourceLeft(following))) return value;
+    lines_.Take();
+    return text;
+  }
+  // A number field on its own line; the number may have been wrapped to the next line.
+  bool NumberField(const SourcePiece& piece, std::int32_t low, std::int32_t high,
+                   WrapCounter& counter, std::int32_t& value);
+  bool FlagField(const SourcePiece& piece, bool& value);
+  // The generator's !DOS line, or a statement that must be !DOS ("expected !DOS after
+  // `after`").
+  bool DosLine(SourceLine& line, std::string_view after);
+  // The lines up to !ENDDOS, without their indent, into `lines`.
+  bool CommandBlock(const SourceLine& dosLine, std::vector<std::string_view>& lines);
+
+  std::string Error;
+
+ private:
+  SourceLines lines_;
+  std::string_view fileName_;
+};
+
+}  // namespace menu
