@@ -16,6 +16,7 @@
 #include "builder/shell/MenuDefaults.h"
 #include "builder/shell/MenuVisibility.h"
 #include "menu/LibraryFile.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
 #include "menu/source/CommandFiles.h"

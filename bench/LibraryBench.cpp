@@ -10,7 +10,9 @@
 
 #include "bench/FileBench.h"
 #include "menu/LibraryFile.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuModel.h"
+#include "menu/MenuTree.h"
 #include "ui/UiState.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosFile.h"

@@ -4,9 +4,11 @@
 
 #include <string>
 
+#include "menu/MenuConstruction.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuLoop.h"
 #include "menu/MenuModel.h"
+#include "menu/MenuTree.h"
 #include "ui/UiState.h"
 #include "ui/console/KeyWord.h"
 #include "ui/screen/Frame.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/FileBench.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuModel.h"
 #include "menu/source/MenuSourceReader.h"
 #include "menu/source/MenuSourceWriter.h"

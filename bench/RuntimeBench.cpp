@@ -24,7 +24,9 @@
 #include <vector>
 
 #include "menu/LibraryFile.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuModel.h"
+#include "menu/MenuTree.h"
 #include "menu/source/MenuSourceReader.h"
 #include "menu/source/MenuSourceWriter.h"
 #include "ui/UiState.h"

@@ -8,6 +8,7 @@
 #include "builder/app/RunBuilder.h"
 #include "builder/submenus/BoxSteps.h"
 #include "builder/submenus/ColorChooser.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
 #include "ui/UiState.h"

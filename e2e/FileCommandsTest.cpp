@@ -9,6 +9,7 @@
 #include "e2e/BuilderSession.h"
 #include "e2e/ScratchDrive.h"
 #include "menu/LibraryFile.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuModel.h"
 #include "tests/builder/ExampleMenu.h"
 #include "ui/dos/DosDrive.h"

@@ -7,6 +7,7 @@
 
 #include "FuzzLibrary.h"
 #include "menu/LibraryFile.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuModel.h"
 #include "ui/screen/Frame.h"
 

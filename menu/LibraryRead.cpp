@@ -5,6 +5,7 @@
 
 #include "menu/LibraryFile.h"
 #include "menu/LibraryOpen.h"
+#include "menu/MenuConstruction.h"
 #include "menu/SubmenuGeometry.h"
 #include "ui/dos/DosStream.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "menu/ItemLayout.h"
+#include "menu/MenuTree.h"
 #include "menu/SubmenuGeometry.h"
 #include "ui/screen/BoxWindow.h"
 #include "ui/screen/Frame.h"

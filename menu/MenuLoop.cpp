@@ -5,7 +5,9 @@
 
 #include "menu/ItemLayout.h"
 #include "menu/MenuCommandKeys.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuDisplay.h"
+#include "menu/MenuTree.h"
 #include "ui/input/CommandReader.h"
 #include "ui/input/Keyboard.h"
 #include "ui/input/Mouse.h"

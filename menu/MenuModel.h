@@ -1,13 +1,13 @@
-// The menu tree: a Menu owns its root Submenu, a Submenu its items (a doubly linked list,
-// owned forward), its title and save areas, an item its child Submenu and its texts. Every
-// record and string comes from the heap budget; running short sets the engine's sticky error
-// code 1 and the operation stops, keeping what was built before.
+// The menu records: a Menu owns its root Submenu, a Submenu its items (a doubly linked list,
+// owned forward), its title and save areas, an item its child Submenu and its texts; and the
+// engine's module-wide records (the sticky error code, the construction menu) with their one
+// reset. Every record and string comes from the heap budget; running short sets the sticky
+// error code 1 and the operation stops, keeping what was built before. How big a box is lives
+// above this in SubmenuGeometry.h, building a tree above that in MenuConstruction.h.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "ui/memory/FixedText.h"
 #include "ui/memory/Heap.h"
@@ -156,46 +156,12 @@ std::uint8_t MenuError();
 void SetMenuError(std::uint8_t code);
 bool MenuErrorPending();
 
-MenuHandle CreateMenu(const KeySet& returnKeys, ItemTextHook hook);
+// The menu AddSubmenu, AddMenuItem and EndSubmenu build into: the one CreateMenu made last, or
+// none once that menu is gone (its destructor clears it).
 Menu* ConstructionMenu();
-// Makes an existing menu the one AddSubmenu, AddMenuItem and EndSubmenu build into again
-// (after another menu was created or read in the meantime).
+// Makes an existing menu the one they build into again (after another menu was created or
+// read in the meantime).
 void SetConstructionMenu(Menu& menu);
-void SetMenuReturnKeys(Menu& menu, const KeySet& returnKeys);
-void AddSubmenu(std::uint8_t left, std::uint8_t top, std::uint8_t helpRow, Orientation orientation,
-                const FrameChars& frame, const MenuColors& colors, std::string_view header);
-void AddMenuItem(std::string_view name, std::uint8_t position, std::uint8_t selectPos, ItemKey key,
-                 std::string_view help);
-// AddMenuItem without clamping the box, for a reader that appends a submenu's items one
-// after another and clamps the box once at its end, with the same result. The item added, or
-// none.
-MenuItem* AddMenuItemUnclamped(std::string_view name, std::uint8_t position, std::uint8_t selectPos,
-                               ItemKey key, std::string_view help);
-void EndSubmenu();
-void SetMenuEffects(Menu& menu, bool explode, bool shadow, bool noise);
-void SetExplodeDelay(Menu& menu, std::uint16_t delay);
-void ResetCurrentItems(Menu& menu);
-MenuItem* FindItemByKey(Menu& menu, ItemKey key);
-void EnableItemByKey(Menu& menu, ItemKey key);
-void DisableItemByKey(Menu& menu, ItemKey key);
-void FreeSubmenu(ui::HeapPtr<Submenu>& submenu);
-void FreeMenu(MenuHandle& menu);
-
-// The first enabled item after `from` in list order, forwards or backwards, wrapping round
-// and coming to `from` itself last; none when no item is enabled.
-MenuItem* EnabledItemAfter(Submenu& submenu, MenuItem* from, bool forward);
-
-// Pushes a submenu on the open stack (it becomes Active); false with error 1 when the node
-// cannot be had.
-bool PushOpenSubmenu(Menu& menu, Submenu& submenu);
-// Pops the innermost submenu; the one below becomes Active (none after the last).
-void PopOpenSubmenu(Menu& menu);
-// Empties the open stack of a menu that is not on screen (a construction path, say) without
-// touching the screen.
-void DropOpenStack(Menu& menu);
-
-// Recomputes the window's four mapped attributes from Colors.
-void MapWindowAttributes(Submenu& submenu);
 
 // The engine's one reset: every module-wide record of the engine back to its start-up state
 // (error 0, no construction menu, the default menu command keys, the mouse switch off, no

@@ -3,7 +3,9 @@
 // moved from one list to the other, so taking a menu off the screen and back needs no memory.
 #include <utility>
 
+#include "menu/MenuConstruction.h"
 #include "menu/MenuDisplay.h"
+#include "menu/MenuTree.h"
 
 namespace menu {
 namespace {

@@ -1,9 +1,6 @@
-// Operations over a whole menu tree: effects and delays for every submenu, current items and
-// the walk to a submenu's next enabled item, the depth-first search by key that every key
-// lookup shares, and disposal.
-#include <utility>
+// The search by key is depth first, the one every key lookup shares.
+#include "menu/MenuTree.h"
 
-#include "menu/MenuModel.h"
 #include "menu/SubmenuWalk.h"
 #include "ui/screen/BoxWindow.h"
 

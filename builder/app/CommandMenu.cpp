@@ -9,6 +9,8 @@
 #include "builder/app/LoopKeys.h"
 #include "builder/shell/CommandTable.h"
 #include "builder/shell/MenuDefaults.h"
+#include "menu/MenuConstruction.h"
+#include "menu/MenuTree.h"
 #include "ui/screen/BoxWindow.h"
 
 namespace builder {

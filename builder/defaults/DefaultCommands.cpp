@@ -12,6 +12,7 @@
 #include "builder/submenus/BoxSettings.h"
 #include "builder/submenus/ColorChooser.h"
 #include "menu/MenuDisplay.h"
+#include "menu/MenuTree.h"
 #include "menu/SubmenuWalk.h"
 #include "ui/screen/BoxWindow.h"
 #include "ui/screen/VideoMode.h"

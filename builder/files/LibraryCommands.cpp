@@ -14,6 +14,7 @@
 #include "builder/shell/PromptRow.h"
 #include "builder/submenus/FreshMenu.h"
 #include "menu/LibraryFile.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuDisplay.h"
 
 namespace builder {

@@ -11,6 +11,7 @@
 #include "builder/submenus/FreshMenu.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuLoop.h"
+#include "menu/MenuTree.h"
 
 namespace builder {
 namespace {

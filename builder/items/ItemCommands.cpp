@@ -8,6 +8,7 @@
 #include "builder/shell/CommandStates.h"
 #include "builder/shell/MenuVisibility.h"
 #include "builder/shell/PromptRow.h"
+#include "menu/MenuConstruction.h"
 #include "menu/SubmenuGeometry.h"
 
 namespace builder {

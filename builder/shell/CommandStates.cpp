@@ -7,7 +7,9 @@
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandTable.h"
 #include "builder/shell/PromptRow.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuModel.h"
+#include "menu/MenuTree.h"
 
 namespace builder {
 namespace {

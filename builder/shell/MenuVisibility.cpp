@@ -4,6 +4,7 @@
 
 #include "builder/shell/BuilderState.h"
 #include "menu/MenuDisplay.h"
+#include "menu/MenuTree.h"
 
 namespace builder {
 

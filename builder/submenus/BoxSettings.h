@@ -2,6 +2,7 @@
 // the Settings commands and the Defaults commands both use them.
 #pragma once
 
+#include "menu/MenuConstruction.h"
 #include "menu/MenuModel.h"
 
 namespace builder {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "builder/shell/BuilderState.h"
+#include "menu/MenuConstruction.h"
 #include "ui/screen/Frame.h"
 #include "ui/screen/Screen.h"
 

@@ -4,6 +4,7 @@
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/KeySets.h"
 #include "builder/submenus/ChildSubmenu.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuDisplay.h"
 
 namespace builder {

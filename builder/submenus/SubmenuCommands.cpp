@@ -8,6 +8,7 @@
 #include "builder/shell/PromptRow.h"
 #include "builder/submenus/BoxSettings.h"
 #include "builder/submenus/ChildSubmenu.h"
+#include "menu/MenuTree.h"
 
 namespace builder {
 

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "menu/LibraryFormat.h"
+#include "menu/MenuConstruction.h"
+#include "menu/MenuTree.h"
 #include "menu/SubmenuGeometry.h"
 #include "menu/source/SourceFormat.h"
 #include "menu/source/SourceScanner.h"

@@ -8,6 +8,7 @@
 #include "builder/shell/MenuDefaults.h"
 #include "builder/submenus/ChildSubmenu.h"
 #include "builder/submenus/SubmenuCommands.h"
+#include "menu/MenuConstruction.h"
 
 namespace buildertest {
 namespace {

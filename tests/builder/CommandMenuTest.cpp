@@ -11,6 +11,7 @@
 #include "builder/shell/CommandCode.h"
 #include "builder/shell/CommandStates.h"
 #include "menu/MenuDisplay.h"
+#include "menu/MenuTree.h"
 
 namespace buildertest {
 namespace {

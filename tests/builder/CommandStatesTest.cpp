@@ -7,6 +7,7 @@
 #include "builder/shell/CommandStates.h"
 #include "builder/shell/KeySets.h"
 #include "menu/MenuModel.h"
+#include "menu/MenuTree.h"
 
 namespace buildertest {
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "builder/shell/MenuDefaults.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuModel.h"
 
 namespace buildertest {

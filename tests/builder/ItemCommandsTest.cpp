@@ -7,6 +7,7 @@
 #include "builder/shell/CommandStates.h"
 #include "builder/shell/KeySets.h"
 #include "menu/MenuDisplay.h"
+#include "menu/MenuTree.h"
 
 namespace buildertest {
 namespace {

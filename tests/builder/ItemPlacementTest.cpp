@@ -6,6 +6,7 @@
 #include <string>
 
 #include "builder/items/ItemPlacement.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuModel.h"
 #include "ui/UiState.h"
 

@@ -12,6 +12,7 @@
 #include "builder/shell/KeySets.h"
 #include "menu/LibraryFile.h"
 #include "menu/MenuDisplay.h"
+#include "menu/MenuTree.h"
 #include "tests/builder/FilesFixture.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "builder/files/SourceCommand.h"
 #include "menu/LibraryFile.h"
+#include "menu/MenuConstruction.h"
 #include "menu/SubmenuGeometry.h"
 #include "menu/source/CommandFiles.h"
 #include "menu/source/MenuSourceWriter.h"

@@ -14,7 +14,9 @@
 
 #include "MenuFixture.h"
 #include "menu/LibraryFile.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuModel.h"
+#include "menu/MenuTree.h"
 #include "tests/ui/DosTestDrive.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosFault.h"

@@ -5,7 +5,9 @@
 
 #include "LibraryFixture.h"
 #include "menu/LibraryFile.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuModel.h"
+#include "menu/MenuTree.h"
 #include "ui/screen/Frame.h"
 
 namespace {

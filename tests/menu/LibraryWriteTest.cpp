@@ -4,6 +4,7 @@
 
 #include "LibraryFixture.h"
 #include "menu/LibraryFile.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuModel.h"
 
 namespace {

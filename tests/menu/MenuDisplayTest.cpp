@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuDisplay.h"
+#include "menu/MenuTree.h"
 #include "ui/memory/Heap.h"
 #include "ui/screen/Screen.h"
 #include "ui/screen/VideoMode.h"

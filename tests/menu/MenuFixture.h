@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "menu/MenuConstruction.h"
 #include "menu/MenuModel.h"
+#include "menu/MenuTree.h"
 #include "tests/ui/TestScreen.h"
 #include "ui/UiState.h"
 #include "ui/screen/Frame.h"

@@ -4,8 +4,10 @@
 
 #include "MenuFixture.h"
 #include "menu/MenuCommandKeys.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuLoop.h"
+#include "menu/MenuTree.h"
 #include "ui/console/KeyWord.h"
 #include "ui/input/Mouse.h"
 #include "ui/memory/Heap.h"

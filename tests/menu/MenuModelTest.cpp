@@ -3,8 +3,10 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
+#include "menu/MenuTree.h"
 #include "ui/memory/Heap.h"
 #include "ui/screen/BoxWindow.h"
 #include "ui/screen/VideoMode.h"

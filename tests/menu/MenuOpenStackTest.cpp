@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuDisplay.h"
+#include "menu/MenuTree.h"
 #include "ui/memory/Heap.h"
 #include "ui/screen/Screen.h"
 

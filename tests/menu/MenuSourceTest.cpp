@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "menu/MenuConstruction.h"
+#include "menu/MenuTree.h"
 #include "menu/SubmenuGeometry.h"
 #include "menu/SubmenuWalk.h"
 #include "menu/source/MenuSourceReader.h"

@@ -9,6 +9,7 @@
 #include "MenuFixture.h"
 #include "MenuRecords.h"
 #include "menu/ItemLayout.h"
+#include "menu/MenuConstruction.h"
 #include "menu/SubmenuGeometry.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "builder/shell/MenuDefaults.h"
 #include "installer/flow/RunInstaller.h"
 #include "menu/LibraryFile.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
 #include "runtime/MenuFile.h"
