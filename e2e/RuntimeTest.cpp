@@ -351,6 +351,56 @@ TEST_F(RuntimeE2e, F1ShowsTheKeysOverTheMenuAndAKeyPutsTheScreenBack) {
   EXPECT_EQ(e2e::ReportedStatus(*session_), 16) << "the second Esc left the menu";
 }
 
+// The most common terminal, a row short of the screen, shows a menu that never uses the last
+// row as it is; where the menu does not fit, Esc or Ctrl-C at the notice leave as Esc at the
+// top does, with the mode's status.
+TEST_F(RuntimeE2e, ATerminalARowShortShowsTheMenuAndTheNoticeCanBeLeft) {
+  struct Case {
+    std::string Mode;
+    int Width, Height;
+    std::string_view Key;
+    int Status;
+  };
+  const Case cases[] = {{"--dos", 80, 24, "Escape", 16},
+                        {"--dos", 80, 6, "Escape", 16},
+                        {"--choose", 80, 6, "C-c", 1},
+                        {"", 80, 6, "Escape", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Mode + " at " + std::to_string(c.Width) + " x " + std::to_string(c.Height));
+    e2e::SessionOptions options;
+    // The shell waits for a line before it reports, so that the terminal can be made large
+    // enough for the report first.
+    options.Command = e2e::ThenStty(std::string(ORLAN_OMENU_PATH) + " " + c.Mode + " " +
+                                    MenuFile() + "; s=$?; read -r line; (exit $s)");
+    options.Width = c.Width;
+    options.Height = c.Height;
+    session_ = std::make_unique<e2e::TmuxSession>(options);
+    if (c.Height == 24) {
+      ASSERT_TRUE(session_->WaitForText("Quiet")) << session_->Text();
+      ASSERT_TRUE(session_->WaitUntilSettled());
+      EXPECT_EQ(session_->Text().find("needs a terminal"), std::string::npos);
+      EXPECT_EQ(session_->CellAt(1, 2).Glyph, "╔") << session_->Text();
+      // The menu answers its keys.
+      Keys({"Down"});
+      EXPECT_NE(StyleOf("Fail"), StyleOf("Make")) << session_->Text();
+    } else {
+      ASSERT_TRUE(session_->WaitForText("Esc leaves.")) << session_->Text();
+      EXPECT_NE(session_->Text().find("needs a terminal of at least 80 x 25"), std::string::npos);
+      // Other keys typed blind are dropped.
+      Keys({"Enter"});
+      EXPECT_FALSE(drive_.Exists("OMENUDOS.BAT"));
+    }
+    Keys({c.Key});
+    ASSERT_TRUE(session_->WaitFor([&] { return OnNormalScreen(); })) << session_->Text();
+    session_->Resize(80, 25);
+    Keys({"Enter"});
+    e2e::ExpectTerminalGivenBack(*session_);
+    EXPECT_EQ(e2e::ReportedStatus(*session_), c.Status);
+    EXPECT_FALSE(drive_.Exists("OMENUDOS.BAT"));
+    EXPECT_FALSE(drive_.Exists("made.txt"));
+  }
+}
+
 TEST_F(RuntimeE2e, DosLeavesTheBatchForTheLauncherAndEscEndsWithSixteen) {
   Start("--dos " + MenuFile());
   Keys({"Enter"});

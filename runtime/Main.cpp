@@ -68,7 +68,9 @@ int Run(int argc, char** argv, int& failure) {
   if (!LoadMenuFile(options.File, file, error)) return Fail(failure, error);
   if (options.CheckOnly) return ExitDone;
 
-  ui::TerminalGuard terminal = ui::StartTerminal(ui::TerminalStreams::Controlling, failure);
+  // Esc at a terminal too small for the menu leaves as Esc at the top does.
+  ui::TerminalGuard terminal =
+      ui::StartTerminal(ui::TerminalStreams::Controlling, failure, ExitLeft(options.Mode));
   // StartTerminal has said why.
   if (!terminal) return failure;
   const MenuOutcome outcome = RunMenu(
@@ -86,14 +88,14 @@ int Run(int argc, char** argv, int& failure) {
     case RuntimeMode::Commands:
       return ExitDone;
     case RuntimeMode::Choose:
-      if (!outcome.Chosen) return ExitLeftChoose;
+      if (!outcome.Chosen) return ExitLeft(options.Mode);
       std::printf("%d\n", static_cast<int>(outcome.Key));
       if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         return Fail(failure, "standard output: write error");
       }
       return ExitDone;
     case RuntimeMode::Dos:
-      if (!outcome.Chosen) return ExitLeftDos;
+      if (!outcome.Chosen) return ExitLeft(options.Mode);
       if (!WriteDosBatch(file.Folder, CommandsOf(file, outcome.Key), error)) {
         return Fail(failure, error);
       }

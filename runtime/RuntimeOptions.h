@@ -28,4 +28,11 @@ inline constexpr int ExitError = 2;
 inline constexpr int ExitLeftDos = 16;   // --dos: the user left; the launcher stops
 inline constexpr int ExitErrorDos = 17;  // --dos: a failure, which must stop the launcher too
 
+// The status of leaving with Esc at the top in the mode.
+constexpr int ExitLeft(RuntimeMode mode) {
+  return mode == RuntimeMode::Choose ? ExitLeftChoose
+         : mode == RuntimeMode::Dos  ? ExitLeftDos
+                                     : ExitDone;
+}
+
 }  // namespace runtime

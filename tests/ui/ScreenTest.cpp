@@ -81,3 +81,36 @@ TEST(Screen, UnchangedWritesDoNotCountAsChanges) {
 }
 
 }  // namespace
+
+// What a terminal smaller than the screen can show: all that is drawn lies inside it.
+TEST(Screen, FitsInASmallerTerminalWhenNothingLiesBeyond) {
+  struct Case {
+    const char* Name;
+    void (*Draw)();
+    bool Fits80x24, Fits79x25;
+  };
+  const Case cases[] = {
+      {"blank", [] {}, true, true},
+      {"a box on rows 2 to 24", [] { ui::DrawFrame(1, 2, 79, 24, 0x1F, 0x1F, ""); }, true, true},
+      {"a letter on row 25", [] { ui::WriteAt("x", 25, 1, 0x07); }, false, true},
+      {"a blank in another colour on row 25",
+       [] { ui::RecolorCells(1, 25, 40, 0x08); },  // a shadow's
+       false, true},
+      {"a letter in the last column", [] { ui::WriteAt("x", 3, 80, 0x07); }, true, false},
+      {"the cursor shown on row 25", [] { ui::MoveCursor(1, 25); }, false, true},
+      {"the cursor hidden on row 25",
+       [] {
+         ui::MoveCursor(1, 25);
+         ui::HideCursor();
+       },
+       true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ui::InstallHeadless();
+    c.Draw();
+    EXPECT_EQ(ui::ScreenFitsIn(80, 24), c.Fits80x24);
+    EXPECT_EQ(ui::ScreenFitsIn(79, 25), c.Fits79x25);
+    EXPECT_TRUE(ui::ScreenFitsIn(80, 25));
+  }
+}

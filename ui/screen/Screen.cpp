@@ -56,6 +56,19 @@ Cell CellAt(int column, int row) {
   return OnScreen(column, row) ? At(column, row) : Cell{};
 }
 
+bool ScreenFitsIn(int width, int height) {
+  const CursorState& cursor = TheVideo().cursor;
+  const bool cursorShown =
+      !cursor.Hidden && (cursor.Shape & 0x2000) == 0 && OnScreen(cursor.Column, cursor.Row);
+  if (cursorShown && (cursor.Column > width || cursor.Row > height)) return false;
+  for (int row = 1; row <= ScreenHeight(); ++row) {
+    for (int column = row > height ? 1 : width + 1; column <= ScreenWidth(); ++column) {
+      if (!(At(column, row) == Cell{})) return false;
+    }
+  }
+  return true;
+}
+
 void PutCell(int column, int row, Cell cell) {
   if (OnScreen(column, row)) Set(column, row, cell);
 }

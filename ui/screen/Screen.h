@@ -42,6 +42,11 @@ const std::vector<Cell>& ScreenCells();
 // Counts every change of a cell; the backend compares it to know that nothing changed.
 std::uint64_t ScreenGeneration();
 
+// True when all that is shown lies in the first `width` x `height` cells: every cell beyond
+// them is a blank in the normal attribute (as ClearScreen leaves it; a shadow recolours its
+// cells) and the cursor, when shown, is inside. A smaller terminal can show such a screen.
+bool ScreenFitsIn(int width, int height);
+
 // Writes of the text-UI layer. Cells off the screen are skipped, never wrapped.
 void WriteAt(std::string_view text, int row, int column, std::uint8_t attr);
 void RecolorCells(int count, int row, int column, std::uint8_t attr);

@@ -24,10 +24,10 @@ void TerminalGuard::Release() {
   SwitchConsole(std::make_unique<HeadlessConsole>());
 }
 
-TerminalGuard StartTerminal(TerminalStreams streams, int lostStatus) {
+TerminalGuard StartTerminal(TerminalStreams streams, int lostStatus, int noticeEscStatus) {
   std::string error;
-  auto console =
-      terminal::TerminalConsole::Open(streams == TerminalStreams::Controlling, lostStatus, error);
+  auto console = terminal::TerminalConsole::Open(streams == TerminalStreams::Controlling,
+                                                 lostStatus, noticeEscStatus, error);
   if (console == nullptr) {
     SayProgramError(error);
     return TerminalGuard();

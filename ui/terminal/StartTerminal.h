@@ -73,9 +73,12 @@ class TerminalLoan {
 
 // Installs the terminal console and sets the video mode it found (3 colour, 7 monochrome,
 // or the one ORLAN_VIDEO_MODE asks for). Should the terminal go away later (a hang-up, the
-// end of its input), the program ends with `lostStatus` after giving it back.
+// end of its input), the program ends with `lostStatus` after giving it back. While what the
+// screen shows does not fit the terminal, a notice stands in its place and keys are dropped;
+// a program with nothing to lose gives `noticeEscStatus`, and Esc or Ctrl-C there end it with
+// that status.
 enum class TerminalStreams { Standard, Controlling };
-TerminalGuard StartTerminal(TerminalStreams streams = TerminalStreams::Standard,
-                            int lostStatus = 1);
+TerminalGuard StartTerminal(TerminalStreams streams = TerminalStreams::Standard, int lostStatus = 1,
+                            int noticeEscStatus = -1);
 
 }  // namespace ui

@@ -66,9 +66,12 @@ void MakeInputExact(int fd) {
 }  // namespace
 
 std::unique_ptr<TerminalConsole> TerminalConsole::Open(bool controlling, int lostStatus,
-                                                       std::string& error) {
+                                                       int noticeEscStatus, std::string& error) {
   std::unique_ptr<TerminalConsole> console(new (std::nothrow) TerminalConsole());
-  if (console != nullptr) console->lostStatus_ = lostStatus;
+  if (console != nullptr) {
+    console->lostStatus_ = lostStatus;
+    console->noticeEscStatus_ = noticeEscStatus;
+  }
   try {
     if (console != nullptr && console->Start(controlling, error)) return console;
   } catch (const std::bad_alloc&) {
@@ -194,8 +197,14 @@ void TerminalConsole::EndOnLostTerminal() {
   std::exit(lostStatus_);
 }
 
+// Most menus never draw on the screen's last row: a terminal a row short still shows them.
 bool TerminalConsole::TooSmall() const {
-  return COLS < ScreenWidth() || LINES < ScreenHeight();
+  return !ScreenFitsIn(COLS, LINES);
+}
+
+void TerminalConsole::EndAtNotice() {
+  GiveBack();
+  std::exit(noticeEscStatus_);
 }
 
 // What a signal that ends or stops the program sends. The cursor goes to the bottom row, as
@@ -233,7 +242,7 @@ void TerminalConsole::Present() {
   StopHold hold;
   CatchUp();
   if (TooSmall()) {
-    renderer_->ShowSizeNotice(COLS, LINES);
+    renderer_->ShowSizeNotice(COLS, LINES, noticeEscStatus_ >= 0);
   } else {
     renderer_->Present();
   }
@@ -265,8 +274,12 @@ TerminalConsole::ReadResult TerminalConsole::ReadInput(int timeoutMs) {
 
 std::optional<InputEvent> TerminalConsole::TakeDecoded(bool delayPassed) {
   while (auto event = decoder_.Next(delayPassed)) {
-    // What is typed while the notice hides the screen was typed blind: it is dropped.
     if (!TooSmall()) return event;
+    // What is typed while the notice hides the screen was typed blind: it is dropped, but
+    // for the way out where the program offers one.
+    const bool leaving = event->Type == InputEvent::Kind::Key &&
+                         (event->Key == KeyEsc || KeyChar(event->Key) == 0x03);
+    if (leaving && noticeEscStatus_ >= 0) EndAtNotice();
   }
   return std::nullopt;
 }

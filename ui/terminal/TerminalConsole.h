@@ -1,6 +1,6 @@
 // The console of a real terminal, through ncursesw: raw input decoded into PC key words and
 // mouse events, the screen sent when the program waits, a steady clock, and the terminal's
-// size watched (a notice while it is smaller than the screen). It gives the terminal back
+// size watched (a notice while something shown lies beyond it). It gives the terminal back
 // as it was found when it ends, and lends it to a child program in between.
 #pragma once
 
@@ -23,9 +23,10 @@ class TerminalConsole : public Console {
  public:
   // Takes over the terminal of standard input and output, or with `controlling` the
   // controlling terminal when either is not one; null, with `error` saying why, when there
-  // is none it can use. A terminal lost later ends the program with `lostStatus`.
+  // is none it can use. A terminal lost later ends the program with `lostStatus`; Esc or
+  // Ctrl-C at the size notice with `noticeEscStatus` (-1: they are dropped there too).
   static std::unique_ptr<TerminalConsole> Open(bool controlling, int lostStatus,
-                                               std::string& error);
+                                               int noticeEscStatus, std::string& error);
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
@@ -69,12 +70,14 @@ class TerminalConsole : public Console {
   std::optional<InputEvent> TakeDecoded(bool delayPassed);
   int EscDelayLeft() const;
   [[noreturn]] void EndOnLostTerminal();
+  [[noreturn]] void EndAtNotice();
   void GiveBack();
 
   screen* screen_ = nullptr;
   int inFd_ = 0;
   int outFd_ = 1;
   int lostStatus_ = 1;
+  int noticeEscStatus_ = -1;
   TerminalSettings settings_;
   KeyDecoder decoder_;
   std::unique_ptr<TerminalRenderer> renderer_;

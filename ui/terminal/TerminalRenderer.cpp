@@ -174,9 +174,9 @@ void TerminalRenderer::Flush() {
 void TerminalRenderer::SendCells(const Pointer& pointer, bool all) {
   const std::vector<Cell>& cells = ScreenCells();
   const int width = ScreenWidth();
-  const int height = ScreenHeight();
+  const int height = std::min(ScreenHeight(), LINES);
   for (int row = 1; row <= height; ++row) {
-    for (int column = 1; column <= width; ++column) {
+    for (int column = 1; column <= std::min(width, COLS); ++column) {
       const std::size_t at = CellIndex(row, column, width);
       Cell cell = cells[at];
       if (pointer.Shown && pointer.Column == column && pointer.Row == row) {
@@ -184,7 +184,7 @@ void TerminalRenderer::SendCells(const Pointer& pointer, bool all) {
       }
       if (!all && shown_[at] == cell) continue;
       shown_[at] = cell;
-      if (lastCellScrolls_ && row == height && column == width) continue;
+      if (lastCellScrolls_ && row == height && column == std::min(width, COLS)) continue;
       SendCell(column, row, cell);
     }
   }
@@ -229,15 +229,15 @@ void TerminalRenderer::Present() {
   Flush();
 }
 
-void TerminalRenderer::ShowSizeNotice(int width, int height) {
+void TerminalRenderer::ShowSizeNotice(int width, int height, bool escLeaves) {
   if (width == noticeWidth_ && height == noticeHeight_) return;
   noticeWidth_ = width;
   noticeHeight_ = height;
   valid_ = false;
-  char text[96];
-  int length = std::snprintf(text, sizeof text,
-                             "OrlanMenu needs a terminal of at least %d x %d; this one is %d x %d",
-                             ScreenWidth(), ScreenHeight(), width, height);
+  char text[112];
+  int length = std::snprintf(
+      text, sizeof text, "OrlanMenu needs a terminal of at least %d x %d; this one is %d x %d%s",
+      ScreenWidth(), ScreenHeight(), width, height, escLeaves ? ". Esc leaves." : "");
   std::string_view notice(text,
                           static_cast<std::size_t>(std::clamp<int>(length, 0, sizeof text - 1)));
   ResetPen();

@@ -6,7 +6,8 @@
 // sent; Leave puts them back to normal. An unchanged screen sends nothing. The soft mouse
 // pointer is laid over the cells here, on the way out, and never written into the screen;
 // it shows from the first mouse report on. Curses sets the terminal up and reads its
-// description; the output after that is written here.
+// description; the output after that is written here. Of a screen larger than the terminal
+// only the part the terminal has room for is sent.
 #pragma once
 
 #include <array>
@@ -33,8 +34,9 @@ class TerminalRenderer {
   // What the terminal shows is unknown (start, resize, continue after a stop): the next
   // Present clears it and sends every cell, the attributes and the cursor's visibility.
   void Invalidate();
-  // In place of the screen while the terminal is smaller than it.
-  void ShowSizeNotice(int width, int height);
+  // In place of the screen while what it shows does not fit the terminal; `escLeaves` adds
+  // the way out.
+  void ShowSizeNotice(int width, int height, bool escLeaves);
   // Normal attributes and a visible cursor, before the terminal is given back.
   void Leave();
 
