@@ -1,18 +1,18 @@
-// The value comes from the code's row of the command table.
+// The value comes from the code's handler.
 #include "builder/app/CommandLabelHook.h"
 
 #include <algorithm>
 #include <array>
 
+#include "builder/app/CommandHandlers.h"
 #include "builder/shell/CommandCode.h"
-#include "builder/shell/CommandTable.h"
 
 namespace builder {
 
 void CommandLabelHook(menu::ItemText& text, menu::ItemKey code) {
-  const CommandRow* row = FindCommand(CommandOfItem(code));
-  if (row == nullptr || row->Value == nullptr) return;
-  LabelValue value = row->Value(row->Arg);
+  const CommandHandler* handler = FindHandler(CommandOfItem(code));
+  if (handler == nullptr || handler->Value == nullptr) return;
+  LabelValue value = handler->Value(handler->Arg);
   if (value.Empty() || text.Size() < 2) return;
   std::array<char, menu::ItemText::MaxSize()> label{};
   std::copy(text.View().begin(), text.View().end(), label.begin());

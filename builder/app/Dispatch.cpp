@@ -1,5 +1,6 @@
 #include "builder/app/Dispatch.h"
 
+#include "builder/app/CommandHandlers.h"
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandTable.h"
 #include "builder/shell/Guards.h"
@@ -31,11 +32,12 @@ CommandCode CommandForKey(MenuKeyCode lastKey, menu::ItemKey chosen) {
 
 bool DispatchCommand(CommandCode code) {
   const CommandRow* row = FindCommand(code);
-  if (row != nullptr && row->HasHandler() && PassesGuard(row->Needs)) {
-    if (row->Run != nullptr) {
-      row->Run();
+  const CommandHandler* handler = FindHandler(code);
+  if (row != nullptr && handler != nullptr && handler->Runs() && PassesGuard(row->Needs)) {
+    if (handler->Run != nullptr) {
+      handler->Run();
     } else {
-      row->RunWith(row->Arg);
+      handler->RunWith(handler->Arg);
     }
   }
   return Builder().Quit;

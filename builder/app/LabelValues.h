@@ -1,11 +1,14 @@
 // The values the command menu's labels show, read when the label is drawn: the defaults, the
-// colour-mapping switch, and the current submenu and item. Each takes its row's argument;
+// colour-mapping switch, and the current submenu and item. Each takes its command's argument;
 // an empty value means there is nothing to show.
 #pragma once
 
-#include "builder/shell/CommandTable.h"
+#include "ui/memory/FixedText.h"
 
 namespace builder {
+
+// Room for the longest value a label shows: a 32-bit key in decimal.
+using LabelValue = ui::FixedText<12>;
 
 LabelValue DefaultColorValue(int slot);  // two upper-case hexadecimal digits
 LabelValue DefaultHelpRowValue(int);

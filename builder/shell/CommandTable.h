@@ -1,9 +1,8 @@
 // The command table: one row per command of the command menu, in the order the menu is built
-// (each item that opens a pull-down is followed by that pull-down's rows). The command menu,
-// the dispatcher, the written and empty states and the label hook all read it; a command is
-// added by filling in its row's handler. The rows themselves stand in builder/app/, above the
-// command rooms whose handlers they name; the shape and the lookups stand here, so that the
-// written and empty states beneath those rooms can read the table.
+// (each item that opens a pull-down is followed by that pull-down's rows), with its code,
+// label, help, shortcut, guard and states. The command menu, the dispatcher, the written and
+// empty states and the key help all read it. What a code runs and what its label shows stand
+// in builder/app/CommandHandlers.h, above the command rooms whose handlers they name.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +12,6 @@
 #include "builder/shell/CommandCode.h"
 #include "builder/shell/KeySets.h"
 #include "menu/MenuModel.h"
-#include "ui/memory/FixedText.h"
 
 namespace builder {
 
@@ -39,9 +37,6 @@ struct PullDownBox {
   std::uint8_t FrameStyle = 0;
 };
 
-// Room for the longest value a label shows: a 32-bit key in decimal.
-using LabelValue = ui::FixedText<12>;
-
 struct CommandRow {
   std::uint8_t Level = 0;  // 0: the bar; n: a pull-down n deep
   std::string_view Label;
@@ -53,15 +48,8 @@ struct CommandRow {
   Guard Needs = Guard::None;
   EmptyRule WhenEmpty = EmptyRule::Kept;
   bool OffWhenWritten = false;
-  // The handler (none: the command does nothing yet); RunWith gets Arg, and so does Value.
-  void (*Run)() = nullptr;
-  void (*RunWith)(int arg) = nullptr;
-  int Arg = 0;
-  // The value the label hook writes into the label; an empty value leaves the label.
-  LabelValue (*Value)(int arg) = nullptr;
 
   constexpr bool OpensPullDown() const { return Opens.FrameStyle != 0; }
-  constexpr bool HasHandler() const { return Run != nullptr || RunWith != nullptr; }
 
   // Fillers for the table's rows.
   constexpr CommandRow OpensBox(std::uint8_t left, std::uint8_t top, std::uint8_t style) const {
@@ -87,23 +75,6 @@ struct CommandRow {
   constexpr CommandRow OffWhileWritten() const {
     CommandRow row = *this;
     row.OffWhenWritten = true;
-    return row;
-  }
-  constexpr CommandRow Runs(void (*run)()) const {
-    CommandRow row = *this;
-    row.Run = run;
-    return row;
-  }
-  constexpr CommandRow Runs(void (*run)(int), int arg) const {
-    CommandRow row = *this;
-    row.RunWith = run;
-    row.Arg = arg;
-    return row;
-  }
-  // The value gets the row's one argument, the one its handler gets.
-  constexpr CommandRow Shows(LabelValue (*value)(int)) const {
-    CommandRow row = *this;
-    row.Value = value;
     return row;
   }
 };

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "BuilderFixture.h"
+#include "builder/app/CommandHandlers.h"
 #include "builder/shell/CommandCode.h"
 #include "builder/shell/CommandStates.h"
+#include "builder/shell/CommandTable.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuTree.h"
 
@@ -213,6 +215,20 @@ TEST_F(CommandMenuTest, EveryCodeFromOneToEightyIsOneItem) {
   std::vector<menu::ItemKey> codes(80);
   std::iota(codes.begin(), codes.end(), 1);
   EXPECT_EQ(keys, codes);
+}
+
+// The table and the handlers are written apart: a row added without its handler would be an
+// item that silently does nothing, a handler without a row one no key can reach.
+TEST(CommandHandlersTest, EveryRowRunsAHandlerUnlessItOpensAPullDown) {
+  for (const builder::CommandRow& row : builder::CommandTable()) {
+    const builder::CommandHandler* handler = builder::FindHandler(row.Code);
+    const bool runs = handler != nullptr && handler->Runs();
+    EXPECT_NE(runs, row.OpensPullDown()) << row.Label;
+  }
+  for (int code = 0; code <= builder::HighestCommandCode; ++code) {
+    const auto c = static_cast<builder::CommandCode>(code);
+    EXPECT_TRUE(builder::FindHandler(c) == nullptr || builder::FindCommand(c) != nullptr) << code;
+  }
 }
 
 TEST_F(CommandMenuTest, StartUpWithoutMemoryForTheCommandMenuFails) {

@@ -5,18 +5,7 @@
 
 #include <array>
 
-#include "builder/app/LabelValues.h"
-#include "builder/app/RunBuilder.h"
-#include "builder/defaults/DefaultCommands.h"
-#include "builder/defaults/GlobalCommands.h"
-#include "builder/doscommands/DosCommandEditor.h"
-#include "builder/files/LibraryCommands.h"
-#include "builder/files/SourceCommand.h"
-#include "builder/items/BrowseCommands.h"
-#include "builder/items/ItemCommands.h"
 #include "builder/shell/MenuDefaults.h"
-#include "builder/submenus/BoxSettings.h"
-#include "builder/submenus/SubmenuCommands.h"
 #include "ui/screen/BoxWindow.h"
 
 namespace builder {
@@ -73,14 +62,6 @@ constexpr std::string_view MixedAttachHelp = " Select mixed bar border to attach
 constexpr std::string_view HorizontalHelp = " Menus scroll horizontally";
 constexpr std::string_view VerticalHelp = " Menus scroll vertically";
 
-void SetSubmenuHorizontal() {
-  SetSubmenuOrientation(menu::Orientation::Horizontal);
-}
-
-void SetSubmenuVertical() {
-  SetSubmenuOrientation(menu::Orientation::Vertical);
-}
-
 constexpr CommandRow Rows[] = {
     Row(0, " Global ", 2, C::Global,
         " Create a new menu, choose item to edit, or select default settings")
@@ -88,82 +69,48 @@ constexpr CommandRow Rows[] = {
     Row(1, "Choose ^C", 1, C::Choose, " Browse the menu and select the current item to edit")
         .Ctrl('C')
         .Guarded(Submenu)
-        .Empty(Off)
-        .Runs(ChooseCurrentItem),
+        .Empty(Off),
     Row(1, "New    ^N", 2, C::New, " Create a new menu. Be sure to save any existing menu first")
         .Ctrl('N')
-        .Empty(Off)
-        .Runs(NewMenu),
+        .Empty(Off),
     Row(1, "Defaults", 3, C::Defaults, " Select default colors, frame, orientation and help row")
         .OpensBox(14, 12, 1),
     Row(2, "Colors", 1, C::DefaultColors,
         " Choose default colors for frame, title, body, select, hilite, help")
         .OpensBox(22, 14, 1),
-    Row(3, "Frame", 1, C::DefaultFrameColor, " Choose default color for menu frames")
-        .Runs(ChooseDefaultColor, 0)
-        .Shows(DefaultColorValue),
-    Row(3, "Title", 2, C::DefaultHeaderColor, " Choose default color for menu title strings")
-        .Runs(ChooseDefaultColor, 1)
-        .Shows(DefaultColorValue),
-    Row(3, "Body", 3, C::DefaultBodyColor, " Choose default color for unselected menu items")
-        .Runs(ChooseDefaultColor, 2)
-        .Shows(DefaultColorValue),
-    Row(3, "Selected   ", 4, C::DefaultSelectColor, " Choose default color for selected menu items")
-        .Runs(ChooseDefaultColor, 3)
-        .Shows(DefaultColorValue),
+    Row(3, "Frame", 1, C::DefaultFrameColor, " Choose default color for menu frames"),
+    Row(3, "Title", 2, C::DefaultHeaderColor, " Choose default color for menu title strings"),
+    Row(3, "Body", 3, C::DefaultBodyColor, " Choose default color for unselected menu items"),
+    Row(3, "Selected   ", 4, C::DefaultSelectColor,
+        " Choose default color for selected menu items"),
     Row(3, "Pick", 5, C::DefaultHiliteColor,
-        " Choose default color for character highlighted to pick item")
-        .Runs(ChooseDefaultColor, 4)
-        .Shows(DefaultColorValue),
-    Row(3, "Help", 6, C::DefaultHelpColor, " Choose default color for help lines")
-        .Runs(ChooseDefaultColor, 5)
-        .Shows(DefaultColorValue),
-    Row(3, "Disabled", 7, C::DefaultDisabledColor, " Choose default color for disabled items")
-        .Runs(ChooseDefaultColor, 6)
-        .Shows(DefaultColorValue),
-    Row(3, "Shadow", 8, C::DefaultShadowColor, " Choose default color for shadows")
-        .Runs(ChooseDefaultColor, 7)
-        .Shows(DefaultColorValue),
+        " Choose default color for character highlighted to pick item"),
+    Row(3, "Help", 6, C::DefaultHelpColor, " Choose default color for help lines"),
+    Row(3, "Disabled", 7, C::DefaultDisabledColor, " Choose default color for disabled items"),
+    Row(3, "Shadow", 8, C::DefaultShadowColor, " Choose default color for shadows"),
     Row(2, "Frame", 2, C::DefaultFrame, " Choose default type of frame for submenus")
         .OpensBox(22, 13, 1),
-    Row(3, FrameLabelText(1), 1, C::DefaultFrameStyle1, DoubleHelp).Runs(ChooseDefaultFrame, 1),
-    Row(3, FrameLabelText(2), 2, C::DefaultFrameStyle2, SingleHelp).Runs(ChooseDefaultFrame, 2),
-    Row(3, FrameLabelText(3), 3, C::DefaultFrameStyle3, NoFrameHelp).Runs(ChooseDefaultFrame, 3),
-    Row(3, FrameLabelText(4), 4, C::DefaultFrameStyle4, DoubleAttachHelp)
-        .Runs(ChooseDefaultFrame, 4),
-    Row(3, FrameLabelText(5), 5, C::DefaultFrameStyle5, SingleAttachHelp)
-        .Runs(ChooseDefaultFrame, 5),
-    Row(3, FrameLabelText(6), 6, C::DefaultFrameStyle6, MixedHelp).Runs(ChooseDefaultFrame, 6),
-    Row(3, FrameLabelText(7), 7, C::DefaultFrameStyle7, MixedAttachHelp)
-        .Runs(ChooseDefaultFrame, 7),
-    Row(2, "Help row", 3, C::DefaultHelpRow, " Select default row to display help")
-        .Runs(ChangeDefaultHelpRow)
-        .Shows(DefaultHelpRowValue),
+    Row(3, FrameLabelText(1), 1, C::DefaultFrameStyle1, DoubleHelp),
+    Row(3, FrameLabelText(2), 2, C::DefaultFrameStyle2, SingleHelp),
+    Row(3, FrameLabelText(3), 3, C::DefaultFrameStyle3, NoFrameHelp),
+    Row(3, FrameLabelText(4), 4, C::DefaultFrameStyle4, DoubleAttachHelp),
+    Row(3, FrameLabelText(5), 5, C::DefaultFrameStyle5, SingleAttachHelp),
+    Row(3, FrameLabelText(6), 6, C::DefaultFrameStyle6, MixedHelp),
+    Row(3, FrameLabelText(7), 7, C::DefaultFrameStyle7, MixedAttachHelp),
+    Row(2, "Help row", 3, C::DefaultHelpRow, " Select default row to display help"),
     Row(2, "Orientation  ", 4, C::DefaultOrientation,
         " Select default orientation - horizontal or vertical")
-        .OpensBox(22, 17, 1)
-        .Shows(DefaultOrientationValue),
-    Row(3, "Horizontal", 1, C::DefaultHorizontal, HorizontalHelp).Runs(SetDefaultHorizontal),
-    Row(3, "Vertical", 2, C::DefaultVertical, VerticalHelp).Runs(SetDefaultVertical),
-    Row(2, "Explode      ", 5, C::DefaultExplode, "Select whether menus explode by default")
-        .Runs(ToggleDefaultExplode)
-        .Shows(DefaultExplodeValue),
-    Row(2, "Shadow       ", 6, C::DefaultShadow, "Select whether menus are shadowed by default")
-        .Runs(ToggleDefaultShadow)
-        .Shows(DefaultShadowValue),
-    Row(2, "Delay        ", 7, C::DefaultDelay, "Select delay (ms) between explosion stages")
-        .Runs(ChangeDefaultDelay)
-        .Shows(DefaultDelayValue),
-    Row(2, "Map", 8, C::Map, "Toggle color mapping")
-        .Runs(ToggleColorMapping)
-        .Shows(ColorMappingValue),
-    Row(2, "Restore", 9, C::Restore, "Restore default settings to original values")
-        .Runs(RestoreDefaults),
-    Row(1, "Redraw", 4, C::Redraw, " Redraw screen if it becomes corrupted").Runs(RedrawScreen),
-    Row(1, "Info", 5, C::Info, " Show information about menu system").Runs(ShowMemoryInfo),
-    Row(1, "Keys", 6, C::Keys, " Sequentially renumber all menu item keys")
-        .Empty(Off)
-        .Runs(RenumberAllKeys),
+        .OpensBox(22, 17, 1),
+    Row(3, "Horizontal", 1, C::DefaultHorizontal, HorizontalHelp),
+    Row(3, "Vertical", 2, C::DefaultVertical, VerticalHelp),
+    Row(2, "Explode      ", 5, C::DefaultExplode, "Select whether menus explode by default"),
+    Row(2, "Shadow       ", 6, C::DefaultShadow, "Select whether menus are shadowed by default"),
+    Row(2, "Delay        ", 7, C::DefaultDelay, "Select delay (ms) between explosion stages"),
+    Row(2, "Map", 8, C::Map, "Toggle color mapping"),
+    Row(2, "Restore", 9, C::Restore, "Restore default settings to original values"),
+    Row(1, "Redraw", 4, C::Redraw, " Redraw screen if it becomes corrupted"),
+    Row(1, "Info", 5, C::Info, " Show information about menu system"),
+    Row(1, "Keys", 6, C::Keys, " Sequentially renumber all menu item keys").Empty(Off),
 
     Row(0, " Submenu ", 21, C::Submenu,
         " Add, move or remove a submenu, or change current submenu settings")
@@ -171,170 +118,97 @@ constexpr CommandRow Rows[] = {
         .Empty(Off),
     Row(1, "Add   ^S", 1, C::AddSubmenu, " Add a new submenu to the current item")
         .Ctrl('S')
-        .Empty(ShortcutOff)
-        .Runs(AddSubmenuToItem),
+        .Empty(ShortcutOff),
     Row(1, "Drag  ^D", 2, C::DragSubmenu, " Change screen position of submenu and all descendents")
         .Ctrl('D')
         .Guarded(Submenu)
-        .Empty(ShortcutOff)
-        .Runs(DragSubmenu),
+        .Empty(ShortcutOff),
     Row(1, "Settings", 3, C::Settings, " Change color, frame, orientation, etc. of current submenu")
         .OpensBox(34, 12, 1),
     Row(2, "Colors", 1, C::SubmenuColors,
         " Change colors for frame, title, body, select, hilite, or help")
         .OpensBox(42, 14, 1),
-    Row(3, "Frame", 1, C::SubmenuFrameColor, " Change color of menu frame")
-        .Guarded(Submenu)
-        .Runs(ChangeSubmenuColor, 0)
-        .Shows(SubmenuColorValue),
+    Row(3, "Frame", 1, C::SubmenuFrameColor, " Change color of menu frame").Guarded(Submenu),
     Row(3, "Title", 2, C::SubmenuHeaderColor, " Change color of menu title string")
-        .Guarded(Submenu)
-        .Runs(ChangeSubmenuColor, 1)
-        .Shows(SubmenuColorValue),
+        .Guarded(Submenu),
     Row(3, "Body", 3, C::SubmenuBodyColor, " Change color of unselected menu item")
-        .Guarded(Submenu)
-        .Runs(ChangeSubmenuColor, 2)
-        .Shows(SubmenuColorValue),
+        .Guarded(Submenu),
     Row(3, "Selected   ", 4, C::SubmenuSelectColor, " Change color of selected menu item")
-        .Guarded(Submenu)
-        .Runs(ChangeSubmenuColor, 3)
-        .Shows(SubmenuColorValue),
+        .Guarded(Submenu),
     Row(3, "Pick", 5, C::SubmenuHiliteColor, " Change color of character highlighted to pick item")
-        .Guarded(Submenu)
-        .Runs(ChangeSubmenuColor, 4)
-        .Shows(SubmenuColorValue),
-    Row(3, "Help", 6, C::SubmenuHelpColor, " Change color of help lines")
-        .Guarded(Submenu)
-        .Runs(ChangeSubmenuColor, 5)
-        .Shows(SubmenuColorValue),
+        .Guarded(Submenu),
+    Row(3, "Help", 6, C::SubmenuHelpColor, " Change color of help lines").Guarded(Submenu),
     Row(3, "Disabled", 7, C::SubmenuDisabledColor, " Change color of disabled items")
-        .Guarded(Submenu)
-        .Runs(ChangeSubmenuColor, 6)
-        .Shows(SubmenuColorValue),
-    Row(3, "Shadow", 8, C::SubmenuShadowColor, " Change color of menu shadows")
-        .Guarded(Submenu)
-        .Runs(ChangeSubmenuColor, 7)
-        .Shows(SubmenuColorValue),
+        .Guarded(Submenu),
+    Row(3, "Shadow", 8, C::SubmenuShadowColor, " Change color of menu shadows").Guarded(Submenu),
     Row(2, "Frame", 2, C::SubmenuFrame, " Choose type of frame for this submenu")
         .OpensBox(42, 13, 1),
-    Row(3, FrameLabelText(1), 1, C::SubmenuFrameStyle1, DoubleHelp)
-        .Guarded(Submenu)
-        .Runs(ChangeSubmenuFrameStyle, 1),
-    Row(3, FrameLabelText(2), 2, C::SubmenuFrameStyle2, SingleHelp)
-        .Guarded(Submenu)
-        .Runs(ChangeSubmenuFrameStyle, 2),
-    Row(3, FrameLabelText(3), 3, C::SubmenuFrameStyle3, NoFrameHelp)
-        .Guarded(Submenu)
-        .Runs(ChangeSubmenuFrameStyle, 3),
-    Row(3, FrameLabelText(4), 4, C::SubmenuFrameStyle4, DoubleAttachHelp)
-        .Guarded(Submenu)
-        .Runs(ChangeSubmenuFrameStyle, 4),
-    Row(3, FrameLabelText(5), 5, C::SubmenuFrameStyle5, SingleAttachHelp)
-        .Guarded(Submenu)
-        .Runs(ChangeSubmenuFrameStyle, 5),
-    Row(3, FrameLabelText(6), 6, C::SubmenuFrameStyle6, MixedHelp)
-        .Guarded(Submenu)
-        .Runs(ChangeSubmenuFrameStyle, 6),
-    Row(3, FrameLabelText(7), 7, C::SubmenuFrameStyle7, MixedAttachHelp)
-        .Guarded(Submenu)
-        .Runs(ChangeSubmenuFrameStyle, 7),
-    Row(2, "Help row", 3, C::SubmenuHelpRow, " Select row to display help")
-        .Guarded(Submenu)
-        .Runs(ChangeSubmenuHelpRow),
+    Row(3, FrameLabelText(1), 1, C::SubmenuFrameStyle1, DoubleHelp).Guarded(Submenu),
+    Row(3, FrameLabelText(2), 2, C::SubmenuFrameStyle2, SingleHelp).Guarded(Submenu),
+    Row(3, FrameLabelText(3), 3, C::SubmenuFrameStyle3, NoFrameHelp).Guarded(Submenu),
+    Row(3, FrameLabelText(4), 4, C::SubmenuFrameStyle4, DoubleAttachHelp).Guarded(Submenu),
+    Row(3, FrameLabelText(5), 5, C::SubmenuFrameStyle5, SingleAttachHelp).Guarded(Submenu),
+    Row(3, FrameLabelText(6), 6, C::SubmenuFrameStyle6, MixedHelp).Guarded(Submenu),
+    Row(3, FrameLabelText(7), 7, C::SubmenuFrameStyle7, MixedAttachHelp).Guarded(Submenu),
+    Row(2, "Help row", 3, C::SubmenuHelpRow, " Select row to display help").Guarded(Submenu),
     Row(2, "Orientation", 4, C::SubmenuOrientation,
         " Select orientation of menu - horizontal or vertical")
         .OpensBox(42, 17, 1),
-    Row(3, "Horizontal", 1, C::SubmenuHorizontal, HorizontalHelp)
-        .Guarded(Submenu)
-        .Runs(SetSubmenuHorizontal),
-    Row(3, "Vertical", 2, C::SubmenuVertical, VerticalHelp)
-        .Guarded(Submenu)
-        .Runs(SetSubmenuVertical),
-    Row(2, "Explode", 5, C::SubmenuExplode, "Toggle whether menu explodes")
-        .Guarded(Submenu)
-        .Runs(ToggleSubmenuExplode)
-        .Shows(SubmenuExplodeValue),
-    Row(2, "Shadow", 6, C::SubmenuShadow, "Toggle whether menu is shadowed")
-        .Guarded(Submenu)
-        .Runs(ToggleSubmenuShadow)
-        .Shows(SubmenuShadowValue),
-    Row(1, "Title", 4, C::Title, " Edit title string for menu")
-        .Guarded(Submenu)
-        .Runs(EditSubmenuTitle),
+    Row(3, "Horizontal", 1, C::SubmenuHorizontal, HorizontalHelp).Guarded(Submenu),
+    Row(3, "Vertical", 2, C::SubmenuVertical, VerticalHelp).Guarded(Submenu),
+    Row(2, "Explode", 5, C::SubmenuExplode, "Toggle whether menu explodes").Guarded(Submenu),
+    Row(2, "Shadow", 6, C::SubmenuShadow, "Toggle whether menu is shadowed").Guarded(Submenu),
+    Row(1, "Title", 4, C::Title, " Edit title string for menu").Guarded(Submenu),
     Row(1, "Move", 5, C::MoveSubmenu, " Change the screen position of a single submenu")
-        .Guarded(Submenu)
-        .Runs(MoveSubmenu),
-    Row(1, "Resize", 6, C::Resize, " Change the dimensions of the submenu")
-        .Guarded(Submenu)
-        .Runs(ResizeSubmenu),
-    Row(1, "Kill", 7, C::Kill, " Delete all descendents of the current item")
-        .Guarded(Item)
-        .Runs(KillChildSubmenus),
+        .Guarded(Submenu),
+    Row(1, "Resize", 6, C::Resize, " Change the dimensions of the submenu").Guarded(Submenu),
+    Row(1, "Kill", 7, C::Kill, " Delete all descendents of the current item").Guarded(Item),
 
     Row(0, " Item ", 41, C::Item, " Add, move, edit or remove a menu item").OpensBox(43, 8, 4),
     Row(1, "Add       ^I", 1, C::AddItem, " Add a new item to the current submenu")
         .Ctrl('I')
-        .Guarded(Submenu)
-        .Runs(AddItem),
+        .Guarded(Submenu),
     Row(1, "Edit      ^E", 2, C::EditItem, " Edit the name of the current item")
         .Ctrl('E')
         .Guarded(Item)
-        .Empty(Off)
-        .Runs(EditItemName),
+        .Empty(Off),
     Row(1, "Dos Commands", 3, C::DosCommands, " Attach DOS commands to the current item")
         .Guarded(Item)
-        .Empty(Off)
-        .Runs(EditDosCommands),
+        .Empty(Off),
     Row(1, "Move      ^A", 4, C::MoveItem, " Adjust the position of the current item")
         .Ctrl('A')
         .Guarded(Item)
-        .Empty(Off)
-        .Runs(MoveItem),
+        .Empty(Off),
     Row(1, "Order     ^O", 5, C::Order, " Adjust the order of the current item")
         .Ctrl('O')
         .Guarded(Item)
-        .Empty(Off)
-        .Runs(OrderItem),
+        .Empty(Off),
     Row(1, "Key         ", 6, C::Key, " Modify numeric key value returned when item is selected")
         .Guarded(Item)
-        .Empty(Off)
-        .Runs(SetItemKey)
-        .Shows(ItemKeyValue),
+        .Empty(Off),
     Row(1, "Help", 7, C::ItemHelp, " Edit the help line for the current item")
         .Guarded(Item)
-        .Empty(Off)
-        .Runs(EditItemHelp),
+        .Empty(Off),
     Row(1, "Select char", 8, C::SelectChar, " Change the selection character for the current item")
         .Guarded(Item)
-        .Empty(Off)
-        .Runs(ChangeSelectPos),
-    Row(1, "Remove", 9, C::RemoveItem, " Remove the current item")
-        .Guarded(Item)
-        .Empty(Off)
-        .Runs(RemoveItem),
+        .Empty(Off),
+    Row(1, "Remove", 9, C::RemoveItem, " Remove the current item").Guarded(Item).Empty(Off),
 
     Row(0, " File ", 61, C::File, " Read or write menus to disk, or quit the menu maker")
         .OpensBox(53, 8, 4),
-    Row(1, "Read lib        ^R", 1, C::ReadLib, " Read a menu from a menu library")
-        .Ctrl('R')
-        .Runs(ReadLib),
+    Row(1, "Read lib        ^R", 1, C::ReadLib, " Read a menu from a menu library").Ctrl('R'),
     Row(1, "Write lib       ^W", 2, C::WriteLib, " Write the current menu to a menu library")
         .Ctrl('W')
         .Guarded(Submenu)
         .Empty(Off)
-        .OffWhileWritten()
-        .Runs(WriteLib),
+        .OffWhileWritten(),
     Row(1, "Generate source ^G", 3, C::GenerateSource, " Generate *.CFG to build the current menu")
         .Ctrl('G')
-        .Empty(Off)
-        .Runs(GenerateSource),
+        .Empty(Off),
     Row(1, "Pack lib        ^P", 4, C::PackLib,
         " Pack an existing menu library, removing obsolete menus")
-        .Ctrl('P')
-        .Runs(PackLib),
-    Row(1, "Quit            ^Q", 5, C::Quit, " Quit Orlan-Menu Builder")
-        .Ctrl('Q')
-        .Runs(QuitBuilder),
+        .Ctrl('P'),
+    Row(1, "Quit            ^Q", 5, C::Quit, " Quit Orlan-Menu Builder").Ctrl('Q'),
 };
 
 // Row index by code; HighestCommandCode + 1 for codes without a row.
