@@ -20,6 +20,8 @@
 #include "menu/SubmenuGeometry.h"
 #include "menu/source/SourceFormat.h"
 #include "menu/source/SourceScanner.h"
+#include "ui/memory/HeapString.h"
+#include "ui/screen/Screen.h"
 
 namespace menu {
 namespace {
@@ -28,6 +30,11 @@ namespace {
 constexpr std::int32_t MaxByteField = 255;
 // A box given by !WIDTH or !HEIGHT is at most this big before it is clamped to the screen.
 constexpr std::int32_t MaxBoxSize = 256;
+// The builder's screen, which every box and item of a file fits, whatever screen reads it.
+constexpr std::int32_t SourceScreenWidth = ui::StandardWidth;
+constexpr std::int32_t SourceScreenHeight = ui::StandardHeight;
+// The builder asks for a help row up to this one.
+constexpr std::int32_t MaxHelpRow = 60;
 
 constexpr SourcePiece DisplayPiece = "      DISPLAY=";
 constexpr SourcePiece SelectPiece = "      SELECT=";
@@ -78,6 +85,8 @@ class SourceParser {
   bool MemoryFailed(std::int32_t line);
   bool Statement(const SourceLine& line);
   bool Placed(const SourceLine& line, const Keyword& keyword);
+  // Whether `extent` fits the builder's screen, less the open submenu's shadow.
+  bool OnScreen(std::int32_t line, std::string_view what, Extent extent);
 
   bool NewSlot(const SourceLine& line, std::string_view keyword, std::span<const bool> given,
                std::string_view& rest, std::size_t& slot);
@@ -139,10 +148,11 @@ bool SourceParser::NewSlot(const SourceLine& line, std::string_view keyword,
   const std::size_t semicolon = rest.find(';');
   const auto slots = static_cast<std::int32_t>(given.size());
   std::int32_t number = 0;
-  if (semicolon == std::string_view::npos ||
-      !ParseSourceNumber(rest.substr(0, semicolon), 1, slots, number)) {
-    return scan_.Fail(line.Number, std::string(keyword) + " needs a number from 1 to " +
-                                       std::to_string(slots) + " and ;");
+  const std::string range =
+      std::string(keyword) + " needs a number from 1 to " + std::to_string(slots) + " and ;";
+  if (semicolon == std::string_view::npos) return scan_.Fail(line.Number, range);
+  if (!scan_.Number(line.Number, rest.substr(0, semicolon), keyword, 1, slots, number, range)) {
+    return false;
   }
   rest.remove_prefix(semicolon + 1);
   slot = static_cast<std::size_t>(number - 1);
@@ -158,10 +168,8 @@ bool SourceParser::ColorSection(const SourceLine& line, std::string_view rest) {
   const std::size_t number = slot + 1;
   MenuColors colors;
   std::int32_t value = 0;
-  if (!TakeWord(rest, "FRAME=") || !ParseSourceNumber(rest, 0, MaxByteField, value)) {
-    return scan_.Fail(line.Number,
-                      "FRAME= needs a number from 0 to " + std::to_string(MaxByteField));
-  }
+  if (!TakeWord(rest, "FRAME=")) rest = {};
+  if (!scan_.Number(line.Number, rest, "FRAME=", 0, MaxByteField, value)) return false;
   ColorSlot(colors, 0) = static_cast<std::uint8_t>(value);
   WrapCounter unused;
   for (std::size_t i = 0; i < std::size(ColorLabels); ++i) {
@@ -231,25 +239,33 @@ bool SourceParser::SubmenuStart(const SourceLine& line, std::string_view rest) {
   }
   if (!TakeWord(rest, "T=")) return scan_.Fail(line.Number, "!SUBMENU needs T= last");
 
-  std::array<std::int32_t, FieldO> places{};  // X, Y and H
+  // X, Y and H: a corner on the screen, a help row the builder can give.
+  static constexpr std::int32_t Lowest[] = {1, 1, 0};
+  static constexpr std::int32_t Highest[] = {SourceScreenWidth, SourceScreenHeight, MaxHelpRow};
+  std::array<std::int32_t, FieldO> places{};
   for (std::size_t i = 0; i < places.size(); ++i) {
-    if (!ParseSourceNumber(values[i], 0, MaxByteField, places[i])) {
-      return scan_.Fail(line.Number, std::string(Fields[i]) + " needs a number from 0 to " +
-                                         std::to_string(MaxByteField));
+    if (!scan_.Number(line.Number, values[i], Fields[i], Lowest[i], Highest[i], places[i])) {
+      return false;
     }
   }
   const std::string_view o = TrimSource(values[FieldO]);
   if (!SameWord(o, "V") && !SameWord(o, "H")) return scan_.Fail(line.Number, "O= needs V or H");
   std::int32_t frameNumber = 0, colorNumber = 0;
-  if (!ParseSourceNumber(values[FieldF], 1, static_cast<std::int32_t>(MaxSourceFrames),
-                         frameNumber) ||
-      !frameGiven_[static_cast<std::size_t>(frameNumber - 1)]) {
-    return scan_.Fail(line.Number, "F= names no !FRAME given before");
+  constexpr std::string_view NoFrame = "F= names no !FRAME given before";
+  if (!scan_.Number(line.Number, values[FieldF], Fields[FieldF], 1,
+                    static_cast<std::int32_t>(MaxSourceFrames), frameNumber, NoFrame)) {
+    return false;
   }
-  if (!ParseSourceNumber(values[FieldC], 1, static_cast<std::int32_t>(MaxSourceColors),
-                         colorNumber) ||
-      !colorsGiven_[static_cast<std::size_t>(colorNumber - 1)]) {
-    return scan_.Fail(line.Number, "C= names no !COLOR given before");
+  if (!frameGiven_[static_cast<std::size_t>(frameNumber - 1)]) {
+    return scan_.Fail(line.Number, NoFrame);
+  }
+  constexpr std::string_view NoColor = "C= names no !COLOR given before";
+  if (!scan_.Number(line.Number, values[FieldC], Fields[FieldC], 1,
+                    static_cast<std::int32_t>(MaxSourceColors), colorNumber, NoColor)) {
+    return false;
+  }
+  if (!colorsGiven_[static_cast<std::size_t>(colorNumber - 1)]) {
+    return scan_.Fail(line.Number, NoColor);
   }
   WrapCounter counter;
   counter.Add(std::string_view("!SUBMENU").size() + lineLength - rest.size());
@@ -294,10 +310,10 @@ bool SourceParser::SizeLine(const SourceLine& line, std::string_view rest, bool 
     return scan_.Fail(line.Number, "a second " + std::string(keyword) + " in one !SUBMENU");
   }
   std::int32_t value = 0;
-  if (!TakeWord(rest, ";") || !ParseSourceNumber(rest, 1, MaxBoxSize, value)) {
-    return scan_.Fail(line.Number, std::string(keyword) + " needs ; and a number from 1 to " +
-                                       std::to_string(MaxBoxSize));
-  }
+  const std::string range =
+      std::string(keyword) + " needs ; and a number from 1 to " + std::to_string(MaxBoxSize);
+  if (!TakeWord(rest, ";")) return scan_.Fail(line.Number, range);
+  if (!scan_.Number(line.Number, rest, keyword, 1, MaxBoxSize, value, range)) return false;
   size = static_cast<int>(value);
   return true;
 }
@@ -313,10 +329,16 @@ bool SourceParser::Item(const SourceLine& line, std::string_view rest) {
     return StartsWithWord(next, DisplayPiece.Label);
   });
   counter.Add(name.size());
+  const std::string_view unquoted = UnquoteSourceText(name, room_);
+  // The pick character is one of the name's, or none (0).
+  const auto nameLength = static_cast<std::int32_t>(std::min(unquoted.size(), ui::MaxStringLength));
   std::int32_t position = 0, selectPos = 0, key = 0;
-  if (!scan_.NumberField(DisplayPiece, 0, MaxByteField, counter, position) ||
-      !scan_.NumberField(SelectPiece, 0, MaxByteField, counter, selectPos) ||
+  if (!scan_.NumberField(DisplayPiece, 1, MaxByteField, counter, position) ||
+      !scan_.NumberField(SelectPiece, 0, nameLength, counter, selectPos) ||
       !scan_.NumberField(KeyPiece, INT32_MIN, INT32_MAX, counter, key)) {
+    return false;
+  }
+  if (!OnScreen(line.Number, "the item", ItemExtent(*menu_->Active, position, nameLength))) {
     return false;
   }
   SourceLine helpLine;
@@ -332,7 +354,7 @@ bool SourceParser::Item(const SourceLine& line, std::string_view rest) {
   if (!commands_.Add(key, lineViews_)) {
     return scan_.Fail(line.Number, "KEY=" + std::to_string(key) + " again with other DOS commands");
   }
-  AddMenuItemUnclamped(UnquoteSourceText(name, room_), static_cast<std::uint8_t>(position),
+  AddMenuItemUnclamped(unquoted, static_cast<std::uint8_t>(position),
                        static_cast<std::uint8_t>(selectPos), key,
                        UnquoteSourceText(help, secondRoom_));
   if (MemoryFailed(line.Number)) return false;
@@ -350,12 +372,34 @@ bool SourceParser::SubmenuEnd(const SourceLine& line, std::string_view rest) {
   const Level& level = levels_[depth_ - 1];
   Submenu& submenu = *menu_->Active;
   submenu.Window.Shadow = level.Shadow;
+  // The engine clamped the box as it grew: what the file asks for is judged before that.
+  const Extent needed = NeededExtent(submenu);
+  const Extent box = {ToByte(std::max<int>(needed.Right, submenu.Left + level.Width - 1)),
+                      ToByte(std::max<int>(needed.Bottom, submenu.Top + level.Height - 1))};
+  if (!OnScreen(level.StartLine, "the box", box)) return false;
   SetLowerRight(submenu, std::max<int>(submenu.Right, submenu.Left + level.Width - 1),
                 std::max<int>(submenu.Bottom, submenu.Top + level.Height - 1));
   ClampSubmenu(submenu);
   EndSubmenu();
   if (--depth_ == 0) rootEnded_ = true;
   return true;
+}
+
+bool SourceParser::OnScreen(std::int32_t line, std::string_view what, Extent extent) {
+  const int shadow = levels_[depth_ - 1].Shadow ? 1 : 0;
+  const int right = SourceScreenWidth - 2 * shadow;
+  const int bottom = SourceScreenHeight - shadow;
+  if (extent.Right <= right && extent.Bottom <= bottom) return true;
+  const bool across = extent.Right > right;
+  std::string message(what);
+  message.append(" runs off the screen at ")
+      .append(across ? "column " : "row ")
+      .append(std::to_string(across ? extent.Right : extent.Bottom))
+      .append(" (a box may reach ")
+      .append(across ? "column " : "row ")
+      .append(std::to_string(across ? right : bottom))
+      .append(shadow != 0 ? " with its shadow)" : ")");
+  return scan_.Fail(line, message);
 }
 
 bool SourceParser::Placed(const SourceLine& line, const Keyword& keyword) {

@@ -16,6 +16,9 @@ inline constexpr std::size_t MaxSourceFrames = 10;
 inline constexpr std::size_t MaxSourceColors = 40;
 inline constexpr std::size_t MaxSourceText = 255;
 inline constexpr std::size_t MaxCommandLength = 80;
+// The longest command line a file may hold: the longest the builder's DOS command editor
+// keeps whole.
+inline constexpr std::size_t MaxSourceCommandLine = 255;
 
 inline constexpr std::size_t SourceWrapColumn = 124;
 inline constexpr std::string_view ContinuationIndent = "  ";

@@ -41,11 +41,9 @@ std::size_t FindLineEnd(std::string_view text) {
   return std::string_view::npos;
 }
 
-// The longest number a field holds: longer ones are refused as they stand, however many of
-// their digits are leading zeros.
-constexpr std::size_t MaxNumberLength = 12;
 // Past this magnitude one more digit leaves every range a field has, so no digit overflows.
 constexpr std::uint32_t MaxMagnitudeBeforeDigit = 214748364u;
+constexpr std::uint32_t MaxPositive = 2147483647u;
 
 }  // namespace
 
@@ -73,31 +71,43 @@ std::size_t KeywordLength(std::string_view text) {
   return end;
 }
 
-bool ParseSourceNumber(std::string_view text, std::int32_t low, std::int32_t high,
-                       std::int32_t& value) {
-  text = TrimSource(text);
-  if (text.empty() || text.size() > MaxNumberLength) return false;
-  const bool negative = text[0] == '-';
-  if (negative && (low >= 0 || text.size() == 1)) return false;
+NumberFault ReadSourceNumber(std::string_view text, std::int32_t low, std::int32_t high,
+                             std::int32_t& value) {
+  text = TrimSourceRight(text);
+  const bool negative = !text.empty() && text[0] == '-';
+  const std::string_view digits = text.substr(negative ? 1 : 0);
+  if (digits.empty() || (negative && low >= 0)) return NumberFault::Range;
+  if (IsSourceBlank(digits[0])) return NumberFault::Form;
   std::uint32_t magnitude = 0;
   bool tooLarge = false;
-  for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
-    const auto digit = static_cast<unsigned char>(text[i] - '0');
-    if (digit > 9) return false;
+  for (char ch : digits) {
+    const auto digit = static_cast<unsigned char>(ch - '0');
+    if (digit > 9) return NumberFault::Range;
     if (magnitude > MaxMagnitudeBeforeDigit) {
       tooLarge = true;
     } else {
       magnitude = magnitude * 10 + digit;
     }
   }
-  constexpr std::uint32_t MaxPositive = 2147483647u;
-  if (tooLarge || magnitude > MaxPositive + (negative ? 1u : 0u)) return false;
+  // "0" is the only number that starts with 0, and it has no sign.
+  if (digits[0] == '0' && (digits.size() > 1 || negative)) return NumberFault::Form;
+  if (tooLarge || magnitude > MaxPositive + (negative ? 1u : 0u)) return NumberFault::Range;
   // Modular, so that the magnitude of the lowest number turns into it.
-  const std::uint32_t bits = negative ? 0u - magnitude : magnitude;
-  const auto number = static_cast<std::int32_t>(bits);
-  if (number < low || number > high) return false;
+  const auto number = static_cast<std::int32_t>(negative ? 0u - magnitude : magnitude);
+  if (number < low || number > high) return NumberFault::Range;
   value = number;
-  return true;
+  return NumberFault::None;
+}
+
+std::string NumberFaultText(std::string_view label, NumberFault fault, std::int32_t low,
+                            std::int32_t high) {
+  std::string text(label);
+  if (fault == NumberFault::Form)
+    return text.append(" needs its number without leading zeros or blanks");
+  return text.append(" needs a number from ")
+      .append(std::to_string(low))
+      .append(" to ")
+      .append(std::to_string(high));
 }
 
 bool ParseSourceFlag(std::string_view text, bool& value) {
@@ -138,6 +148,15 @@ bool SourceScanner::FailAtEnd(std::string_view message) {
   return Fail(lines_.LastNumber(), message);
 }
 
+bool SourceScanner::Number(std::int32_t line, std::string_view text, std::string_view label,
+                           std::int32_t low, std::int32_t high, std::int32_t& value,
+                           std::string_view rangeMessage) {
+  const NumberFault fault = ReadSourceNumber(text, low, high, value);
+  if (fault == NumberFault::None) return true;
+  if (fault == NumberFault::Range && !rangeMessage.empty()) return Fail(line, rangeMessage);
+  return Fail(line, NumberFaultText(label, fault, low, high));
+}
+
 bool SourceScanner::NextStatement(SourceLine& line) {
   while (!lines_.AtEnd()) {
     line = lines_.Take();
@@ -168,15 +187,16 @@ bool SourceScanner::NumberField(const SourcePiece& piece, std::int32_t low, std:
   std::string_view text;
   if (!LabelLine(piece, line, text)) return false;
   counter.Add(piece.Text.size());
-  text = TrimSource(text);
-  if (text.empty() && !lines_.AtEnd() && ParseSourceNumber(lines_.Peek().Text, low, high, value)) {
-    text = TrimSource(lines_.Take().Text);
+  // A number the generator wrapped stands on the next line after its indent.
+  if (TrimSourceRight(text).empty() && !lines_.AtEnd()) {
+    const std::string_view next = TrimSourceLeft(lines_.Peek().Text);
+    if (ReadSourceNumber(next, low, high, value) == NumberFault::None) {
+      lines_.Take();
+      text = next;
+    }
   }
-  if (!ParseSourceNumber(text, low, high, value)) {
-    return Fail(line.Number, std::string(piece.Label) + " needs a number from " +
-                                 std::to_string(low) + " to " + std::to_string(high));
-  }
-  counter.Add(text.size());
+  if (!Number(line.Number, text, piece.Label, low, high, value)) return false;
+  counter.Add(TrimSourceRight(text).size());
   return true;
 }
 
@@ -206,11 +226,16 @@ bool SourceScanner::DosLine(SourceLine& line, std::string_view after) {
 bool SourceScanner::CommandBlock(const SourceLine& dosLine, std::vector<std::string_view>& lines) {
   lines.clear();
   while (!lines_.AtEnd()) {
-    const std::string_view text = lines_.Take().Text;
+    const SourceLine line = lines_.Take();
+    const std::string_view text = line.Text;
     if (StartsWithWord(text, "!ENDDOS")) return true;
     std::size_t indent = 0;
     while (indent < CommandIndent.size() && indent < text.size() && IsSourceBlank(text[indent])) {
       ++indent;
+    }
+    if (text.size() - indent > MaxSourceCommandLine) {
+      return Fail(line.Number, "a DOS command line longer than " +
+                                   std::to_string(MaxSourceCommandLine) + " characters");
     }
     lines.push_back(text.substr(indent));
   }

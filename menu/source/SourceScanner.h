@@ -61,10 +61,20 @@ inline bool StartsWithWord(std::string_view text, std::string_view word) {
 // The length of a statement's keyword: the ! and the letters after it.
 std::size_t KeywordLength(std::string_view text);
 
-// A decimal number between blanks (a leading '-' only where `low` is negative) inside
-// [low, high].
-bool ParseSourceNumber(std::string_view text, std::int32_t low, std::int32_t high,
-                       std::int32_t& value);
+// What is wrong with a number, if anything.
+enum class NumberFault : std::uint8_t {
+  None,
+  Range,  // no number, or one outside the range
+  Form,   // a number written otherwise than the generator writes it: leading blanks or zeros
+};
+
+// A decimal number as the generator writes it (no leading blanks or zeros, a leading '-' only
+// where `low` is negative), blanks after it allowed, inside [low, high].
+NumberFault ReadSourceNumber(std::string_view text, std::int32_t low, std::int32_t high,
+                             std::int32_t& value);
+// "LABEL needs a number from LOW to HIGH", or the form a number must have.
+std::string NumberFaultText(std::string_view label, NumberFault fault, std::int32_t low,
+                            std::int32_t high);
 // TRUE or FALSE in any case, between blanks.
 bool ParseSourceFlag(std::string_view text, bool& value);
 
@@ -116,6 +126,10 @@ class SourceScanner {
   // Sets `Error` for `line`; always false, so that a caller returns it.
   bool Fail(std::int32_t line, std::string_view message);
   bool FailAtEnd(std::string_view message);
+  // `text` as a number for `label` (ReadSourceNumber), or a fault at `line`: `rangeMessage`,
+  // when given, for no number or one outside the range.
+  bool Number(std::int32_t line, std::string_view text, std::string_view label, std::int32_t low,
+              std::int32_t high, std::int32_t& value, std::string_view rangeMessage = {});
 
   // The next line that is not blank, taken; false at the end.
   bool NextStatement(SourceLine& line);

@@ -19,6 +19,7 @@
 #include "menu/source/MenuSourceWriter.h"
 #include "tests/menu/MenuFixture.h"
 #include "ui/memory/Heap.h"
+#include "ui/widgets/memo/MemoDocument.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST_F(MenuSourceTest, AFileThatCannotBeTakenGetsOneErrorAndNothingBuilt) {
            "      HELP=\r\n!DOS;REM\r\n     CD \\\r\n!POP\r\n",
        "MENU.CFG:17: !DOS without its !ENDDOS"},
       {styles + submenu + "!ITEM;NAME=X\r\n      DISPLAY=300\r\n",
-       "MENU.CFG:13: DISPLAY= needs a number from 0 to 255"},
+       "MENU.CFG:13: DISPLAY= needs a number from 1 to 255"},
       {styles + submenu + "!ITEM;NAME=X\r\n      SELECT=1\r\n", "MENU.CFG:13: expected DISPLAY="},
       {styles + submenu +
            "!ITEM;NAME=X\r\n      DISPLAY=1\r\n      SELECT=1\r\n"
@@ -175,6 +176,8 @@ TEST_F(MenuSourceTest, AFileThatCannotBeTakenGetsOneErrorAndNothingBuilt) {
        "SHADOW=8\r\n!ENDCOLOR2;\r\n",
        "MENU.CFG:9: expected !ENDCOLOR1;"},
       {"!FRAME1;abc\r\n", "MENU.CFG:1: !FRAME1 needs six frame characters or NoFrame"},
+      {"!FRAME01;NoFrame\r\n",
+       "MENU.CFG:1: !FRAME needs its number without leading zeros or blanks"},
       {styles + "!FRAME1;abcdef\r\n", "MENU.CFG:11: !FRAME1 again"},
       {styles + submenu + "!POP\r\n!FRAME2;NoFrame\r\n",
        "MENU.CFG:13: !FRAME after the first !SUBMENU"},
@@ -188,6 +191,82 @@ TEST_F(MenuSourceTest, AFileThatCannotBeTakenGetsOneErrorAndNothingBuilt) {
     EXPECT_TRUE(source.Commands.empty());
     EXPECT_EQ(menu::ConstructionMenu(), nullptr) << "the half-built menu is gone";
     EXPECT_FALSE(menu::MenuErrorPending());
+  }
+}
+
+// What no builder writes and no screen shows is refused at its line: places off the screen,
+// an item at no place, a pick character past the name, numbers in another form, and a command
+// line longer than the builder's command editor keeps.
+TEST_F(MenuSourceTest, WhatTheBuilderCannotWriteIsRefusedAtItsLine) {
+  static_assert(menu::MaxSourceCommandLine == ui::MemoMaxLineLength);
+  const std::string styles =
+      "!COLOR1;FRAME=1\r\nHEADER=2\r\nBODY=3\r\nSELECT=4\r\nHILITE=5\r\n"
+      "HELP=6\r\nDISABLE=7\r\nSHADOW=8\r\n!ENDCOLOR1;\r\n!FRAME1;+++++|\r\n";
+  const auto submenu = [](const std::string& fields) {
+    return "!SUBMENU;" + fields + ",O=V,F=1,C=1,T=\r\n";
+  };
+  const auto item = [](const std::string& name, const std::string& display,
+                       const std::string& select, const std::string& key,
+                       const std::string& command = "DIR") {
+    return "!ITEM;NAME=" + name + "\r\n      DISPLAY=" + display + "\r\n      SELECT=" + select +
+           "\r\n      KEY=" + key + "\r\n      HELP=\r\n!DOS;REM\r\n     " + command +
+           "\r\n!ENDDOS\r\n";
+  };
+  const std::string shadow = "!MODE;EXPLODE=FALSE\r\n      SHADOW=TRUE\r\n      NOISE=FALSE\r\n";
+  const std::string top = styles + submenu("X=1,Y=1,H=0");
+  const struct {
+    std::string text;
+    std::string error;  // empty: taken
+  } cases[] = {
+      {styles + submenu("X=1,Y=26,H=0") + "!POP\r\n",
+       "MENU.CFG:11: Y= needs a number from 1 to 25"},
+      {styles + submenu("X=0,Y=1,H=0") + "!POP\r\n", "MENU.CFG:11: X= needs a number from 1 to 80"},
+      {styles + submenu("X=1,Y=1,H=61") + "!POP\r\n",
+       "MENU.CFG:11: H= needs a number from 0 to 60"},
+      {styles + submenu("X=1,Y=01,H=0") + "!POP\r\n",
+       "MENU.CFG:11: Y= needs its number without leading zeros or blanks"},
+      {styles + submenu("X=77,Y=1,H=0") + "!POP\r\n", ""},
+      {styles + submenu("X=78,Y=1,H=0") + "!POP\r\n",
+       "MENU.CFG:11: the box runs off the screen at column 81 (a box may reach column 80)"},
+      {styles + submenu("X=77,Y=1,H=0") + shadow + "!POP\r\n",
+       "MENU.CFG:11: the box runs off the screen at column 80 (a box may reach column 78 with its "
+       "shadow)"},
+      {top + "!WIDTH;80\r\n!HEIGHT;25\r\n!POP\r\n", ""},
+      {top + "!WIDTH;80\r\n!HEIGHT;26\r\n!POP\r\n",
+       "MENU.CFG:11: the box runs off the screen at row 26 (a box may reach row 25)"},
+      {top + item("X", "0", "1", "1") + "!POP\r\n",
+       "MENU.CFG:13: DISPLAY= needs a number from 1 to 255"},
+      {top + item("X", "23", "1", "1") + "!POP\r\n", ""},
+      {top + item("X", "24", "1", "1") + "!POP\r\n",
+       "MENU.CFG:12: the item runs off the screen at row 26 (a box may reach row 25)"},
+      {top + item(std::string(76, 'x'), "1", "0", "1") + "!POP\r\n", ""},
+      {top + item(std::string(77, 'x'), "1", "0", "1") + "!POP\r\n",
+       "MENU.CFG:12: the item runs off the screen at column 81 (a box may reach column 80)"},
+      {top + shadow + item(std::string(75, 'x'), "1", "0", "1") + "!POP\r\n",
+       "MENU.CFG:15: the item runs off the screen at column 79 (a box may reach column 78 with its "
+       "shadow)"},
+      {top + item("Edit", "1", "4", "1") + "!POP\r\n", ""},
+      {top + item("Edit", "1", "5", "1") + "!POP\r\n",
+       "MENU.CFG:14: SELECT= needs a number from 0 to 4"},
+      {top + item("It''s", "1", "4", "1") + "!POP\r\n", ""},
+      {top + item("It''s", "1", "5", "1") + "!POP\r\n",
+       "MENU.CFG:14: SELECT= needs a number from 0 to 4"},
+      {top + item("X", "1", "1", "007") + "!POP\r\n",
+       "MENU.CFG:15: KEY= needs its number without leading zeros or blanks"},
+      {top + item("X", "1", "1", " 5") + "!POP\r\n",
+       "MENU.CFG:15: KEY= needs its number without leading zeros or blanks"},
+      {top + item("X", "1", "1", "-0") + "!POP\r\n",
+       "MENU.CFG:15: KEY= needs its number without leading zeros or blanks"},
+      {top + item("X", "1", "1", "0") + item("Y", "2", "1", "-2147483648") + "!POP\r\n", ""},
+      {top + item("X", "1", "1", "1", std::string(255, 'c')) + "!POP\r\n", ""},
+      {top + item("X", "1", "1", "1", std::string(256, 'c')) + "!POP\r\n",
+       "MENU.CFG:18: a DOS command line longer than 255 characters"},
+  };
+  for (const auto& c : cases) {
+    menu::MenuSource source;
+    std::string error;
+    EXPECT_EQ(menu::ReadMenuSource(c.text, "MENU.CFG", source, error), c.error.empty()) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
   }
 }
 
@@ -314,8 +393,17 @@ class RandomMenus {
       const menu::ItemKey key = nextKey_;
       nextKey_ += 1 + Below(3);
       if (Below(8) == 0) nextKey_ = -nextKey_ - 100000;
-      const std::string name = Text();
-      menu::AddMenuItem(name, static_cast<std::uint8_t>(Below(40)),
+      std::string name = Text();
+      int position = 1 + Below(39);
+      // Made to fit the screen, as the builder keeps every item.
+      const auto fits = [&] {
+        const menu::Extent need =
+            menu::ItemExtent(submenu, position, static_cast<int>(name.size()));
+        return need.Right <= menu::RightLimit(submenu) && need.Bottom <= menu::BottomLimit(submenu);
+      };
+      while (!fits() && position > 1) --position;
+      while (!fits()) name.pop_back();
+      menu::AddMenuItem(name, static_cast<std::uint8_t>(position),
                         static_cast<std::uint8_t>(Below(static_cast<int>(name.size()) + 1)), key,
                         Text());
       AddCommands(source, key);
@@ -394,7 +482,8 @@ TEST_F(MenuSourceTest, EveryGeneratedFileReadsBackToItsMenuAndItsBytes) {
     ASSERT_TRUE(menu::MenuSourceText(read, again));
     EXPECT_EQ(again, text) << at;
     if (HasFailure()) break;
-    wrappedText = wrappedText || text.find("NAME=\r\n  ") != std::string::npos;
+    wrappedText = wrappedText || text.find("NAME=\r\n  ") != std::string::npos ||
+                  text.find("HELP=\r\n  ") != std::string::npos;
     wrappedLabel = wrappedLabel || text.find("\r\n\r\n        ") != std::string::npos;
   }
   EXPECT_TRUE(wrappedText && wrappedLabel) << "the menus reach the wrapping";
