@@ -44,6 +44,7 @@ std::string HelpText() {
     help += keys + std::string(key.Text) + "\n";
   };
   for (const ui::KeyHelpLine& key : menu::DefaultMenuKeyHelp()) list(key);
+  list(ui::RepaintKeyLine);
   list(ui::HelpKeyLine);
   return help + std::string(Statuses);
 }

@@ -10,11 +10,12 @@
 
 namespace keyhelptest {
 
-// Each key that stands on two of the lines, the F1 line the window adds among them, with the
-// keys of both lines; empty when every key stands on one line.
+// Each key that stands on two of the lines, the ^L and F1 lines the window adds among them, with
+// the keys of both lines; empty when every key stands on one line.
 inline std::string KeysOnTwoLines(std::span<const ui::KeyHelpLine> lines) {
   std::vector<const ui::KeyHelpLine*> all;
   for (const ui::KeyHelpLine& line : lines) all.push_back(&line);
+  all.push_back(&ui::RepaintKeyLine);
   all.push_back(&ui::HelpKeyLine);
   std::ostringstream repeats;
   for (std::size_t at = 0; at < all.size(); ++at) {

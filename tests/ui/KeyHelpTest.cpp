@@ -68,6 +68,26 @@ TEST_F(KeyHelpTest, DrawsTheLinesAndTheF1LineInTheMiddleInTheSetsColours) {
   EXPECT_TRUE(ui::GetCursor().Hidden);
 }
 
+// On a console that repaints on Ctrl-L (a terminal's) every window says so, before F1, and
+// keeps both lines when the caller's do not all fit.
+TEST_F(KeyHelpTest, ARepaintingConsoleAddsTheCtrlLLine) {
+  struct Repainting : ui::HeadlessConsole {
+    bool RepaintsOnCtrlL() override { return true; }
+  };
+  ui::SwitchConsole(std::make_unique<Repainting>());
+  EXPECT_THROW(ui::ShowKeyHelp(" Keys ", {Lines}), ui::ScriptEnded);
+  EXPECT_EQ(Row(13, 21, 39), "║ ^L          redraw the whole screen ║") << ui::ScreenText();
+  EXPECT_EQ(Row(14, 21, 39), "║ F1          this list of keys       ║");
+
+  screentest::PaintBackground();
+  std::vector<ui::KeyHelpLine> many(30, Lines[0]);
+  EXPECT_THROW(ui::ShowKeyHelp("", {many}), ui::ScriptEnded);
+  EXPECT_EQ(Row(22, 21, 15), "║ Left Right  m") << ui::ScreenText();
+  EXPECT_EQ(Row(23, 21, 15), "║ ^L          r");
+  EXPECT_EQ(Row(24, 21, 15), "║ F1          t");
+  EXPECT_EQ(Row(25, 21, 1), "╚");
+}
+
 TEST_F(KeyHelpTest, AnyKeyOrButtonPutsTheScreenAndTheCursorBack) {
   ui::MoveCursor(5, 5);
   ui::ShowCursor();

@@ -39,6 +39,9 @@ class Console {
   virtual void Tone(unsigned hz) = 0;
   virtual void Silence() = 0;
   virtual bool MouseInstalled() = 0;
+  // True when Ctrl-L repaints the whole screen: a terminal's, which output from elsewhere can
+  // spoil. The key is then the console's, never the program's.
+  virtual bool RepaintsOnCtrlL() { return false; }
 };
 
 // The console in use. Starts as a headless one, so that library code never runs without one.

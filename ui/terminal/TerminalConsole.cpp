@@ -274,6 +274,10 @@ TerminalConsole::ReadResult TerminalConsole::ReadInput(int timeoutMs) {
 
 std::optional<InputEvent> TerminalConsole::TakeDecoded(bool delayPassed) {
   while (auto event = decoder_.Next(delayPassed)) {
+    if (event->Type == InputEvent::Kind::Key && KeyChar(event->Key) == 0x0C) {
+      renderer_->Invalidate();
+      continue;
+    }
     if (!TooSmall()) return event;
     // What is typed while the notice hides the screen was typed blind: it is dropped, but
     // for the way out where the program offers one.

@@ -40,6 +40,8 @@ class TerminalConsole : public Console {
   void Tone(unsigned) override {}
   void Silence() override {}
   bool MouseInstalled() override { return settings_.Mouse; }
+  // The renderer forgets what the terminal shows; the next wait repaints it in full.
+  bool RepaintsOnCtrlL() override { return true; }
 
   std::uint8_t VideoMode() const { return settings_.VideoMode; }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/console/Console.h"
 #include "ui/input/Keyboard.h"
 #include "ui/input/Mouse.h"
 #include "ui/screen/Frame.h"
@@ -130,6 +131,7 @@ KeyHelpMerge::KeyHelpMerge(std::span<const KeyHelpLine> callerLines,
 }
 
 const KeyHelpLine HelpKeyLine = {"F1", "this list of keys", {{{KeyF(1)}}}};
+const KeyHelpLine RepaintKeyLine = {"^L", "redraw the whole screen", {{{CtrlKey('L')}}}};
 
 bool KeyHelpLine::CoversKey(KeyWord key, char then) const {
   for (const HelpKey& covered : Covers) {
@@ -156,7 +158,10 @@ void ShowKeyHelp(std::string_view title, std::initializer_list<std::span<const K
   for (std::span<const KeyHelpLine> part : parts) {
     for (const KeyHelpLine& line : part) lines.push_back(&line);
   }
-  if (lines.size() >= fits) lines.resize(fits - 1);
+  const bool repaints = TheConsole().RepaintsOnCtrlL();
+  const std::size_t own = repaints ? 2 : 1;
+  if (lines.size() + own > fits) lines.resize(fits - own);
+  if (repaints) lines.push_back(&RepaintKeyLine);
   lines.push_back(&HelpKeyLine);
 
   const Layout at = LayOut(title, lines);

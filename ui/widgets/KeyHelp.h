@@ -4,7 +4,7 @@
 //
 // A help line names its keys as the user reads them and also lists the key words it stands
 // for, so that tests can hold every key of a key table to a line. The window always ends
-// with the line for F1 itself.
+// with the line for F1 itself, after the one for Ctrl-L on a terminal.
 //
 // Colours from the colour set: list frame, list header (the title), list mark (the keys) and
 // list text.
@@ -67,6 +67,8 @@ struct KeyHelpMerge {
 
 // The line the window adds for F1.
 extern const KeyHelpLine HelpKeyLine;
+// The line it adds before that where the console repaints on Ctrl-L.
+extern const KeyHelpLine RepaintKeyLine;
 
 // True when a line of the parts stands for the key.
 bool KeyHelpCovers(std::initializer_list<std::span<const KeyHelpLine>> parts, KeyWord key,
