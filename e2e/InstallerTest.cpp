@@ -79,7 +79,8 @@ TEST_F(InstallerE2eTest, F1OverAQuestionShowsItsKeysAndAKeyClosesThem) {
   ASSERT_TRUE(WaitFor("Keys: the question")) << session_.Text();
   EXPECT_EQ(Row(10, 23, 35), "╔══════ Keys: the question ═══════╗");
   EXPECT_EQ(Row(11, 23, 35), "║ Y    yes                        ║");
-  EXPECT_EQ(Row(14, 23, 35), "║ F1   this list of keys          ║");
+  EXPECT_EQ(Row(14, 23, 35), "║ ^L   redraw the whole screen    ║");
+  EXPECT_EQ(Row(15, 23, 35), "║ F1   this list of keys          ║");
   EXPECT_EQ(session_.CellAt(25, 11).Style.Background, Blue);
   session_.SendKeys({"Escape"});
   session_.WaitUntilSettled();

@@ -22,7 +22,8 @@ TEST_F(BuilderKeyHelpE2e, F1OpensTheCommandMenusKeysAndAKeyClosesThem) {
   EXPECT_EQ(Row(1, 28, 26), "═ Keys: the command menu ═") << session_.Text();
   EXPECT_EQ(Row(2, 1, 31), "║ Left Right     along the bar;");
   EXPECT_EQ(Row(14, 1, 55), "║ Tab ^I         Add a new item to the current submenu ");
-  EXPECT_EQ(Row(24, 33, 18), " any key closes ══");
+  EXPECT_EQ(Row(24, 1, 34), "║ F1             this list of keys");
+  EXPECT_EQ(Row(25, 33, 18), " any key closes ══");
   const e2e::ScreenCell key = session_.CellAt(3, 2);
   EXPECT_EQ(key.Style.Foreground, Yellow);
   EXPECT_EQ(key.Style.Background, Blue);
