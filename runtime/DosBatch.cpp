@@ -1,9 +1,9 @@
 #include "DosBatch.h"
 
+#include "menu/source/DosBatchText.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosError.h"
 #include "ui/dos/DosFile.h"
-#include "ui/dos/DosTextFile.h"
 #include "ui/dos/FileReplace.h"
 
 namespace runtime {
@@ -16,10 +16,10 @@ ui::DosError WriteLines(const menu::CommandLines& lines) {
   ui::DosHandle handle = ui::NoDosHandle;
   ui::DosError error = ui::DosCreateFile(Fresh, handle);
   if (error != ui::DosError::None) return error;
-  for (std::string_view line : lines) {
-    error = ui::DosWriteTextLine(handle, line);
-    if (error != ui::DosError::None) break;
-  }
+  const std::string text = menu::DosBatchText(lines);
+  std::size_t written = 0;
+  error = ui::DosWrite(handle, text.data(), text.size(), written);
+  if (error == ui::DosError::None && written != text.size()) error = ui::DosError::DiskFull;
   const ui::DosError closed = ui::DosClose(handle);
   if (error == ui::DosError::None) error = closed;
   if (error != ui::DosError::None) ui::DosDeleteFile(Fresh);

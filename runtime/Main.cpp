@@ -8,10 +8,10 @@
 
 #include "DosBatch.h"
 #include "MenuFile.h"
-#include "RunMenu.h"
 #include "RuntimeKeys.h"
 #include "RuntimeOptions.h"
 #include "ShellScript.h"
+#include "menu/RunMenu.h"
 #include "ui/dos/DosFile.h"
 #include "ui/terminal/StartTerminal.h"
 
@@ -73,7 +73,7 @@ int Run(int argc, char** argv, int& failure) {
       ui::StartTerminal(ui::TerminalStreams::Controlling, failure, ExitLeft(options.Mode));
   // StartTerminal has said why.
   if (!terminal) return failure;
-  const MenuOutcome outcome = RunMenu(
+  const menu::MenuOutcome outcome = menu::RunMenu(
       *file.Source.Menu,
       [&](menu::ItemKey key) {
         if (options.Mode != RuntimeMode::Commands) return true;

@@ -1,5 +1,7 @@
 #include "RuntimeKeys.h"
 
+#include "menu/RunMenu.h"
+
 namespace runtime {
 namespace {
 
@@ -8,7 +10,7 @@ using ui::KeyHelpLine;
 constexpr KeyHelpLine Choices[] = {
     {"", "choosing an item runs its commands; the menu comes back"},
     {"", "choosing an item ends the menu; its key is printed"},
-    {"", "choosing an item leaves its commands for the launcher"},
+    menu::LauncherChoiceLine,
 };
 
 }  // namespace

@@ -17,6 +17,7 @@ declare -A layer_below=(
   [runtime]="menu ui"
   [examples]="menu ui"
   [orlanlib]="menu ui"
+  [dos]="menu ui"
 )
 
 faults=0

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "RunMenu.h"
 #include "RuntimeKeys.h"
 #include "menu/MenuCommandKeys.h"
+#include "menu/RunMenu.h"
 #include "tests/KeyHelpRepeats.h"
 #include "tests/menu/MenuFixture.h"
 #include "ui/console/KeyWord.h"
@@ -19,7 +19,7 @@ TEST_F(RunMenu, ChoicesGoOnUntilEscAtTheTop) {
   menu::MenuHandle bar = BuildBar();
   std::vector<menu::ItemKey> chosen;
   console_.QueueKeys({ui::KeyEnter, ui::KeyDown, ui::KeyEnter, ui::KeyEsc, ui::KeyEsc});
-  const runtime::MenuOutcome outcome = runtime::RunMenu(*bar, [&](menu::ItemKey key) {
+  const menu::MenuOutcome outcome = menu::RunMenu(*bar, [&](menu::ItemKey key) {
     chosen.push_back(key);
     EXPECT_EQ(bar->Active->CurrentItem->Key, key);
     return false;
@@ -35,7 +35,7 @@ TEST_F(RunMenu, AChoiceThatEndsTheLoopIsTheOutcome) {
   menu::MenuHandle bar = BuildBar();
   console_.QueueText("e");  // Edit's pick character opens its pull-down
   console_.QueueText("p");
-  const runtime::MenuOutcome outcome = runtime::RunMenu(*bar, [](menu::ItemKey) { return true; });
+  const menu::MenuOutcome outcome = menu::RunMenu(*bar, [](menu::ItemKey) { return true; });
   EXPECT_TRUE(outcome.Chosen);
   EXPECT_EQ(outcome.Key, 23);
 }
@@ -46,7 +46,7 @@ TEST_F(RunMenu, F1ShowsTheKeysAndTheLoopGoesOn) {
   menu::MenuHandle bar = BuildBar();
   const ui::KeyHelpLine choice = {"", "a chosen item does this"};
   console_.QueueKeys({ui::KeyF(1)});
-  EXPECT_THROW(runtime::RunMenu(
+  EXPECT_THROW(menu::RunMenu(
                    *bar, [](menu::ItemKey) { return true; }, std::span(&choice, 1)),
                ui::ScriptEnded);
   const std::string screen = ui::ScreenText();
@@ -57,7 +57,7 @@ TEST_F(RunMenu, F1ShowsTheKeysAndTheLoopGoesOn) {
   menu::ResetMenuEngine();
   bar = BuildBar();
   console_.QueueKeys({ui::KeyF(1), ui::KeyEsc, ui::KeyEnter, ui::KeyDown, ui::KeyEnter});
-  const runtime::MenuOutcome outcome = runtime::RunMenu(*bar, [](menu::ItemKey) { return true; });
+  const menu::MenuOutcome outcome = menu::RunMenu(*bar, [](menu::ItemKey) { return true; });
   EXPECT_TRUE(outcome.Chosen) << "Esc closed the window, not the menu";
   EXPECT_EQ(outcome.Key, 12);
 }

@@ -14,8 +14,8 @@
 #include "menu/MenuConstruction.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
+#include "menu/RunMenu.h"
 #include "runtime/MenuFile.h"
-#include "runtime/RunMenu.h"
 #include "ui/UiState.h"
 #include "ui/console/HeadlessConsole.h"
 #include "ui/console/KeyWord.h"
@@ -113,7 +113,7 @@ void RuntimeScene(ui::HeadlessConsole& console, const fs::path& drive) {
     throw std::runtime_error(error);
   }
   console.QueueKeys({ui::KeyEnter, ui::KeyDown});
-  runtime::RunMenu(*file.Source.Menu, [](menu::ItemKey) { return true; });
+  menu::RunMenu(*file.Source.Menu, [](menu::ItemKey) { return true; });
 }
 
 // The README's first menu, typed as its reader types it into a fresh builder, up to the step

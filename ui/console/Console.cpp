@@ -1,13 +1,12 @@
 #include "ui/console/Console.h"
 
-#include "ui/console/HeadlessConsole.h"
 #include "ui/console/Timing.h"
 
 namespace ui {
 namespace {
 
 std::unique_ptr<Console>& Installed() {
-  static std::unique_ptr<Console> console = std::make_unique<HeadlessConsole>();
+  static std::unique_ptr<Console> console = MakeStartConsole();
   return console;
 }
 

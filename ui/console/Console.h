@@ -44,8 +44,12 @@ class Console {
   virtual bool RepaintsOnCtrlL() { return false; }
 };
 
-// The console in use. Starts as a headless one, so that library code never runs without one.
+// The console in use. Starts as the program's start console, so that library code never runs
+// without one.
 Console& TheConsole();
+// The start console: a headless one on the host (StartConsole.cpp); the machine itself in the
+// DOS runtime, which links its own in place of that file.
+std::unique_ptr<Console> MakeStartConsole();
 // Only the console changes: the rooms above forget the old one through SwitchConsole or
 // ResetUiState (ui/UiState.h).
 void InstallConsole(std::unique_ptr<Console> console);

@@ -1,14 +1,15 @@
 // Blocks of up to 512 bytes come from free lists by size (in 16-byte steps), carved from
 // 64 KiB slabs that the host gives and that are kept for the program's life: a menu holds
 // three blocks an item, which the host's allocator takes and gives back several times slower.
-// A sanitizer build takes every block from the host, so that its checks see each one.
+// A sanitizer build takes every block from the host, so that its checks see each one; so does
+// the DOS runtime, whose whole heap is smaller than one slab.
 #include "ui/memory/Heap.h"
 
 #include <array>
 #include <cstdlib>
 #include <cstring>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(ORLAN_DOS)
 #define ORLAN_HOST_BLOCKS 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
