@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks that includes run downwards only: between layers, by the list below, and between the
 # rooms of a folder, by the order of the table headed "| room |" in that folder's README
-# (ground first). A table's first cell names its room's folders (`shell/`) or the folder's own
-# files by stem (`UiState` for UiState.h and UiState.cpp); names in one cell share a room. Every
-# source file of such a folder must belong to a room. Prints each fault; exits 1 on any.
+# (ground first); and that no include circle closes anywhere, not even inside a room. A
+# table's first cell names its room's folders (`shell/`) or the folder's own files by stem
+# (`UiState` for UiState.h and UiState.cpp); names in one cell share a room. Every source file
+# of such a folder must belong to a room. Prints each fault; exits 1 on any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -105,6 +106,37 @@ while IFS= read -r readme; do
     faults=1
   fi
 done < <(grep -rl --include=README.md '^| *room *|' "${layers[@]}" | sort)
+
+# Circles: a header, its source and its private half in detail/ are one piece (MenuModel.h and
+# MenuModel.cpp; DosFile.cpp and detail/DosFile.h); no piece may reach itself again through
+# includes, even inside one room.
+circles=$(
+  for layer in "${layers[@]}"; do
+    grep -rH --include='*.cpp' --include='*.h' '^#include "' "$layer" || true
+  done | awk '
+    function piece(path) {
+      sub(/\.[^.\/]*$/, "", path)
+      sub(/\/detail\//, "/", path)
+      return path
+    }
+    {
+      file = $0
+      sub(/:.*/, "", file)
+      target = $0
+      sub(/^[^"]*"/, "", target)
+      sub(/".*/, "", target)
+      if (piece(file) != piece(target)) print piece(file), piece(target)
+    }' | tsort 2>&1 >/dev/null | awk '
+    /input contains a loop/ { if (loop != "") print loop; loop = ""; next }
+    { sub(/^tsort: /, ""); loop = loop == "" ? $0 : loop " -> " $0 }
+    END { if (loop != "") print loop }' || true
+)
+if [ -n "$circles" ]; then
+  while IFS= read -r loop; do
+    echo "an include circle: $loop -> ${loop%% *}"
+  done <<<"$circles"
+  faults=1
+fi
 
 if [ "$faults" -ne 0 ]; then
   echo "check-rooms: includes out of order (see above)" >&2

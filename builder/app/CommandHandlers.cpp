@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "builder/app/RunBuilder.h"
 #include "builder/defaults/DefaultCommands.h"
 #include "builder/defaults/GlobalCommands.h"
 #include "builder/doscommands/DosCommandEditor.h"
@@ -14,6 +13,8 @@
 #include "builder/files/SourceCommand.h"
 #include "builder/items/BrowseCommands.h"
 #include "builder/items/ItemCommands.h"
+#include "builder/shell/BuilderState.h"
+#include "builder/shell/CommandStates.h"
 #include "builder/submenus/BoxSettings.h"
 #include "builder/submenus/SubmenuCommands.h"
 
@@ -42,6 +43,11 @@ constexpr CommandHandler Shows(CommandCode code, LabelValue (*value)(int)) {
   handler.Code = code;
   handler.Value = value;
   return handler;
+}
+
+// Quit: the builder ends when nothing is unwritten or the user abandons it.
+void QuitBuilder() {
+  Builder().Quit = ConfirmAbandon();
 }
 
 void SetSubmenuHorizontal() {

@@ -112,10 +112,6 @@ bool RunCommandTurn() {
   return quit;
 }
 
-void QuitBuilder() {
-  Builder().Quit = ConfirmAbandon();
-}
-
 void LeaveBuilder() {
   BuilderState& state = Builder();
   if (ui::MouseInstalled()) ui::HideMousePointer();

@@ -12,8 +12,6 @@ bool StartBuilder();
 // One turn of the main loop: a choice in the command menu and its command. True when the
 // user quits.
 bool RunCommandTurn();
-// Quit (the command): the builder ends when nothing is unwritten or the user abandons it.
-void QuitBuilder();
 // Takes the command menu off the screen and gives the cursor back at column 1 of the last
 // row; the designed menu stays on the screen.
 void LeaveBuilder();

@@ -8,7 +8,6 @@
 #include "builder/shell/MenuVisibility.h"
 #include "builder/shell/PromptRow.h"
 #include "builder/submenus/ColorChooser.h"
-#include "builder/submenus/SubmenuCommands.h"
 #include "menu/SubmenuGeometry.h"
 #include "ui/screen/Frame.h"
 

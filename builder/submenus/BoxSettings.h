@@ -1,5 +1,5 @@
 // Changes of a submenu's frame, orientation and colours that keep its box fitting its items;
-// the Settings commands and the Defaults commands both use them.
+// the Settings commands and the Defaults commands both use them, and the Settings commands.
 #pragma once
 
 #include "menu/MenuConstruction.h"
@@ -24,5 +24,15 @@ void SetSubmenuFrame(menu::Submenu& submenu, const menu::FrameChars& frame);
 // (also when it had that orientation already), and the menu marked changed; there must be a
 // current submenu.
 void SetSubmenuOrientation(menu::Orientation orientation);
+
+// The Settings commands, after the command table's guard (a current submenu): colour 0..7
+// (SubmenuFrameColor .. SubmenuShadowColor), frame style 1..7 (SubmenuFrameStyle1 ..
+// SubmenuFrameStyle7), SubmenuHelpRow, SubmenuExplode and SubmenuShadow; SubmenuHorizontal
+// and SubmenuVertical are SetSubmenuOrientation.
+void ChangeSubmenuColor(int index);
+void ChangeSubmenuFrameStyle(int style);
+void ChangeSubmenuHelpRow();
+void ToggleSubmenuExplode();
+void ToggleSubmenuShadow();
 
 }  // namespace builder

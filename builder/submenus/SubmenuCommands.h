@@ -11,13 +11,4 @@ void ResizeSubmenu();      // Resize: the lower-right corner
 void EditSubmenuTitle();   // Title
 void KillChildSubmenus();  // Kill: the current item's child tree
 
-// Settings: colour 0..7 (SubmenuFrameColor .. SubmenuShadowColor), frame style 1..7
-// (SubmenuFrameStyle1 .. SubmenuFrameStyle7), SubmenuHelpRow, SubmenuExplode and
-// SubmenuShadow; SubmenuHorizontal and SubmenuVertical are SetSubmenuOrientation.
-void ChangeSubmenuColor(int index);
-void ChangeSubmenuFrameStyle(int style);
-void ChangeSubmenuHelpRow();
-void ToggleSubmenuExplode();
-void ToggleSubmenuShadow();
-
 }  // namespace builder

@@ -1,4 +1,4 @@
-// The directory calls: make, remove, and list. A listing is gathered into a buffer from
+// The directory calls: change, make, remove, and list. A listing is gathered into a buffer from
 // the heap budget and sorted, since host directories come in no useful order.
 #include <dirent.h>
 #include <sys/stat.h>
@@ -9,9 +9,12 @@
 #include <cstring>
 #include <string>
 
+#include "ui/dos/DosDrive.h"
 #include "ui/dos/DosFile.h"
 #include "ui/dos/DosPath.h"
-#include "ui/dos/detail/DosLayer.h"
+#include "ui/dos/detail/DosDrive.h"
+#include "ui/dos/detail/DosError.h"
+#include "ui/dos/detail/DosPath.h"
 #include "ui/memory/Heap.h"
 #include "ui/screen/Cp437.h"
 
@@ -83,6 +86,16 @@ DosError GatherEntries(const DosResolvedPath& dir, EntryList& list) {
 }
 
 }  // namespace
+
+DosError DosChangeDir(std::string_view dosPath) {
+  DosResolvedPath resolved;
+  if (DosError error = DosResolvePath(dosPath, resolved); error != DosError::None) return error;
+  if (resolved.Kind != DosEntryKind::Directory) return DosError::PathNotFound;
+  std::string_view dir = resolved.Dos.View().substr(2);
+  if (dir.size() > DosMaxCurrentDir) return DosError::PathNotFound;
+  DosSetDriveCurrentDir(resolved.Drive, dir);
+  return DosError::None;
+}
 
 DosError DosListDir(std::string_view path, DosDirVisitor visit, void* context) {
   DosResolvedPath resolved;

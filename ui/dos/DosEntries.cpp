@@ -11,7 +11,10 @@
 
 #include "ui/dos/DosFile.h"
 #include "ui/dos/DosPath.h"
-#include "ui/dos/detail/DosLayer.h"
+#include "ui/dos/detail/DosDrive.h"
+#include "ui/dos/detail/DosError.h"
+#include "ui/dos/detail/DosFault.h"
+#include "ui/dos/detail/DosFile.h"
 #include "ui/screen/Cp437.h"
 
 namespace ui {

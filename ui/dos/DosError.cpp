@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "ui/dos/detail/DosLayer.h"
+#include "ui/dos/detail/DosError.h"
 
 namespace ui {
 

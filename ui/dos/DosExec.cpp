@@ -17,7 +17,7 @@
 
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosPath.h"
-#include "ui/dos/detail/DosLayer.h"
+#include "ui/dos/detail/DosError.h"
 #include "ui/screen/Cp437.h"
 
 extern char** environ;

@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/dos/detail/DosLayer.h"
+#include "ui/dos/detail/DosDrive.h"
+#include "ui/dos/detail/DosFault.h"
 
 namespace ui {
 namespace {

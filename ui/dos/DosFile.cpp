@@ -14,7 +14,9 @@
 #include <csignal>
 
 #include "ui/dos/DosPath.h"
-#include "ui/dos/detail/DosLayer.h"
+#include "ui/dos/detail/DosError.h"
+#include "ui/dos/detail/DosFault.h"
+#include "ui/dos/detail/DosFile.h"
 
 namespace ui {
 namespace {

@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ui/dos/detail/DosLayer.h"
+#include "ui/dos/detail/DosDrive.h"
+#include "ui/dos/detail/DosError.h"
+#include "ui/dos/detail/DosPath.h"
 #include "ui/screen/Cp437.h"
 
 namespace ui {
