@@ -9,6 +9,7 @@
 #include "menu/MenuModel.h"
 #include "menu/source/MenuSourceReader.h"
 #include "menu/source/MenuSourceWriter.h"
+#include "menu/source/SourceEncoding.h"
 #include "ui/UiState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -25,6 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   std::string first;
   fuzzlib::Require(menu::MenuSourceText(source, first), "a menu read can be generated");
+  // A generated file that passes for UTF-8 (no frame characters, and its other bytes beyond
+  // ASCII pairing as UTF-8 does) is read as UTF-8: the one known way round the trip.
+  if (menu::IsUtf8SourceText(first)) return 0;
   menu::MenuSource again;
   fuzzlib::Require(menu::ReadMenuSource(first, "OUT.CFG", again, error), "a generated file reads");
   std::string second;

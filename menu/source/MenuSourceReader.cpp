@@ -18,6 +18,7 @@
 #include "menu/MenuConstruction.h"
 #include "menu/MenuTree.h"
 #include "menu/SubmenuGeometry.h"
+#include "menu/source/SourceEncoding.h"
 #include "menu/source/SourceFormat.h"
 #include "menu/source/SourceScanner.h"
 #include "ui/memory/HeapString.h"
@@ -464,6 +465,8 @@ bool SourceParser::Parse(MenuSource& source) {
 bool ReadMenuSource(std::string_view text, std::string_view fileName, MenuSource& source,
                     std::string& error) {
   source = MenuSource();
+  std::string converted;  // the text in code page 437, when the file is UTF-8
+  if (!SourceTextAsCp437(text, converted, fileName, error)) return false;
   SourceParser parser(text, fileName);
   if (parser.Parse(source)) return true;
   error = std::move(parser.Error());

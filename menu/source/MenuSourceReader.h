@@ -2,12 +2,12 @@
 // (its colour and frame tables, submenu sections, items with their command lines, the quoting
 // of apostrophes and the wrapping of long statements), and what a hand edit of it brings: LF
 // line ends, trailing blanks after keywords and numbers, keywords in any case, a missing last
-// line end, a Ctrl-Z ending the text. A text (title, name, help line) runs to the end of its
-// line, blanks included. The menu is built through the engine's operations, so its rules hold
-// for a file read as for a menu built by hand. What no builder writes and no screen shows is
-// refused: a box or item past the edges of the builder's 80 x 25 screen (its shadow included),
-// an item at place 0, a pick character past its name, a number with leading zeros or blanks, a
-// command line longer than the builder's command editor keeps.
+// line end, a Ctrl-Z ending the text, UTF-8 (SourceEncoding.h). A text (title, name, help line)
+// runs to the end of its line, blanks included. The menu is built through the engine's operations,
+// so its rules hold for a file read as for a menu built by hand. What no builder writes and no
+// screen shows is refused: a box or item past the edges of the builder's 80 x 25 screen (its shadow
+// included), an item at place 0, a pick character past its name, a number with leading zeros or
+// blanks, a command line longer than the builder's command editor keeps.
 #pragma once
 
 #include <string>

@@ -19,6 +19,7 @@
 #include "menu/source/MenuSourceWriter.h"
 #include "tests/menu/MenuFixture.h"
 #include "ui/memory/Heap.h"
+#include "ui/screen/Cp437.h"
 #include "ui/widgets/memo/MemoDocument.h"
 
 namespace {
@@ -267,6 +268,64 @@ TEST_F(MenuSourceTest, WhatTheBuilderCannotWriteIsRefusedAtItsLine) {
     std::string error;
     EXPECT_EQ(menu::ReadMenuSource(c.text, "MENU.CFG", source, error), c.error.empty()) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+// The bytes beyond ASCII of a code page 437 text in UTF-8, its line ends and controls kept.
+std::string InUtf8(std::string_view cp437) {
+  std::string utf8;
+  for (char ch : cp437) {
+    const auto code = static_cast<std::uint8_t>(ch);
+    if (code < 0x80) {
+      utf8 += ch;
+    } else {
+      ui::AppendUtf8(utf8, ui::Cp437ToUnicode(code));
+    }
+  }
+  return utf8;
+}
+
+// What an editor of today writes is read as the code page the generator writes: the same
+// menu, byte for byte, from UTF-8 with or without a byte order mark; a file that is not UTF-8
+// stays code page 437 (the worked example, whose frames are not).
+TEST_F(MenuSourceTest, AUtf8FileIsReadAsItsCodePage437Text) {
+  const std::string worked = WorkedExample();
+  const std::string utf8 = InUtf8(worked);
+  ASSERT_NE(utf8, worked);
+  EXPECT_EQ(ReadAndWrite(utf8), worked);
+  EXPECT_EQ(ReadAndWrite("\xEF\xBB\xBF" + utf8), worked);
+  EXPECT_EQ(ReadAndWrite(utf8 + "\x1A\xFF junk"), worked) << "only the text before Ctrl-Z counts";
+  const std::string ascii = Replaced(Replaced(worked, "\xC9\xC8\xBB\xBC\xCD\xBA", "++++=|"),
+                                     "\xDA\xC0\xBF\xD9\xC4\xB3", "++++-|");
+  EXPECT_EQ(ReadAndWrite("\xEF\xBB\xBF" + ascii), ascii) << "a byte order mark before ASCII";
+
+  // A name of four characters in UTF-8 (five bytes) has its pick character at 4 at most.
+  const std::string cafe = Replaced(utf8, "NAME=Edit\r\n      DISPLAY=1\r\n      SELECT=1",
+                                    "NAME=Caf\xC3\xA9\r\n      DISPLAY=1\r\n      SELECT=4");
+  menu::MenuSource source;
+  std::string error;
+  ASSERT_TRUE(menu::ReadMenuSource(cafe, "MENU.CFG", source, error)) << error;
+  EXPECT_EQ(source.Menu->Root->FirstItem->Child->FirstItem->Name.View(), "Caf\x82");
+
+  const struct {
+    std::string text;
+    std::string error;
+  } refused[] = {
+      {Replaced(utf8, "HELP=Edit a file", "HELP=Costs 5 \xE2\x82\xAC"),
+       "MENU.CFG:31: the character U+20AC is not in code page 437"},
+      {Replaced(utf8, "HELP=Edit a file", "HELP=\xF0\x9F\x98\x80"),
+       "MENU.CFG:31: the character U+1F600 is not in code page 437"},
+      {Replaced(utf8, "HELP=Edit a file", "HELP=Next \xE2\x86\x92"),
+       "MENU.CFG:31: the character U+2192 is code page 437's line end or end of text, which no "
+       "file holds"},
+      {"\xEF\xBB\xBF" + Replaced(worked, "HELP=Edit a file", "HELP=Edit\xE9"),
+       "MENU.CFG:10: not UTF-8, though the file starts with a byte order mark"},
+      {"\xEF\xBB\xBF!COLOR1;FRAME=1\r\n  HEADER=\xC3\r\n",
+       "MENU.CFG:2: not UTF-8, though the file starts with a byte order mark"},
+  };
+  for (const auto& c : refused) {
+    EXPECT_FALSE(menu::ReadMenuSource(c.text, "MENU.CFG", source, error)) << c.error;
+    EXPECT_EQ(error, c.error);
   }
 }
 
