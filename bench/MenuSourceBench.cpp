@@ -34,7 +34,7 @@ std::string ThousandItemSource() {
   menu::AddSubmenu(1, 1, 25, menu::Orientation::Horizontal, ui::DoubleFrameChars, colors, {});
   menu::ItemKey key = 1;
   for (int bar = 0; bar < 10; ++bar) {
-    menu::AddMenuItem("Menu " + std::to_string(bar), static_cast<std::uint8_t>(2 + bar * 8), 1, key,
+    menu::AddMenuItem("Menu " + std::to_string(bar), static_cast<std::uint8_t>(2 + bar * 7), 1, key,
                       "The pull-down menu number " + std::to_string(bar));
     source.Commands.Add(key++, {"ECHO OFF", "CLS"});
     menu::AddSubmenu(static_cast<std::uint8_t>(1 + bar * 7), 3, 25, menu::Orientation::Vertical,
