@@ -1,8 +1,13 @@
-// omenu as a user meets it, on a pseudo-terminal (xterm-256color, 80 x 25), on a menu of ten
-// items: from its start to the settled first screen, side by side with dialog --menu showing
-// the same ten items (ratio, which should stay at or under 1.2); the bytes one Down sends,
-// against the builder's for the same highlight move in the same menu (ratio at or under 1);
-// and what returning from a command sends: one full repaint (repaints = 1).
+// omenu and the builder as a user meets them, on a pseudo-terminal (xterm-256color, 80 x 25),
+// on a menu of ten items, beside dialog --menu and whiptail --menu showing the same ten items
+// (a peer that is not installed is skipped with a line):
+// - start-up: from the start to the settled first screen, and the memory resident then,
+//   against dialog's in the same run (ratios at or under 0.8 and 1);
+// - whole screens (the first, the return from a command, the builder's start): the bytes
+//   sent against the fewest that draw the same cells (ratio at or under 1.3), and how many
+//   clears (a return from a command repaints once);
+// - a highlight move (one Down): the bytes against the fewest that make the same change
+//   (ratio 1).
 //
 // A screen is settled when the program waits for a key with nothing left to send: blocked
 // in a read, poll or select of the terminal, and nothing unread on the terminal's side.
@@ -23,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenFloor.h"
 #include "menu/LibraryFile.h"
 #include "menu/MenuConstruction.h"
 #include "menu/MenuModel.h"
@@ -43,7 +49,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int Items = 10;
-constexpr std::string_view Down = "\x1b[B";
+// As the terminal sends it in the keypad mode the programs ask for.
+constexpr std::string_view Down = "\x1bOB";
 constexpr std::string_view Clear = "\x1b[H\x1b[2J";  // xterm-256color's clear
 
 // A folder holding the menu as MENU.LIB (for the builder) and MENU.CFG (for omenu): a
@@ -140,6 +147,14 @@ class PtyProgram {
     if (took != nullptr) *took = std::chrono::duration<double>(last - from_).count();
     return bytes;
   }
+  // The resident memory, in kilobytes.
+  double ResidentKb() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("VmRSS:")) return std::stod(line.substr(6));
+    }
+    return 0;
+  }
   void Send(std::string_view bytes) {
     sent_ = true;
     from_ = Clock::now();
@@ -173,14 +188,21 @@ class PtyProgram {
   Clock::time_point from_;
 };
 
-std::vector<std::string> DialogMenu() {
-  std::vector<std::string> argv = {"/usr/bin/dialog",    "--menu", "Bench", "20", "50",
-                                   std::to_string(Items)};
+// dialog or whiptail showing the same ten items.
+std::vector<std::string> PeerMenu(const char* program) {
+  std::vector<std::string> argv = {program, "--menu", "Bench", "20", "50", std::to_string(Items)};
   for (int i = 1; i <= Items; ++i) {
     argv.push_back(std::to_string(i));
     argv.push_back("Item number " + std::to_string(i));
   }
   return argv;
+}
+
+constexpr const char* Dialog = "/usr/bin/dialog";
+constexpr const char* Whiptail = "/usr/bin/whiptail";
+
+bool Installed(const std::string& program) {
+  return access(program.c_str(), X_OK) == 0;
 }
 
 std::size_t Count(const std::string& bytes, std::string_view what) {
@@ -191,79 +213,128 @@ std::size_t Count(const std::string& bytes, std::string_view what) {
   return count;
 }
 
-// Iterations alternate the two programs, so that both meet the same machine.
-void StartToFirstScreen(benchmark::State& state) {
+// A program brought to a screen: started, and keys sent one by one, each when the screen
+// before has settled.
+struct Scenario {
+  std::vector<std::string> Argv;
+  std::vector<std::string> Keys;
+};
+
+Scenario OmenuAt(std::vector<std::string> keys = {}) {
+  return {{ORLAN_OMENU_PATH, "MENU.CFG"}, std::move(keys)};
+}
+// The builder browsing the menu read from its library: ^R, the library offered, the menu's
+// name, ^C to browse (the command menu goes).
+Scenario BuilderAt(std::vector<std::string> keys = {}) {
+  return {{ORLAN_ORLANBLD_PATH}, std::move(keys)};
+}
+const std::vector<std::string> BuilderBrowsing = {"\x12", "\r", "bench\r", "\x03"};
+
+// Iterations alternate the program and dialog, so that both meet the same machine.
+void StartUp(benchmark::State& state, Scenario scenario) {
   Folder();
-  const bool withDialog = access("/usr/bin/dialog", X_OK) == 0;
-  double omenu = 0, dialog = 0;
+  const bool withDialog = Installed(Dialog);
+  double ms = 0, dialogMs = 0, kb = 0, dialogKb = 0;
   for (auto _ : state) {
     double took = 0;
     {
-      PtyProgram program({ORLAN_OMENU_PATH, "MENU.CFG"});
+      PtyProgram program(scenario.Argv);
       program.UntilSettled(&took);
+      kb += program.ResidentKb();
     }
-    omenu += took;
+    ms += 1000 * took;
     state.SetIterationTime(took);
     if (withDialog) {
-      PtyProgram program(DialogMenu());
+      PtyProgram program(PeerMenu(Dialog));
       program.UntilSettled(&took);
-      dialog += took;
+      dialogMs += 1000 * took;
+      dialogKb += program.ResidentKb();
     }
   }
   const double runs = static_cast<double>(state.iterations());
-  state.counters["omenu_ms"] = 1000 * omenu / runs;
+  state.counters["ms"] = ms / runs;
+  state.counters["rss_kb"] = kb / runs;
   if (withDialog) {
-    state.counters["dialog_ms"] = 1000 * dialog / runs;
-    state.counters["ratio"] = omenu / dialog;
+    state.counters["dialog_ms"] = dialogMs / runs;
+    state.counters["ratio"] = ms / dialogMs;
+    state.counters["dialog_rss_kb"] = dialogKb / runs;
+    state.counters["rss_ratio"] = kb / dialogKb;
   } else {
     state.SetLabel("dialog not installed (apt-get install dialog)");
   }
 }
-BENCHMARK(StartToFirstScreen)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUp, omenu, OmenuAt())
+    ->UseManualTime()
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUp, orlanbld, BuilderAt())
+    ->UseManualTime()
+    ->Iterations(50)
+    ->Unit(benchmark::kMillisecond);
 
-void BytesPerKey(benchmark::State& state) {
-  Folder();
-  std::size_t omenu = 0, builder = 0;
-  for (auto _ : state) {
-    PtyProgram runtime({ORLAN_OMENU_PATH, "MENU.CFG"});
-    runtime.UntilSettled();
-    runtime.Send(Down);
-    omenu = runtime.UntilSettled().size();
+// The screen the scenario ends on, replayed from everything the program sent; `last` is what
+// came after the last key (or the first screen), `before` the screen before it.
+struct Reached {
+  std::string Last;
+  bench::ShownScreen Before, After;
+};
 
-    // The builder browsing the same menu read from its library: ^R, the library offered,
-    // the menu's name, ^C to browse (the command menu goes), then the same Down.
-    PtyProgram designer({ORLAN_ORLANBLD_PATH});
-    designer.UntilSettled();
-    for (std::string_view key : {"\x12", "\r", "bench\r", "\x03"}) {
-      designer.Send(key);
-      designer.UntilSettled();
-    }
-    designer.Send(Down);
-    builder = designer.UntilSettled().size();
+Reached Reach(const Scenario& scenario) {
+  PtyProgram program(scenario.Argv);
+  bench::Replay replay;
+  Reached reached;
+  reached.Before = replay.Snapshot();
+  reached.Last = program.UntilSettled();
+  replay.Feed(reached.Last);
+  for (const std::string& key : scenario.Keys) {
+    reached.Before = replay.Snapshot();
+    program.Send(key);
+    reached.Last = program.UntilSettled();
+    replay.Feed(reached.Last);
   }
-  state.counters["omenu_bytes"] = static_cast<double>(omenu);
-  state.counters["builder_bytes"] = static_cast<double>(builder);
-  state.counters["ratio"] = static_cast<double>(omenu) / static_cast<double>(builder);
+  reached.After = replay.Snapshot();
+  return reached;
 }
-BENCHMARK(BytesPerKey)->Iterations(3);
 
-void ReturnFromCommand(benchmark::State& state) {
-  Folder();
-  std::string back;
-  std::size_t first = 0;
-  for (auto _ : state) {
-    PtyProgram runtime({ORLAN_OMENU_PATH, "MENU.CFG"});
-    first = runtime.UntilSettled().size();
-    runtime.Send("\r");  // item 1 runs `true`, then the pause
-    runtime.UntilSettled();
-    runtime.Send("x");
-    back = runtime.UntilSettled();
-  }
-  state.counters["bytes"] = static_cast<double>(back.size());
-  state.counters["first_screen_bytes"] = static_cast<double>(first);
-  state.counters["repaints"] = static_cast<double>(Count(back, Clear));
+bool SkipMissing(benchmark::State& state, const Scenario& scenario) {
+  if (Installed(scenario.Argv[0])) return false;
+  state.SkipWithError((scenario.Argv[0] + " not installed").c_str());
+  return true;
 }
-BENCHMARK(ReturnFromCommand)->Iterations(3);
+
+void WholeScreen(benchmark::State& state, Scenario scenario) {
+  if (SkipMissing(state, scenario)) return;
+  Folder();
+  Reached reached;
+  for (auto _ : state) reached = Reach(scenario);
+  const std::size_t floor = bench::WholeScreenFloor(reached.After);
+  state.counters["bytes"] = static_cast<double>(reached.Last.size());
+  state.counters["floor"] = static_cast<double>(floor);
+  state.counters["ratio"] = static_cast<double>(reached.Last.size()) / static_cast<double>(floor);
+  state.counters["clears"] = static_cast<double>(Count(reached.Last, Clear));
+}
+BENCHMARK_CAPTURE(WholeScreen, omenu_first, OmenuAt())->Iterations(3);
+// Item 1 runs `true`, then the pause; a key comes back to the menu.
+BENCHMARK_CAPTURE(WholeScreen, omenu_return, OmenuAt({"\r", "x"}))->Iterations(3);
+BENCHMARK_CAPTURE(WholeScreen, orlanbld_first, BuilderAt())->Iterations(3);
+BENCHMARK_CAPTURE(WholeScreen, dialog_first, Scenario{PeerMenu(Dialog), {}})->Iterations(3);
+BENCHMARK_CAPTURE(WholeScreen, whiptail_first, Scenario{PeerMenu(Whiptail), {}})->Iterations(3);
+
+void HighlightMove(benchmark::State& state, Scenario scenario) {
+  if (SkipMissing(state, scenario)) return;
+  Folder();
+  scenario.Keys.emplace_back(Down);
+  Reached reached;
+  for (auto _ : state) reached = Reach(scenario);
+  const std::size_t floor = bench::ChangeFloor(reached.Before, reached.After);
+  state.counters["bytes"] = static_cast<double>(reached.Last.size());
+  state.counters["floor"] = static_cast<double>(floor);
+  state.counters["ratio"] = static_cast<double>(reached.Last.size()) / static_cast<double>(floor);
+}
+BENCHMARK_CAPTURE(HighlightMove, omenu, OmenuAt())->Iterations(3);
+BENCHMARK_CAPTURE(HighlightMove, orlanbld, BuilderAt(BuilderBrowsing))->Iterations(3);
+BENCHMARK_CAPTURE(HighlightMove, dialog, Scenario{PeerMenu(Dialog), {}})->Iterations(3);
+BENCHMARK_CAPTURE(HighlightMove, whiptail, Scenario{PeerMenu(Whiptail), {}})->Iterations(3);
 
 }  // namespace
 

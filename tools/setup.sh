@@ -15,7 +15,8 @@ fi
 packages=(cmake make g++ libncurses-dev)
 [ -n "$target" ] || packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang clang-format
                                 clang-tidy libclang-rt-dev locales dosbox
-                                binutils g++-multilib xvfb xdotool)
+                                binutils g++-multilib xvfb xdotool libvterm-dev pkg-config
+                                dialog whiptail)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
