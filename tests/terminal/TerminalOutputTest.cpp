@@ -129,6 +129,80 @@ TEST_F(TerminalOutput, AShortGapIsWrittenAgainAndTheLastCellNeverScrolls) {
   }
 }
 
+// A whole screen starts from a clear in the attributes most of its blanks have, where the
+// terminal erases in them (bce, or the normal attributes); those blanks are not sent again.
+TEST_F(TerminalOutput, AWholeScreenIsClearedInItsCommonestBlankWhereTheTerminalErasesInIt) {
+  struct Case {
+    const char* type;
+    ui::terminal::RenderStyle style;
+    std::uint8_t background;
+    const char* clear;  // what comes before the first cell
+    bool small;
+  } cases[] = {
+      {"xterm-256color", ui::terminal::RenderStyle::Colour, 0x17,
+       "\x1b(B\x1b[m\x1b[37m\x1b[44m\x1b[H\x1b[2J", true},
+      // No bce: the clear is in the terminal's own colours, and every cell is sent.
+      {"tmux-256color", ui::terminal::RenderStyle::Colour, 0x17, "\x1b[m\x0f\x1b[H\x1b[J", false},
+      {"tmux-256color", ui::terminal::RenderStyle::Monochrome, 0x07, "\x1b[m\x0f\x1b[H\x1b[J",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    ui::ClearScreen(c.background);
+    ui::WriteAt("text", 5, 5, 0x1E);
+    FileTerminal terminal(c.type, c.style);
+    ASSERT_TRUE(terminal.Ready());
+    terminal.Present();
+    std::string sent = terminal.Written();
+    EXPECT_EQ(sent.substr(0, std::string_view(c.clear).size()), c.clear)
+        << testing::PrintToString(sent);
+    EXPECT_EQ(sent.size() < 100, c.small) << sent.size();
+  }
+}
+
+// A run of blanks goes out as an erase where that is shorter: to the end of the row (el), or
+// so many cells (ech); a terminal without ech has the blanks written.
+TEST_F(TerminalOutput, BlankRunsAreErasedWhereTheTerminalCanAndItIsShorter) {
+  struct Case {
+    const char* type;
+    int from, to;
+    const char* expected;
+  } cases[] = {
+      {"xterm-256color", 10, 80, "\x1b[K"},
+      {"xterm-256color", 10, 40, "\x1b[31X"},
+      {"tmux-256color", 10, 80, "\x1b[K"},
+      {"tmux-256color", 10, 40, "                               "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.to));
+    ui::ClearScreen(0x07);
+    FileTerminal terminal(c.type, ui::terminal::RenderStyle::Monochrome);
+    ASSERT_TRUE(terminal.Ready());
+    ui::WriteAt(std::string(80, 'x'), 5, 1, 0x07);
+    terminal.Present();
+    ui::WriteAt(std::string(static_cast<std::size_t>(c.to - c.from + 1), ' '), 5, c.from, 0x07);
+    std::size_t before = terminal.BytesWritten();
+    terminal.Present();
+    std::string sent = terminal.Written().substr(before);
+    EXPECT_NE(sent.find(c.expected), std::string::npos) << testing::PrintToString(sent);
+    EXPECT_LT(sent.size(), 50u) << testing::PrintToString(sent);
+  }
+}
+
+// After the last column the terminal waits to wrap: a return and a line feed reach the next
+// row's first cell for less than a jump.
+TEST_F(TerminalOutput, TheNextRowIsReachedByAReturnAndALineFeed) {
+  FileTerminal terminal;
+  ASSERT_TRUE(terminal.Ready());
+  terminal.Present();
+  ui::PutCell(80, 5, ui::Cell{'x', 0x17});
+  ui::PutCell(1, 6, ui::Cell{'y', 0x17});
+  std::size_t before = terminal.BytesWritten();
+  terminal.Present();
+  EXPECT_NE(terminal.Written().substr(before).find("x\r\ny"), std::string::npos)
+      << testing::PrintToString(terminal.Written().substr(before));
+}
+
 TEST_F(TerminalOutput, CellsGoOutAsUnicodeGlyphsAndNeverAsControlCharacters) {
   FileTerminal terminal;
   ASSERT_TRUE(terminal.Ready());

@@ -20,7 +20,8 @@ FileTerminal::FileTerminal(const char* type, RenderStyle style) {
   set_term(screen_);
   resizeterm(ScreenHeight(), ScreenWidth());
   bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  renderer_ = std::make_unique<TerminalRenderer>(style, unicode, out_);
+  renderer_ =
+      std::make_unique<TerminalRenderer>(style, unicode, out_, ScreenWidth(), ScreenHeight());
 }
 
 FileTerminal::~FileTerminal() {

@@ -136,7 +136,7 @@ bool TerminalConsole::Start(bool controlling, std::string& error) {
   for (const CapabilityKey& key : CapabilityKeys()) {
     decoder_.AddSequence(Capability(key.Name), key.Key);
   }
-  renderer_ = std::make_unique<TerminalRenderer>(settings_.Style, unicode, out);
+  renderer_ = std::make_unique<TerminalRenderer>(settings_.Style, unicode, out, COLS, LINES);
 
   ArmReset();
   resumeBytes_ = WithoutDelays(std::string(Capability("smcup")) + std::string(Capability("smkx")));
@@ -234,7 +234,7 @@ void TerminalConsole::CatchUp() {
       resizeterm(size.ws_row, size.ws_col);
       ArmReset();
     }
-    renderer_->Invalidate();
+    renderer_->Resize(COLS, LINES);
   }
 }
 
@@ -397,7 +397,7 @@ void TerminalConsole::TakeBack() {
   undo += Capability("rmir");
   WriteAll(outFd_, WithoutDelays(undo));
   ArmReset();
-  renderer_->Invalidate();
+  renderer_->Resize(COLS, LINES);
 }
 
 std::uint64_t TerminalConsole::NowMs() {

@@ -35,9 +35,17 @@ const char* Capability(const char* name) {
   return value;
 }
 
-// A cursor jump costs about this much; a gap of unchanged cells that costs less is written
-// again instead.
-constexpr std::size_t LongestRewrite = 6;
+// The blank key of what is not a blank.
+constexpr int NotBlank = -1;
+
+// A gap of unchanged cells longer than this is never worth writing again.
+constexpr std::size_t LongestRewrite = 8;
+
+void Shortest(std::string& best, std::string candidate) {
+  if (!candidate.empty() && (best.empty() || candidate.size() < best.size())) {
+    best = std::move(candidate);
+  }
+}
 
 }  // namespace
 
@@ -45,8 +53,9 @@ bool LastCellScrolls() {
   return tigetflag("am") == 1 && tigetflag("xenl") != 1;
 }
 
-TerminalRenderer::TerminalRenderer(RenderStyle style, bool unicode, std::FILE* out)
-    : style_(style), out_(out), shown_(ScreenCells().size()) {
+TerminalRenderer::TerminalRenderer(RenderStyle style, bool unicode, std::FILE* out, int width,
+                                   int height)
+    : style_(style), out_(out), columns_(width), rows_(height), shown_(ScreenCells().size()) {
   for (int code = 0; code < 256; ++code)
     glyphs_[code] = ShownGlyph(static_cast<std::uint8_t>(code), unicode);
   strings_.Move = Capability("cup");
@@ -59,6 +68,12 @@ TerminalRenderer::TerminalRenderer(RenderStyle style, bool unicode, std::FILE* o
   strings_.CursorNormal = Capability("cnorm");
   strings_.CursorBlock = Capability("cvvis");
   strings_.Clear = Capability("clear");
+  strings_.EraseLine = Capability("el");
+  strings_.EraseCells = Capability("ech");
+  strings_.Column = Capability("hpa");
+  strings_.Right = Capability("cuf");
+  strings_.Return = Capability("cr");
+  strings_.LineFeed = Capability("cud1");
   if (style_ != RenderStyle::Monochrome) {
     strings_.Foreground = Capability("setaf");
     strings_.Background = Capability("setab");
@@ -66,6 +81,14 @@ TerminalRenderer::TerminalRenderer(RenderStyle style, bool unicode, std::FILE* o
     colours_ = tigetnum("colors") >= 16 ? 16 : 8;
   }
   lastCellScrolls_ = LastCellScrolls();
+  erasesInBackground_ = tigetflag("bce") == 1;
+  waitsToWrap_ = tigetflag("am") == 1 && tigetflag("xenl") == 1;
+}
+
+void TerminalRenderer::Resize(int width, int height) {
+  columns_ = width;
+  rows_ = height;
+  Invalidate();
 }
 
 void TerminalRenderer::Invalidate() {
@@ -82,34 +105,55 @@ void TerminalRenderer::Put(const char* string) {
   tputs(string, 1, AppendByte);
 }
 
+std::string TerminalRenderer::Expand(const char* string) const {
+  std::string bytes;
+  if (string == nullptr) return bytes;
+  sink = &bytes;
+  tputs(string, 1, AppendByte);
+  return bytes;
+}
+
 void TerminalRenderer::MoveTo(int column, int row) {
   if (cursorRow_ == row && cursorColumn_ == column) return;
-  if (RewriteGap(column, row) || strings_.Move == nullptr) return;
-  Put(tiparm(strings_.Move, row - 1, column - 1));
+  std::string best;
+  if (strings_.Move != nullptr) best = Expand(tiparm(strings_.Move, row - 1, column - 1));
+  if (cursorRow_ == row && cursorColumn_ != 0) Shortest(best, Along(cursorColumn_, column, row));
+  // A return ends the wait to wrap, and a line feed after it keeps to the first column.
+  if (cursorRow_ != 0 && (row == cursorRow_ || row == cursorRow_ + 1) &&
+      strings_.Return != nullptr && (row == cursorRow_ || strings_.LineFeed != nullptr)) {
+    std::string down = Expand(strings_.Return);
+    if (row != cursorRow_) down += Expand(strings_.LineFeed);
+    std::string rest = column == 1 ? std::string() : Along(1, column, row);
+    if (column == 1 || !rest.empty()) Shortest(best, down + rest);
+  }
+  pending_ += best;
   cursorColumn_ = column;
   cursorRow_ = row;
 }
 
-// A few cells to the right on the same row, that the terminal already shows in the present
-// attributes, are written again: cheaper than a jump over them.
-bool TerminalRenderer::RewriteGap(int column, int row) {
-  if (!penKnown_ || cursorRow_ != row || column <= cursorColumn_ ||
-      static_cast<std::size_t>(column - cursorColumn_) > LongestRewrite) {
-    return false;
+std::string TerminalRenderer::Along(int from, int to, int row) const {
+  std::string best;
+  if (strings_.Column != nullptr) best = Expand(tiparm(strings_.Column, to - 1));
+  if (to > from) {
+    if (strings_.Right != nullptr) Shortest(best, Expand(tiparm(strings_.Right, to - from)));
+    std::string gap;
+    if (RewriteGap(from, to, row, gap)) Shortest(best, gap);
   }
+  return best;
+}
+
+// A few cells to the right on the same row, that the terminal already shows in the present
+// attributes, are written again: often cheaper than a jump over them.
+bool TerminalRenderer::RewriteGap(int from, int to, int row, std::string& bytes) const {
+  if (!penKnown_ || static_cast<std::size_t>(to - from) > LongestRewrite) return false;
   const int width = ScreenWidth();
-  std::string gap;
-  for (int at = cursorColumn_; at < column; ++at) {
+  for (int at = from; at < to; ++at) {
     Cell cell = shown_[CellIndex(row, at, width)];
     AttrLook look = LookOfAttribute(cell.Attr, style_, colours_);
-    if (!(look == pen_)) return false;
-    std::string glyph;
-    AppendUtf8(glyph, look.Hidden ? U' ' : glyphs_[cell.Char]);
-    gap += glyph;
-    if (gap.size() > LongestRewrite) return false;
+    if (!(look == pen_) && !(look.Hidden && pen_ == AttrLook{})) return false;
+    AppendUtf8(bytes, look.Hidden ? U' ' : glyphs_[cell.Char]);
+    if (bytes.size() > LongestRewrite) return false;
   }
-  pending_ += gap;
-  cursorColumn_ = column;
   return true;
 }
 
@@ -171,21 +215,100 @@ void TerminalRenderer::Flush() {
   pending_.clear();
 }
 
+Cell TerminalRenderer::Wanted(int column, int row, const Pointer& pointer) const {
+  Cell cell = ScreenCells()[CellIndex(row, column, ScreenWidth())];
+  if (pointer.Shown && pointer.Column == column && pointer.Row == row) {
+    cell = PointerCell(cell, pointer.ScreenMask, pointer.CursorMask);
+  }
+  return cell;
+}
+
+int TerminalRenderer::BlankKey(Cell cell) const {
+  AttrLook look = LookOfAttribute(cell.Attr, style_, colours_);
+  if (look.Hidden) {
+    look = AttrLook{};
+  } else if (glyphs_[cell.Char] != U' ' || look.Reverse || look.Underline) {
+    return NotBlank;
+  }
+  return (look.Foreground + 1) | (look.Background + 1) << 5 | (look.Bold ? 1 << 10 : 0) |
+         (look.Blink ? 1 << 11 : 0);
+}
+
+bool TerminalRenderer::ErasesIn(const AttrLook& look) const {
+  return !look.Reverse && !look.Underline && (erasesInBackground_ || look.Background < 0);
+}
+
+// The clear is in the attributes most blanks have, if the terminal erases in them.
+void TerminalRenderer::Clear() {
+  std::array<int, 256> blanks{};
+  for (Cell cell : ScreenCells()) {
+    if (BlankKey(cell) != NotBlank) ++blanks[cell.Attr];
+  }
+  int best = -1;
+  for (int attr = 0; attr < 256; ++attr) {
+    const AttrLook look = LookOfAttribute(static_cast<std::uint8_t>(attr), style_, colours_);
+    if (blanks[attr] > 0 && ErasesIn(look) && (best < 0 || blanks[attr] > blanks[best])) {
+      best = attr;
+    }
+  }
+  ResetPen();
+  if (best >= 0) SetPen(LookOfAttribute(static_cast<std::uint8_t>(best), style_, colours_));
+  Put(strings_.Clear);
+  cursorColumn_ = cursorRow_ = 0;
+  // With nothing the clear could leave as it is, every cell is sent.
+  std::fill(shown_.begin(), shown_.end(), Cell{' ', static_cast<std::uint8_t>(best)});
+  valid_ = best >= 0 && strings_.Clear != nullptr;
+}
+
+int TerminalRenderer::EraseRun(int column, int row, const Pointer& pointer) {
+  const Cell first = Wanted(column, row, pointer);
+  const int key = BlankKey(first);
+  const AttrLook look = LookOfAttribute(first.Attr, style_, colours_);
+  if (key == NotBlank || !ErasesIn(look)) return column;
+  const int width = std::min(ScreenWidth(), columns_);
+  int end = column;
+  while (end <= width && BlankKey(Wanted(end, row, pointer)) == key) ++end;
+  // To the end of the row only where the screen's row is the terminal's.
+  const bool toEnd = end > width && width == columns_ && strings_.EraseLine != nullptr;
+  const auto run = static_cast<std::size_t>(end - column);
+  std::string erase;
+  if (toEnd) {
+    erase = Expand(strings_.EraseLine);
+  } else if (strings_.EraseCells != nullptr) {
+    erase = Expand(tiparm(strings_.EraseCells, end - column));
+  }
+  // The move past the erased cells that writing them would have made costs a few more.
+  const std::size_t after = toEnd ? 0 : 4;
+  if (erase.empty() || erase.size() + after >= run) return column;
+  MoveTo(column, row);
+  SetPen(look);
+  pending_ += erase;
+  for (int at = column; at < end; ++at)
+    shown_[CellIndex(row, at, ScreenWidth())] = Wanted(at, row, pointer);
+  return end;
+}
+
 void TerminalRenderer::SendCells(const Pointer& pointer, bool all) {
-  const std::vector<Cell>& cells = ScreenCells();
   const int width = ScreenWidth();
-  const int height = std::min(ScreenHeight(), LINES);
+  const int height = std::min(ScreenHeight(), rows_);
+  const int shownWidth = std::min(width, columns_);
   for (int row = 1; row <= height; ++row) {
-    for (int column = 1; column <= std::min(width, COLS); ++column) {
+    for (int column = 1; column <= shownWidth;) {
       const std::size_t at = CellIndex(row, column, width);
-      Cell cell = cells[at];
-      if (pointer.Shown && pointer.Column == column && pointer.Row == row) {
-        cell = PointerCell(cell, pointer.ScreenMask, pointer.CursorMask);
+      Cell cell = Wanted(column, row, pointer);
+      const int key = BlankKey(cell);
+      const bool same = shown_[at] == cell || (key != NotBlank && key == BlankKey(shown_[at]));
+      if (!all && same) {
+        ++column;
+        continue;
       }
-      if (!all && shown_[at] == cell) continue;
+      if (int next = EraseRun(column, row, pointer); next != column) {
+        column = next;
+        continue;
+      }
       shown_[at] = cell;
-      if (lastCellScrolls_ && row == height && column == std::min(width, COLS)) continue;
-      SendCell(column, row, cell);
+      if (!(lastCellScrolls_ && row == rows_ && column == columns_)) SendCell(column, row, cell);
+      ++column;
     }
   }
 }
@@ -195,9 +318,14 @@ void TerminalRenderer::SendCell(int column, int row, Cell cell) {
   MoveTo(column, row);
   SetPen(look);
   AppendGlyph(look, cell.Char);
-  // At the last column the terminal waits to wrap: where it stands is not certain.
-  cursorColumn_ = column < ScreenWidth() ? column + 1 : 0;
-  if (cursorColumn_ == 0) cursorRow_ = 0;
+  if (column < columns_) {
+    cursorColumn_ = column + 1;
+  } else if (waitsToWrap_) {
+    // It waits to wrap at the last column: the row is known, the column is not.
+    cursorColumn_ = 0;
+  } else {
+    cursorColumn_ = cursorRow_ = 0;
+  }
 }
 
 void TerminalRenderer::Present() {
@@ -211,14 +339,9 @@ void TerminalRenderer::Present() {
   }
   const int width = ScreenWidth();
   const int height = ScreenHeight();
-  const bool all = !valid_;
-  if (all) {
-    // Cleared in the normal attributes, so that what lies beyond the screen is blank too.
-    ResetPen();
-    Put(strings_.Clear);
-    cursorColumn_ = cursorRow_ = 0;
-  }
-  SendCells(pointer, all);
+  if (!valid_) Clear();
+  // Cleared with nothing known to be left alone: every cell.
+  SendCells(pointer, !valid_);
   valid_ = true;
   generation_ = ScreenGeneration();
   pointer_ = pointer;

@@ -1,13 +1,17 @@
 // The one place that sends the text screen to a terminal. It keeps a copy of what the
 // terminal shows and sends only the cells that differ, with the terminal description's own
-// strings: a cursor jump only where the next changed cell is not where the cursor stands,
-// and of the attribute only the parts that change (foreground, background, each of bold,
-// blink, underline and reverse). Between updates the terminal keeps the last attributes
-// sent; Leave puts them back to normal. An unchanged screen sends nothing. The soft mouse
-// pointer is laid over the cells here, on the way out, and never written into the screen;
-// it shows from the first mouse report on. Curses sets the terminal up and reads its
-// description; the output after that is written here. Of a screen larger than the terminal
-// only the part the terminal has room for is sent.
+// strings: the shortest way the description offers to the next changed cell (a jump, a move
+// along the row, a return and line feed, or the cells between written again), of the
+// attribute only the parts that change (foreground, background, each of bold, blink,
+// underline and reverse), and runs of blanks erased (to the end of the row, or so many
+// cells) where that is shorter. A whole screen starts from a clear in the background most of
+// its blanks have, where the terminal erases in the present background (bce), or in the
+// normal one otherwise; the blanks that clear made are not sent again. Between updates the terminal
+// keeps the last attributes sent; Leave puts them back to normal. An unchanged screen sends
+// nothing. The soft mouse pointer is laid over the cells here, on the way out, and never written
+// into the screen; it shows from the first mouse report on. Curses sets the terminal up and reads
+// its description; the output after that is written here. Of a screen larger than the terminal only
+// the part the terminal has room for is sent.
 #pragma once
 
 #include <array>
@@ -27,13 +31,16 @@ bool LastCellScrolls();
 
 class TerminalRenderer {
  public:
-  // Works on the current curses terminal, writing to `out`.
-  TerminalRenderer(RenderStyle style, bool unicode, std::FILE* out);
+  // Works on the current terminal description, writing to `out`, on a terminal of `width`
+  // x `height`.
+  TerminalRenderer(RenderStyle style, bool unicode, std::FILE* out, int width, int height);
 
   void Present();
   // What the terminal shows is unknown (start, resize, continue after a stop): the next
   // Present clears it and sends every cell, the attributes and the cursor's visibility.
   void Invalidate();
+  // The terminal's size changed; what it shows is unknown.
+  void Resize(int width, int height);
   // In place of the screen while what it shows does not fit the terminal; `escLeaves` adds
   // the way out.
   void ShowSizeNotice(int width, int height, bool escLeaves);
@@ -62,11 +69,31 @@ class TerminalRenderer {
     const char* CursorNormal = nullptr;
     const char* CursorBlock = nullptr;
     const char* Clear = nullptr;
+    const char* EraseLine = nullptr;
+    const char* EraseCells = nullptr;
+    const char* Column = nullptr;
+    const char* Right = nullptr;
+    const char* Return = nullptr;
+    const char* LineFeed = nullptr;
   };
 
   void Put(const char* string);
+  std::string Expand(const char* string) const;
   void MoveTo(int column, int row);
-  bool RewriteGap(int column, int row);
+  // The bytes that take the cursor along its row from `from` to `to`; empty when there is no
+  // way but a jump.
+  std::string Along(int from, int to, int row) const;
+  bool RewriteGap(int from, int to, int row, std::string& bytes) const;
+  // The cell as it is to be shown, the pointer laid over it.
+  Cell Wanted(int column, int row, const Pointer& pointer) const;
+  // Blanks that look alike share a key (of their attributes); what is no blank, or shows its
+  // attributes (reverse, underline), has none.
+  int BlankKey(Cell cell) const;
+  bool ErasesIn(const AttrLook& look) const;
+  void Clear();
+  // Erases the run of blanks from `column` on, when that is shorter; the column after what
+  // was handled (`column` itself when nothing was).
+  int EraseRun(int column, int row, const Pointer& pointer);
   void SetPen(const AttrLook& look);
   void ResetPen();
   void SetVisibility(int visibility);
@@ -82,6 +109,9 @@ class TerminalRenderer {
   Strings strings_;
   int colours_ = 8;
   bool lastCellScrolls_ = false;
+  bool erasesInBackground_ = false;  // bce
+  bool waitsToWrap_ = false;         // xenl
+  int columns_ = 80, rows_ = 25;
   std::array<char32_t, 256> glyphs_{};
   std::vector<Cell> shown_;
   bool valid_ = false;
@@ -93,7 +123,8 @@ class TerminalRenderer {
   // What the terminal has now: the attributes last sent, and where its cursor stands.
   AttrLook pen_;
   bool penKnown_ = false;
-  int cursorColumn_ = 0, cursorRow_ = 0;  // 0: not known
+  // 0: not known; a known row with an unknown column is the terminal waiting to wrap.
+  int cursorColumn_ = 0, cursorRow_ = 0;
   std::string pending_;
 };
 
