@@ -14,7 +14,7 @@ fi
 
 packages=(cmake make g++ libncurses-dev)
 [ -n "$target" ] || packages+=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang clang-format
-                                clang-tidy libclang-rt-dev locales dosbox
+                                clang-tidy universal-ctags libclang-rt-dev locales dosbox
                                 binutils g++-multilib xvfb xdotool libvterm-dev pkg-config
                                 dialog whiptail)
 missing=()
