@@ -70,6 +70,19 @@ TEST(TerminalLife, GivenBackWhileStoppedAndTakenAgainOnContinue) {
   EXPECT_TRUE(probe.WaitForText("STATUS=0")) << probe.Text();
 }
 
+// A terminal without an alternate screen (vt100) would keep the probe's screen, with the
+// shell's prompt over its last row: it is left cleared, the next line at its top.
+TEST(TerminalLife, ATerminalWithoutAnAlternateScreenIsLeftCleared) {
+  e2e::SessionOptions options = ProbeOptions({}, "vt100");
+  options.Command = std::string(ORLAN_ORLANPROBE_PATH) + "; echo PROMPT; exec sleep 60";
+  ProbeSession probe(options);
+  ASSERT_TRUE(probe.WaitUntilReady()) << probe.Text();
+  probe.SendKeys({"M-x"});
+  ASSERT_TRUE(probe.WaitForText("PROMPT")) << probe.Text();
+  EXPECT_EQ(probe.Row(1).substr(0, 6), "PROMPT") << probe.Text();
+  EXPECT_EQ(probe.Text().find("orlanprobe"), std::string::npos) << probe.Text();
+}
+
 TEST(TerminalLife, ATooSmallTerminalShowsANoticeUntilItIsLargeEnough) {
   e2e::SessionOptions options = ProbeOptions();
   options.Width = 70;

@@ -33,6 +33,29 @@ void ExpectCell(ProbeSession& probe, int column, int row, const std::string& gly
   EXPECT_EQ(cell.Style, style) << "at " << column << "," << row << ": " << Describe(cell);
 }
 
+// No locale (su -, a kiosk) or the C one draws frames in UTF-8 as any other; ORLAN_ASCII
+// asks for the ASCII stand-ins.
+TEST(TerminalScreen, FramesInUtf8WithoutALocaleAndInAsciiWhenAskedFor) {
+  struct Case {
+    std::vector<std::string> environment;
+    const char* corner;
+    const char* line;
+  } cases[] = {
+      {{"LANG=", "LC_CTYPE="}, "╔", "═"},
+      {{"LANG=C", "LC_CTYPE="}, "╔", "═"},
+      {{"LANG=C.UTF-8", "ORLAN_ASCII=1"}, "+", "-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.environment[0] + " " + c.environment[1]);
+    e2e::SessionOptions options = ProbeOptions(c.environment);
+    options.Locale.clear();
+    ProbeSession probe(options);
+    ASSERT_TRUE(probe.WaitUntilReady()) << probe.Text();
+    EXPECT_EQ(probe.CellAt(2, 5).Glyph, c.corner) << probe.Text();
+    EXPECT_EQ(probe.CellAt(3, 5).Glyph, c.line) << probe.Text();
+  }
+}
+
 TEST(TerminalScreen, FrameCharactersOfEveryStyleInTheirColours) {
   ProbeSession probe(ProbeOptions());
   ASSERT_TRUE(probe.WaitUntilReady()) << probe.Text();

@@ -79,4 +79,22 @@ TEST(TerminalSettings, EscDelay) {
   }
 }
 
+// ORLAN_ASCII asks for the ASCII stand-ins outright; only the C locale, which names no
+// character set, is taken as UTF-8 in its place.
+TEST(TerminalSettings, AsciiWhenAskedForAndUtf8InPlaceOfTheCLocale) {
+  struct Case {
+    const char* setting;
+    bool ascii;
+  } cases[] = {{nullptr, false}, {"", false}, {"0", false}, {"1", true}, {"yes", true}};
+  for (const Case& c : cases) {
+    TerminalFacts facts;
+    facts.AsciiSetting = c.setting;
+    EXPECT_EQ(ChooseSettings(facts).Ascii, c.ascii) << (c.setting ? c.setting : "-");
+  }
+  for (const char* name : {"C", "POSIX"}) EXPECT_TRUE(ui::terminal::PlainLocale(name)) << name;
+  for (const char* name : {"C.UTF-8", "en_US.ISO-8859-1", "de_DE.UTF-8", ""}) {
+    EXPECT_FALSE(ui::terminal::PlainLocale(name)) << name;
+  }
+}
+
 }  // namespace

@@ -84,7 +84,9 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(bool controlling, int los
 
 bool TerminalConsole::Start(bool controlling, std::string& error) {
   std::setlocale(LC_CTYPE, "");
-  bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  // No locale at all (a login through su -, a kiosk) is no reason to draw frames in ASCII:
+  // terminals show UTF-8. A locale that names its character set is honoured.
+  if (PlainLocale(std::setlocale(LC_CTYPE, nullptr))) std::setlocale(LC_CTYPE, "C.UTF-8");
   inFd_ = STDIN_FILENO;
   outFd_ = STDOUT_FILENO;
   std::FILE* in = stdin;
@@ -131,6 +133,7 @@ bool TerminalConsole::Start(bool controlling, std::string& error) {
   facts.HasColours = has_colors() && tigetnum("colors") >= 8 && tigetnum("pairs") >= 64;
   facts.HasMouseKey = !Capability("kmous").empty();
   settings_ = ChooseSettings(facts);
+  const bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0 && !settings_.Ascii;
 
   decoder_ = KeyDecoder(unicode);
   for (const CapabilityKey& key : CapabilityKeys()) {
@@ -179,7 +182,11 @@ void TerminalConsole::GiveBack() {
   if (settings_.Mouse) WriteAll(outFd_, MouseOff);
   if (renderer_ != nullptr) renderer_->Leave();
   if (screen_ != nullptr) {
+    // Without an alternate screen the menu would stay, the shell's prompt over its last row.
+    const bool keepsScreen = Capability("rmcup").empty() && !lent_;
+    const std::string clear = WithoutDelays(Capability("clear"));
     endwin();
+    if (keepsScreen) WriteAll(outFd_, clear);
     delscreen(screen_);
     screen_ = nullptr;
   }
@@ -207,14 +214,18 @@ void TerminalConsole::EndAtNotice() {
   std::exit(noticeEscStatus_);
 }
 
-// What a signal that ends or stops the program sends. The cursor goes to the bottom row, as
-// endwin leaves it: a terminal without an alternate screen keeps the menu, and the shell's
-// prompt would land in the middle of it.
+// What a signal that ends or stops the program sends, and what lends the terminal to a
+// child. A terminal without an alternate screen would keep the menu, with the shell's prompt
+// or the child's output over it: it is cleared, in the normal attributes.
 void TerminalConsole::ArmReset() {
   std::string reset(settings_.Mouse ? MouseOff : "");
   for (const char* name : {"sgr0", "cnorm", "rmkx"}) reset += Capability(name);
-  reset += tiparm(std::string(Capability("cup")).c_str(), LINES - 1, 0);
-  reset += Capability("rmcup");
+  if (const std::string_view leave = Capability("rmcup"); !leave.empty()) {
+    reset += tiparm(std::string(Capability("cup")).c_str(), LINES - 1, 0);
+    reset += leave;
+  } else {
+    reset += Capability("clear");
+  }
   resetBytes_ = WithoutDelays(reset);
   SetResetBytes(resetBytes_);
 }

@@ -54,7 +54,12 @@ TerminalSettings ChooseSettings(const TerminalFacts& facts) {
   settings.EscDelayMs = ParseNumber(facts.EscDelay, delay) && delay >= 0
                             ? std::min(delay, LongestEscDelayMs)
                             : DefaultEscDelayMs;
+  settings.Ascii = IsSet(facts.AsciiSetting) && std::string_view(facts.AsciiSetting) != "0";
   return settings;
+}
+
+bool PlainLocale(const char* name) {
+  return name != nullptr && (std::string_view(name) == "C" || std::string_view(name) == "POSIX");
 }
 
 void ReadEnvironment(TerminalFacts& facts) {
@@ -62,6 +67,7 @@ void ReadEnvironment(TerminalFacts& facts) {
   facts.NoColor = std::getenv("NO_COLOR");
   facts.MouseSetting = std::getenv("ORLAN_MOUSE");
   facts.EscDelay = std::getenv("ESCDELAY");
+  facts.AsciiSetting = std::getenv("ORLAN_ASCII");
   const char* term = std::getenv("TERM");
   facts.Term = term != nullptr ? term : "";
 }

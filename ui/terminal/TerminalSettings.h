@@ -1,6 +1,7 @@
 // What the terminal backend takes from the environment and the terminal's abilities: the
-// video mode (colour, grey or monochrome), whether there is a mouse, and how long a lone Esc
-// waits for the rest of a sequence. Kept apart from the terminal so the rules can be tested.
+// video mode (colour, grey or monochrome), whether there is a mouse, how long a lone Esc
+// waits for the rest of a sequence, and whether glyphs are shown in ASCII. Kept apart from the
+// terminal so the rules can be tested.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@ struct TerminalFacts {
   const char* NoColor = nullptr;           // NO_COLOR: set and not empty asks for no colour
   const char* MouseSetting = nullptr;      // ORLAN_MOUSE: 0 turns the mouse off
   const char* EscDelay = nullptr;          // ESCDELAY: milliseconds
+  const char* AsciiSetting = nullptr;      // ORLAN_ASCII: set, and not empty or 0, asks for ASCII
   std::string_view Term;
   bool HasColours = false;   // the terminal shows at least 8 colours
   bool HasMouseKey = false;  // its description names mouse reports (kmous)
@@ -26,9 +28,12 @@ struct TerminalSettings {
   RenderStyle Style = RenderStyle::Colour;
   bool Mouse = false;
   int EscDelayMs = 25;
+  bool Ascii = false;  // ASCII stand-ins for the glyphs, whatever the locale
 };
 
 TerminalSettings ChooseSettings(const TerminalFacts& facts);
+// The character type locale `name` is the C (POSIX) one, which names no character set.
+bool PlainLocale(const char* name);
 // Reads the variables of the environment into `facts`.
 void ReadEnvironment(TerminalFacts& facts);
 
