@@ -155,12 +155,12 @@ bool Save(Session& session) {
   return result.Outcome == ui::MemoSave::Saved;
 }
 
-// "File modified. Quit anyway?" until Y or N.
+// "File modified. Quit anyway?" until Y or N; F1 in between shows the two.
 bool MayQuit(Session& session) {
   if (!session.Editor.Modified()) return true;
   ShowEditorNote(session, "File modified. Quit anyway?");
   for (;;) {
-    const std::uint8_t answer = ui::UpperCp437(ui::KeyChar(ui::ReadKey()));
+    const std::uint8_t answer = ui::UpperCp437(ReadAnswerKey(HelpPlace::QuitEditor));
     if (answer == 'Y' || answer == 'N') {
       ClearEditorRow(session);
       return answer == 'Y';

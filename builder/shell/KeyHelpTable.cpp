@@ -111,6 +111,11 @@ constexpr KeyHelpLine YesNoLines[] = {
     {"N Enter", "no", {{{KeyForChar('N')}, {KeyForChar('n')}, {KeyEnter}}}},
 };
 
+constexpr KeyHelpLine QuitEditorLines[] = {
+    {"Y", "leave the editor; the changes are lost", {{{KeyForChar('Y')}, {KeyForChar('y')}}}},
+    {"N", "go on editing", {{{KeyForChar('N')}, {KeyForChar('n')}}}},
+};
+
 constexpr KeyHelpLine TryLines[] = {
     {"", "the menu as its users will see it"},
     {"", "a choice shows its key and commands on the last row"},
@@ -129,6 +134,7 @@ constexpr ui::KeyHelpSetup Places[] = {
     {" Keys: the message ", MessageLines},
     {" Keys: the question ", YesNoLines},
     {" Keys: trying the menu ", TryLines},
+    {" Keys: the question ", QuitEditorLines},
 };
 
 const ui::KeyHelpSetup& PlaceOf(HelpPlace place) {

@@ -24,6 +24,7 @@ enum class HelpPlace : std::uint8_t {
   Message,
   YesNo,
   Try,
+  QuitEditor,
 };
 
 // The place's own lines; the command menu's shortcuts and a widget's keys come on top.

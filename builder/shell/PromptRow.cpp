@@ -60,8 +60,8 @@ ui::KeyWord ReadAnswerWord() {
   return ui::MouseEventsEnabled() ? ui::ReadKeyOrButton() : ui::ReadKey();
 }
 
-// An answer's character: the right button stands for Esc, and F1 shows the place's keys in
-// between.
+}  // namespace
+
 std::uint8_t ReadAnswerKey(HelpPlace place) {
   for (;;) {
     const ui::KeyWord key = ReadAnswerWord();
@@ -72,8 +72,6 @@ std::uint8_t ReadAnswerKey(HelpPlace place) {
     return key == ui::MouseRight ? 27 : ui::KeyChar(key);
   }
 }
-
-}  // namespace
 
 void ShowPrompt(std::string_view text) {
   ui::WriteAt(text, Row(), 1, PromptAttr());

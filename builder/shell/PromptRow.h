@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "builder/shell/KeyHelpTable.h"
 #include "ui/widgets/LineEditor.h"
 
 namespace builder {
@@ -20,6 +21,9 @@ void ClearPrompt();
 void ShowMessage(std::string_view text);
 // The text alone; waits for any key or mouse button.
 void ShowUntilKey(std::string_view text);
+// An answer's character: the right button stands for Esc, and F1 shows the place's keys in
+// between.
+std::uint8_t ReadAnswerKey(HelpPlace place);
 // The question and " [N] "; true only for Y (Enter and Esc take the default N).
 bool AskYesNo(std::string_view question);
 // The text exactly as typed (blanks kept unless the editor trims them), and whether the

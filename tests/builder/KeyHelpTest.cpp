@@ -67,7 +67,7 @@ TEST_F(BuilderTest, EveryKeyOfTheMenusStandsOnAHelpLine) {
 
 // Every place's window shows its lines whole: all of them, no text cut at the edge.
 TEST_F(BuilderTest, EveryPlacesLinesFitTheWindow) {
-  for (int p = 0; p <= static_cast<int>(HelpPlace::Try); ++p) {
+  for (int p = 0; p <= static_cast<int>(HelpPlace::QuitEditor); ++p) {
     const auto place = static_cast<HelpPlace>(p);
     std::vector<ui::KeyHelpLine> lines(builder::KeyHelpLines(place).begin(),
                                        builder::KeyHelpLines(place).end());
@@ -115,7 +115,7 @@ TEST(KeyHelpTableTest, EveryKeyOfTheCursorKeyLoopsStandsOnAHelpLine) {
 // No window of the builder lists a key on two lines: the places', the prompts' editor and the
 // DOS command editor with the builder's lines before its own.
 TEST_F(BuilderTest, EveryWindowListsEachKeyOnce) {
-  for (int p = 0; p <= static_cast<int>(HelpPlace::Try); ++p) {
+  for (int p = 0; p <= static_cast<int>(HelpPlace::QuitEditor); ++p) {
     EXPECT_EQ(keyhelptest::KeysOnTwoLines(builder::KeyHelpWindowLines(static_cast<HelpPlace>(p))),
               "")
         << "place " << p;
@@ -242,6 +242,18 @@ TEST_F(DosCommandsKeyHelpTest, F1InTheEditorShowsTheBuildersKeysBeforeTheEditors
   EXPECT_NE(builders, std::string::npos);
   EXPECT_NE(editors, std::string::npos);
   EXPECT_LT(builders, editors);
+}
+
+// The question after a change waits for Y or N; F1 there shows its two answers over it.
+TEST_F(DosCommandsKeyHelpTest, F1AtQuitAnywayShowsItsAnswers) {
+  AddItem("One");
+  menu::MakeItemCurrent(Commands(), ItemKeyOf(C::DosCommands));
+  TurnUntilWaiting({ui::KeyEnter, ui::KeyForChar('x'), ui::KeyEsc, ui::KeyF(1)});
+  const std::string screen = ui::ScreenText();
+  EXPECT_NE(screen.find(" Keys: the question "), std::string::npos) << screen;
+  EXPECT_NE(screen.find("leave the editor; the changes are lost"), std::string::npos);
+  EXPECT_NE(screen.find("go on editing"), std::string::npos);
+  EXPECT_EQ(ui::RowText(24, 1, 27), "File modified. Quit anyway?");
 }
 
 }  // namespace
