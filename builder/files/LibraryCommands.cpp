@@ -82,8 +82,16 @@ void WriteLib() {
     ShowMessage("Unable to write menu.");
   } else {
     ShowMessage("Menu written.");
-    menu::MakeItemCurrent(*state.CommandMenu, ItemKeyOf(CommandCode::GenerateSource));
+    menu::Menu& commands = *state.CommandMenu;
+    menu::MakeItemCurrent(commands, ItemKeyOf(CommandCode::GenerateSource));
     MarkWritten();
+    // Out of reach now, and drawn so at once: the loop draws only the items it moves over.
+    menu::Submenu* open = commands.Visible ? commands.Active : nullptr;
+    for (menu::MenuItem* x = open != nullptr ? open->FirstItem.get() : nullptr; x != nullptr;
+         x = x->Next.get()) {
+      if (x->Key == ItemKeyOf(CommandCode::WriteLib))
+        menu::DrawMenuItem(*open, *x, commands.ItemTextHook);
+    }
   }
   menu::SetMenuReturnKeys(current, EditReturnKeys);
 }

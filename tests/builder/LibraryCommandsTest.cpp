@@ -177,6 +177,28 @@ TEST_F(LibraryCommands, TheShortcutsRunTheFileCommands) {
   EXPECT_EQ(Items(), "One@1");
 }
 
+// Written, the menu has nothing to write: the label says so at once, not at the next redraw.
+TEST_F(LibraryCommands, WriteLibIsDrawnDisabledAsSoonAsTheMenuIsWritten) {
+  AddItem("One", "first");
+  console_.QueueKey(ui::CtrlKey('W'));
+  Answer("MENU");
+  Answer("main");
+  Messages(1);
+  builder::RunCommandTurn();
+  ASSERT_TRUE(State().Written);
+  ASSERT_NE(Commands().Active, nullptr);
+  int found = 0;
+  for (int row = 1; row <= ui::ScreenHeight(); ++row) {
+    const std::size_t at = ui::RowText(row).find("Write lib");
+    if (at == std::string::npos) continue;
+    ++found;
+    EXPECT_EQ(ui::CellAt(static_cast<int>(at) + 1, row).Attr,
+              Commands().Active->Colors.DisabledColor)
+        << ui::ScreenText();
+  }
+  EXPECT_EQ(found, 1) << ui::ScreenText();
+}
+
 TEST_F(LibraryCommands, AMenuThatCannotBeReadGivesWayToAFreshOne) {
   AddItem("One", "first");
   builder::MarkWritten();
