@@ -187,6 +187,27 @@ TEST_F(MemoEditorTest, TheWindowFollowsTheCursor) {
   EXPECT_EQ(GetCursor().Row, Top);
 }
 
+// A margin beyond the window: typing up to it shifts the view, and the wrap takes the cursor
+// back into the first window's width of the next line, whose start is shown again.
+TEST_F(MemoEditorTest, AfterAWrapTheViewComesBackToTheLinesStart) {
+  editor_.Options().WordWrap = true;
+  editor_.Options().RightMargin = 24;
+  std::vector<KeyWord> keys;
+  for (char ch : std::string("aaaa bbbb cccc dddd eeee")) keys.push_back(Char(ch));
+  Run(keys);
+  EXPECT_EQ(RowText(Top, Left, 20), "bbbb cccc dddd eeee ") << ScreenText();
+  Run({Char(' '), Char('f'), Char('f')});
+  ASSERT_EQ(editor_.Line(), 2u) << ScreenText();
+  EXPECT_EQ(RowText(Top, Left, 20), "aaaa bbbb cccc dddd ") << ScreenText();
+  EXPECT_EQ(RowText(Top + 1, Left, 6), "ff    ");
+  EXPECT_EQ(GetCursor().Column, Left + 2);
+  // Back to the end of the long line the view shifts again, and Home brings it back.
+  Run({KeyUp, KeyEnd});
+  EXPECT_EQ(RowText(Top, Left, 3), "bbb");
+  Run({KeyHome});
+  EXPECT_EQ(RowText(Top, Left, 4), "aaaa");
+}
+
 TEST_F(MemoEditorTest, CallersCommandsEndTheEditAndTheStatusHookFollows) {
   const std::uint8_t f2[] = {0, KeyScan(KeyF(2))};
   const std::uint8_t ctrlKS[] = {0x0B, 0x13};

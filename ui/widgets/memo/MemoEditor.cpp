@@ -366,6 +366,9 @@ void MemoEditor::FollowCursor() {
   const std::size_t column = document_.Column() - 1;
   if (line < view_.TopLine) view_.TopLine = line;
   if (line >= view_.TopLine + rows) view_.TopLine = line - rows + 1;
+  // Where the cursor fits the window from the line's start, the view is there: after a wrap
+  // near a margin beyond the window, the next line is not shown shifted.
+  if (column < width) view_.LeftColumn = 0;
   if (column < view_.LeftColumn) view_.LeftColumn = column;
   if (column >= view_.LeftColumn + width) view_.LeftColumn = column - width + 1;
 }
