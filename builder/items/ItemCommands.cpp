@@ -16,6 +16,15 @@ namespace {
 
 constexpr std::string_view ItemNamePrompt = "Item name: ";
 constexpr std::string_view HelpPrompt = "Help string: ";
+constexpr std::string_view TooWide = "Name too long: the submenu would run off the screen.";
+
+// A box may not grow past the screen's right edge (room kept for its shadow), as Drag keeps
+// it on the screen; one the engine already cut at the edge may keep its width.
+bool FitsOnScreen(const menu::Submenu& submenu, int right) {
+  if (right <= menu::RightLimit(submenu) || right <= submenu.Right) return true;
+  ShowMessage(TooWide);
+  return false;
+}
 
 // Replaces an owned text; when the copy cannot be had the text is left empty.
 void ReplaceText(ui::HeapString& text, std::string_view value) {
@@ -29,6 +38,9 @@ void AddItem() {
   menu::Submenu& submenu = *CurrentSubmenu();
   ui::LineEditResult name = PromptText(ItemNamePrompt, "");
   if (name.Escaped || name.Text.Empty()) return;
+  if (!FitsOnScreen(submenu, RightAfterAdding(submenu, submenu.CurrentItem, name.Text.Size()))) {
+    return;
+  }
   ui::LineEditResult help;
   if (submenu.HelpRow != 0) {
     help = PromptText(HelpPrompt, "");
@@ -58,13 +70,14 @@ void EditItemName() {
   menu::MenuItem& item = *submenu.CurrentItem;
   ui::LineEditResult name = PromptText(ItemNamePrompt, item.Name.View());
   if (name.Escaped || name.Text.View() == item.Name.View()) return;
-  HideMenus();
-  ReplaceText(item.Name, name.Text.View());
   // Edit widens the box for the new name alone (the neighbours stay), and gives an unframed
   // bar two columns more than the name needs.
   int length = static_cast<int>(name.Text.Size());
   int needed = menu::ItemExtent(submenu, item.Position, length).Right;
   if (menu::IsHorizontal(submenu) && submenu.NoFrame) needed += 2;
+  if (!FitsOnScreen(submenu, needed)) return;
+  HideMenus();
+  ReplaceText(item.Name, name.Text.View());
   if (submenu.Right < needed) menu::SetLowerRight(submenu, needed, submenu.Bottom);
   item.SelectPos = FirstPickPosition(name.Text.View());
   MarkChanged();

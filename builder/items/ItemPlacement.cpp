@@ -1,5 +1,6 @@
 #include "builder/items/ItemPlacement.h"
 
+#include <algorithm>
 #include <bitset>
 
 #include "menu/SubmenuGeometry.h"
@@ -17,6 +18,21 @@ void CollectKeys(const menu::Submenu& submenu, std::bitset<MaxFreeKey + 1>& used
   }
 }
 
+// Along a bar, where each item after `current` goes when an item of `nameLength` characters
+// is added after it: no nearer than two blanks after the name before it (four after the new
+// one). `place(item, position)` for each, in order.
+template <typename Item, typename Place>
+void PushAlongBar(const menu::Submenu& submenu, Item& current, std::size_t nameLength,
+                  Place place) {
+  int limit = menu::FollowingPosition(submenu, current) + static_cast<int>(nameLength) + 4;
+  for (Item* x = current.Next.get(); x != nullptr; x = x->Next.get()) {
+    const int step = menu::FollowingPosition(submenu, *x) - x->Position;
+    const int position = std::max<int>(x->Position, limit);
+    place(*x, position);
+    limit = position + step;
+  }
+}
+
 }  // namespace
 
 std::uint8_t MakeRoomAfter(menu::Submenu& submenu, menu::MenuItem* current,
@@ -29,12 +45,23 @@ std::uint8_t MakeRoomAfter(menu::Submenu& submenu, menu::MenuItem* current,
     }
     return menu::ToByte(position);
   }
-  int limit = position + static_cast<int>(nameLength) + 4;
-  for (menu::MenuItem* x = current->Next.get(); x != nullptr; x = x->Next.get()) {
-    if (x->Position < limit) x->Position = menu::ToByte(limit);
-    limit = menu::FollowingPosition(submenu, *x);
-  }
+  PushAlongBar(submenu, *current, nameLength,
+               [](menu::MenuItem& x, int at) { x.Position = menu::ToByte(at); });
   return menu::ToByte(position);
+}
+
+int RightAfterAdding(const menu::Submenu& submenu, const menu::MenuItem* current,
+                     std::size_t nameLength) {
+  const int length = static_cast<int>(nameLength);
+  const int position = current != nullptr ? menu::FollowingPosition(submenu, *current) : 1;
+  int right = std::max<int>(menu::NeededExtent(submenu).Right,
+                            menu::ItemExtent(submenu, position, length).Right);
+  if (current != nullptr && menu::IsHorizontal(submenu)) {
+    PushAlongBar(submenu, *current, nameLength, [&](const menu::MenuItem& x, int at) {
+      right = std::max<int>(right, menu::ItemExtent(submenu, at, menu::NameLength(x)).Right);
+    });
+  }
+  return right;
 }
 
 std::uint8_t FirstPickPosition(std::string_view name) {

@@ -16,6 +16,10 @@ namespace builder {
 // one row in a box; along a bar as far as they must to stay two blanks apart, the new item
 // being given four.
 std::uint8_t MakeRoomAfter(menu::Submenu& submenu, menu::MenuItem* current, std::size_t nameLength);
+// The Right the box needs once that item is added, with the items moved as above; nothing is
+// changed.
+int RightAfterAdding(const menu::Submenu& submenu, const menu::MenuItem* current,
+                     std::size_t nameLength);
 
 // 1-based index of the first character above a blank; 1 when there is none.
 std::uint8_t FirstPickPosition(std::string_view name);

@@ -70,6 +70,46 @@ TEST_F(ItemCommandsTest, HorizontalAddMakesRoomAfterTheCurrentItem) {
   EXPECT_EQ(Row(3, 2, 19), " Sixsix  New    Bee");
 }
 
+// A name that would take the box past the screen's right edge is refused with a message, the
+// menu left as it was; up to the edge is taken. The framed box at column 1 needs the name's
+// length and 4 columns.
+TEST_F(ItemCommandsTest, ANameThatTakesTheBoxOffTheScreenIsRefused) {
+  const std::string widest(76, 'w'), tooWide(77, 'w');
+  const std::string refused = Message("Name too long: the submenu would run off the screen.");
+  AddItem(widest);
+  EXPECT_EQ(Current().Right, 80);
+  AddItem("Short");
+  const std::string before = ui::ScreenText(1, 24);
+  for (ui::KeyWord command : {ui::KeyTab, ui::CtrlKey('E')}) {
+    SCOPED_TRACE(command);
+    console_.QueueKey(command);
+    if (command != ui::KeyTab) console_.QueueKey(ui::CtrlKey('Y'));
+    console_.QueueText(tooWide);
+    TurnUntilWaiting({ui::KeyEnter});
+    // Refused before anything changed: the message waits over the menu as it was.
+    EXPECT_EQ(Row(25), refused);
+    EXPECT_EQ(Items(), widest + "@1 Short@2");
+    EXPECT_EQ(Current().Right, 80);
+    EXPECT_EQ(ui::ScreenText(1, 24), before);
+  }
+}
+
+// Along a bar the items after the new one move on: the last one may not pass the edge.
+TEST_F(ItemCommandsTest, AnItemThatPushesTheBarsLastOffTheScreenIsRefused) {
+  StartHorizontalMenu();
+  AddItem(std::string(66, 'a'));
+  AddItem("End");
+  Current().CurrentItem = &Item(0);
+  console_.QueueKey(ui::KeyTab);
+  console_.QueueText("Wide");
+  TurnUntilWaiting({ui::KeyEnter});
+  EXPECT_EQ(Row(25), Message("Name too long: the submenu would run off the screen."));
+  EXPECT_EQ(Items(), std::string(66, 'a') + "@1 End@69");
+  AddItem("X");
+  EXPECT_EQ(Items(), std::string(66, 'a') + "@1 X@69 End@74");
+  EXPECT_EQ(Current().Right, 79);
+}
+
 TEST_F(ItemCommandsTest, EscOrAnEmptyNameAddsNothing) {
   std::string before = ui::ScreenText();
   EXPECT_FALSE(Turn({ui::KeyTab, ui::KeyEnter}));
