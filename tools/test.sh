@@ -17,10 +17,15 @@ tools/check-rooms.sh
 ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
 # The engine as another project sees it: installed, then the runtime and the examples built
-# on the installed package alone.
+# on the installed package alone, and every installed header compiling on its own from there
+# (a public header that includes a private one, which is not installed, fails).
 package=$(mktemp -d)
 trap 'rm -rf "$package"' EXIT
 cmake --install build --prefix "$package/prefix" >/dev/null
+headers="$package/prefix/include/orlanmenu"
+find "$headers" -name '*.h' -printf '%P\n' | sort | xargs -P "$jobs" -I{} sh -c \
+  'echo "#include \"{}\"" | c++ -std=c++20 -fsyntax-only -Werror -I"$1" -x c++ - ||
+   { echo "installed header {} does not compile alone" >&2; exit 255; }' sh "$headers"
 for consumer in runtime examples; do
   cmake -S "$consumer" -B "$package/$consumer" -DCMAKE_PREFIX_PATH="$package/prefix" \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null

@@ -14,11 +14,11 @@
 
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosPath.h"
+#include "ui/dos/HostPath.h"
 #include "ui/dos/detail/DosDrive.h"
 #include "ui/dos/detail/DosError.h"
 #include "ui/dos/detail/DosFault.h"
 #include "ui/dos/detail/DosFile.h"
-#include "ui/dos/detail/HostPath.h"
 
 namespace ui {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosError.h"
-#include "ui/dos/detail/HostPath.h"
+#include "ui/dos/HostPath.h"
 #include "ui/memory/FixedText.h"
 
 namespace ui {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "ui/dos/detail/HostPath.h"
+#include "ui/dos/HostPath.h"
 
 namespace ui {
 

@@ -5,7 +5,7 @@
 
 #include "ui/dos/DosError.h"
 #include "ui/dos/DosPath.h"
-#include "ui/dos/detail/HostPath.h"
+#include "ui/dos/HostPath.h"
 
 namespace ui {
 

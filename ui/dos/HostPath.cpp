@@ -1,4 +1,4 @@
-#include "ui/dos/detail/HostPath.h"
+#include "ui/dos/HostPath.h"
 
 #include <cstring>
 
