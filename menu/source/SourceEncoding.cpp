@@ -78,6 +78,18 @@ bool FailAt(std::string_view text, std::size_t at, std::string_view fileName,
   return false;
 }
 
+// The code page 437 byte whose glyph is `ch` (beyond ASCII), the lowest where two share one;
+// 0 when none is. A walk of the screen's table: a file beyond ASCII is rare, and the engine's
+// DOS build has no room for a hash table.
+std::uint8_t Cp437CodeOf(char32_t ch) {
+  for (int code = 1; code < 256; ++code) {
+    if (ui::Cp437ToUnicode(static_cast<std::uint8_t>(code)) == ch) {
+      return static_cast<std::uint8_t>(code);
+    }
+  }
+  return 0;
+}
+
 std::string Codepoint(char32_t ch) {
   static constexpr char Digits[] = "0123456789ABCDEF";
   std::string text = "U+";
@@ -128,8 +140,8 @@ bool SourceTextAsCp437(std::string_view& text, std::string& room, std::string_vi
   room.append(read.substr(0, marked ? 0 : from));
   for (std::size_t at = from; at < read.size();) {
     const Decoded decoded = DecodeUtf8(read, at);
-    const std::uint8_t code = decoded.Char < 0x80 ? static_cast<std::uint8_t>(decoded.Char)
-                                                  : ui::UnicodeToCp437(decoded.Char, 0);
+    const std::uint8_t code =
+        decoded.Char < 0x80 ? static_cast<std::uint8_t>(decoded.Char) : Cp437CodeOf(decoded.Char);
     // Only NUL itself has the code 0, and NUL is ASCII.
     if (code == 0 && decoded.Char != 0) {
       return FailAt(read, at, fileName,
