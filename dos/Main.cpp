@@ -123,8 +123,9 @@ int RunOmenu() {
   ui::ResetMouse(ui::TheConsole().MouseInstalled());
   if (!run.Dump.empty()) SetSettledHook(WriteSettledScreen);
 
-  const menu::MenuOutcome outcome = menu::RunMenu(
-      *source.Menu, [](menu::ItemKey) { return true; }, std::span(&menu::LauncherChoiceLine, 1));
+  const menu::MenuOutcome outcome =
+      menu::RunMenu(*source.Menu, [](menu::ItemKey) { return menu::AfterChoice::End; },
+                    {.ChoiceHelp = std::span(&menu::LauncherChoiceLine, 1)});
   if (outcome.OutOfMemory) return Fail(run.File + ": not enough memory for the menu");
   GiveScreenBack();
   run.ScreenTaken = false;

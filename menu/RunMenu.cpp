@@ -1,13 +1,22 @@
 #include "menu/RunMenu.h"
 
 #include "menu/KeyHelpColors.h"
+#include "menu/MenuDisplay.h"
 #include "menu/MenuLoop.h"
+#include "ui/input/Keyboard.h"
 #include "ui/input/Mouse.h"
 #include "ui/screen/Screen.h"
 #include "ui/screen/VideoMode.h"
 
 namespace menu {
 namespace {
+
+// The key the readers give when the idle time has passed, bound to a choice code of its own
+// so that the loop ends with it; no keyboard gives this scan code.
+constexpr ui::KeyWord IdleKeyWord = ui::MakeKey(0xE8, 0);
+constexpr std::uint8_t CommandIdle = CommandChoose + 1;
+
+constexpr ui::KeyHelpLine KioskLine = {"", "Esc at the top does not leave: this menu stays"};
 
 // The builder's pointer, so that the menu runs as it was designed: a bright white diamond on
 // a monochrome screen, the cell's character in bright white on red in colour.
@@ -19,34 +28,46 @@ void ShowPointer() {
   ui::ShowMousePointer();
 }
 
-void ShowKeys(const Menu& menu, std::span<const ui::KeyHelpLine> choiceHelp) {
+void ShowKeys(const Menu& menu, const RunSettings& settings) {
   const ui::ColorSet colors = menu.Root ? KeyHelpColors(menu.Root->Colors) : ui::DefaultColorSet();
-  ui::ShowKeyHelp(" Keys: the menu ", {DefaultMenuKeyHelp(), choiceHelp}, &colors);
+  const std::span<const ui::KeyHelpLine> kiosk =
+      settings.Kiosk ? std::span(&KioskLine, 1) : std::span<const ui::KeyHelpLine>();
+  ui::ShowKeyHelp(" Keys: the menu ", {DefaultMenuKeyHelp(), settings.ChoiceHelp, kiosk}, &colors);
 }
 
 }  // namespace
 
-MenuOutcome RunMenu(Menu& menu, const ChoiceHandler& onChoice,
-                    std::span<const ui::KeyHelpLine> choiceHelp) {
+MenuOutcome RunMenu(Menu& menu, const ChoiceHandler& onChoice, const RunSettings& settings) {
   ui::ClearScreen();
   ui::HideCursor();
   ui::SetColorMapping(false);
   if (ui::MouseInstalled()) ShowPointer();
   EndChoiceOnHelpKeys();
+  if (settings.IdleSeconds != 0) {
+    BindMenuKey(CommandIdle, 1, IdleKeyWord, 0);
+    ui::SetIdleKey(settings.IdleSeconds * 1000u, IdleKeyWord);
+  }
   MenuOutcome outcome;
   for (;;) {
-    const ItemKey key = ChooseShowingKeyHelp(menu, [&] { ShowKeys(menu, choiceHelp); });
+    const ItemKey key = ChooseShowingKeyHelp(menu, [&] { ShowKeys(menu, settings); });
     if (MenuError() != ErrorNone) {
       outcome.OutOfMemory = true;
       break;
     }
-    if (LastMenuCommand() == CommandQuit) break;
-    if (onChoice(key)) {
+    const std::uint8_t command = LastMenuCommand();
+    if (command == CommandQuit && !settings.Kiosk) break;
+    const AfterChoice after = command == CommandIdle   ? AfterChoice::Top
+                              : command == CommandQuit ? AfterChoice::Menu
+                                                       : onChoice(key);
+    if (after == AfterChoice::End) {
       outcome.Chosen = true;
       outcome.Key = key;
       break;
     }
+    // Every pull-down closed and the first item of each box current, as at the start.
+    if (after == AfterChoice::Top) EraseMenuTree(menu, true);
   }
+  ui::SetIdleKey(0, 0);
   if (ui::MouseInstalled()) ui::HideMousePointer();
   return outcome;
 }

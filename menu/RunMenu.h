@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "menu/MenuModel.h"
 #include "ui/widgets/KeyHelp.h"
@@ -16,18 +17,31 @@ struct MenuOutcome {
   bool OutOfMemory = false;
 };
 
-// Called with the key of each item chosen; true ends the loop with that choice, false goes
-// on with the menu as it stands (the item current).
-using ChoiceHandler = std::function<bool(ItemKey key)>;
+// What the loop does after a choice.
+enum class AfterChoice {
+  Menu,  // goes on with the menu as it stands, the item current
+  End,   // ends with that choice
+  Top,   // goes on from the top, every pull-down closed
+};
+
+using ChoiceHandler = std::function<AfterChoice(ItemKey key)>;
 
 // The line F1 shows for a run whose choice leaves the item's commands for the DOS launcher.
 inline constexpr ui::KeyHelpLine LauncherChoiceLine = {
     "", "choosing an item leaves its commands for the launcher"};
 
-// Clears the screen, sets up the mouse as the builder does, and runs the loop. F1 and both
-// mouse buttons show the menu's keys, then `choiceHelp`, in the colours of its top box.
+struct RunSettings {
+  // F1's lines after the menu's keys: what a choice does in the run.
+  std::span<const ui::KeyHelpLine> ChoiceHelp;
+  // Esc at the top does not leave: only a choice that ends the loop does (F1 says so).
+  bool Kiosk = false;
+  // After this long without a key the menu goes back to its top, every pull-down closed;
+  // 0: never.
+  unsigned IdleSeconds = 0;
+};
 
-MenuOutcome RunMenu(Menu& menu, const ChoiceHandler& onChoice,
-                    std::span<const ui::KeyHelpLine> choiceHelp = {});
+// Clears the screen, sets up the mouse as the builder does, and runs the loop. F1 and both
+// mouse buttons show the menu's keys, then the choice lines, in the colours of its top box.
+MenuOutcome RunMenu(Menu& menu, const ChoiceHandler& onChoice, const RunSettings& settings = {});
 
 }  // namespace menu

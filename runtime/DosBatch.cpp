@@ -12,11 +12,11 @@ namespace {
 constexpr const char* Batch = "C:\\OMENUDOS.BAT";
 constexpr const char* Fresh = "C:\\OMENUDOS.$$$";
 
-ui::DosError WriteLines(const menu::CommandLines& lines) {
+ui::DosError WriteLines(const menu::CommandLines& lines, const std::vector<std::string>& setLines) {
   ui::DosHandle handle = ui::NoDosHandle;
   ui::DosError error = ui::DosCreateFile(Fresh, handle);
   if (error != ui::DosError::None) return error;
-  const std::string text = menu::DosBatchText(lines);
+  const std::string text = menu::DosBatchText(lines, setLines);
   std::size_t written = 0;
   error = ui::DosWrite(handle, text.data(), text.size(), written);
   if (error == ui::DosError::None && written != text.size()) error = ui::DosError::DiskFull;
@@ -28,11 +28,12 @@ ui::DosError WriteLines(const menu::CommandLines& lines) {
 
 }  // namespace
 
-bool WriteDosBatch(const std::string& folder, const menu::CommandLines& lines, std::string& error) {
+bool WriteDosBatch(const std::string& folder, const menu::CommandLines& lines, std::string& error,
+                   const std::vector<std::string>& setLines) {
   // The folder is drive C: and the file a name in its root, so nothing reaches outside it.
   ui::DosUnmapDrives();
   ui::DosError failure = ui::DosMapDrive('C', folder);
-  if (failure == ui::DosError::None) failure = WriteLines(lines);
+  if (failure == ui::DosError::None) failure = WriteLines(lines, setLines);
   if (failure == ui::DosError::None) {
     const ui::ReplaceResult replaced = ui::ReplaceFileWithoutBackup(Fresh, Batch);
     failure = replaced.Error;

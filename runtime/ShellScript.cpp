@@ -17,8 +17,8 @@ namespace {
 // run the script with.
 // `go` (-1: none) is where the job waits until the terminal is its own, so that it never
 // reads from the background.
-[[noreturn]] void RunInChild(const char* script, const char* folder, bool intIgnored,
-                             bool quitIgnored, const sigset_t& mask, int go) {
+[[noreturn]] void RunInChild(const char* script, const char* folder, char* const* environment,
+                             bool intIgnored, bool quitIgnored, const sigset_t& mask, int go) {
   if (go >= 0) {
     setpgid(0, 0);
     char byte = 0;
@@ -37,7 +37,7 @@ namespace {
     (void)ignored;
     _exit(127);
   }
-  execl("/bin/sh", "sh", "-c", script, static_cast<char*>(nullptr));
+  execle("/bin/sh", "sh", "-c", script, static_cast<char*>(nullptr), environment);
   _exit(127);
 }
 
@@ -54,15 +54,34 @@ std::string ScriptOf(const menu::CommandLines& lines) {
 
 namespace {
 
+// The menu's environment with `added` over it, as execle takes it; `added` must outlive it.
+std::vector<char*> EnvironmentWith(const std::vector<std::string>& added) {
+  std::vector<char*> entries;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view text = *entry;
+    const std::string_view name = text.substr(0, text.find('='));
+    bool replaced = false;
+    for (const std::string& mine : added) {
+      replaced = replaced || (mine.size() > name.size() &&
+                              mine.compare(0, name.size(), name) == 0 && mine[name.size()] == '=');
+    }
+    if (!replaced) entries.push_back(*entry);
+  }
+  for (const std::string& mine : added) entries.push_back(const_cast<char*>(mine.c_str()));
+  entries.push_back(nullptr);
+  return entries;
+}
+
 // Forks the script; with its own job, gives it the terminal before letting it run. The
 // child's id, or -1 with `problem` set.
 pid_t StartScript(const std::string& script, const std::string& folder, std::string& problem,
                   ScriptTerminal* terminal, bool ownJob, const struct sigaction& oldInt,
-                  const struct sigaction& oldQuit, const sigset_t& oldMask, int (&go)[2]) {
+                  const struct sigaction& oldQuit, const sigset_t& oldMask, int (&go)[2],
+                  char* const* environment) {
   const pid_t pid = fork();
   if (pid == 0) {
     if (ownJob) close(go[1]);
-    RunInChild(script.c_str(), folder.c_str(), oldInt.sa_handler == SIG_IGN,
+    RunInChild(script.c_str(), folder.c_str(), environment, oldInt.sa_handler == SIG_IGN,
                oldQuit.sa_handler == SIG_IGN, oldMask, go[0]);
   }
   if (pid < 0) {
@@ -83,7 +102,7 @@ pid_t StartScript(const std::string& script, const std::string& folder, std::str
 
 // Waited for without reaping first, so that the terminal lets go of the id while it is
 // still the script's. A stopped job stops the menu too; going on, the job goes on.
-int AwaitScript(pid_t pid, ScriptTerminal* terminal, bool ownJob) {
+int AwaitScript(pid_t pid, ScriptTerminal* terminal, bool ownJob, bool stopsMenu) {
   for (;;) {
     siginfo_t seen{};
     const int flags = WEXITED | WNOWAIT | (ownJob ? WSTOPPED : 0);
@@ -94,10 +113,12 @@ int AwaitScript(pid_t pid, ScriptTerminal* terminal, bool ownJob) {
     if (seen.si_code != CLD_STOPPED) break;
     int status = 0;
     waitpid(pid, &status, WUNTRACED | WNOHANG);
-    terminal->TakeFromChild();
-    raise(SIGTSTP);
-    // Never stopped (a login shell's stop is discarded) or continued: the job goes on.
-    terminal->GiveTo(pid, true);
+    if (stopsMenu) {
+      terminal->TakeFromChild();
+      raise(SIGTSTP);
+      // Never stopped (a login shell's stop is discarded) or continued: the job goes on.
+      terminal->GiveTo(pid, true);
+    }
     kill(-pid, SIGCONT);
   }
   if (terminal != nullptr) terminal->TakeFromChild();
@@ -110,7 +131,8 @@ int AwaitScript(pid_t pid, ScriptTerminal* terminal, bool ownJob) {
 }  // namespace
 
 int RunShellScript(const std::string& script, const std::string& folder, std::string& problem,
-                   ScriptTerminal* terminal) {
+                   ScriptTerminal* terminal, const ScriptSettings& settings) {
+  const std::vector<char*> environment = EnvironmentWith(settings.Environment);
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
@@ -128,10 +150,10 @@ int RunShellScript(const std::string& script, const std::string& folder, std::st
   int go[2] = {-1, -1};
   const bool ownJob = terminal != nullptr && terminal->CanGiveJob() && pipe2(go, O_CLOEXEC) == 0;
 
-  const pid_t pid =
-      StartScript(script, folder, problem, terminal, ownJob, oldInt, oldQuit, oldMask, go);
+  const pid_t pid = StartScript(script, folder, problem, terminal, ownJob, oldInt, oldQuit, oldMask,
+                                go, environment.data());
   sigprocmask(SIG_SETMASK, &childDone, nullptr);
-  const int result = pid > 0 ? AwaitScript(pid, terminal, ownJob) : -1;
+  const int result = pid > 0 ? AwaitScript(pid, terminal, ownJob, settings.StopsMenu) : -1;
   sigaction(SIGINT, &oldInt, nullptr);
   sigaction(SIGQUIT, &oldQuit, nullptr);
   sigprocmask(SIG_SETMASK, &oldMask, nullptr);

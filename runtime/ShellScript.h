@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "menu/source/SourceCommands.h"
 
@@ -31,11 +32,20 @@ class ScriptTerminal {
   ~ScriptTerminal() = default;
 };
 
+// What a script runs with besides its text and folder.
+struct ScriptSettings {
+  // "NAME=value" entries put in the script's environment, over the menu's own of the same
+  // name: the item's answers, and what a kiosk sets.
+  std::vector<std::string> Environment;
+  // False: a job stopped (Ctrl-Z) is continued at once, and the menu never stops for it.
+  bool StopsMenu = true;
+};
+
 // Runs `script` with /bin/sh in `folder` and waits for it. Its exit status, 128 + the signal's
 // number when a signal ended it (as a shell gives $?), 127 when /bin/sh or the folder could
 // not be had; -1 with `problem` when no process could be started. A job stopped (Ctrl-Z)
 // stops the menu too, as a shell's job stops under it, and goes on when the menu does.
 int RunShellScript(const std::string& script, const std::string& folder, std::string& problem,
-                   ScriptTerminal* terminal = nullptr);
+                   ScriptTerminal* terminal = nullptr, const ScriptSettings& settings = {});
 
 }  // namespace runtime

@@ -28,6 +28,7 @@ void ResetUiState() {
   SetDefaultColorSet(ToolkitColorSet());
   SetDefaultWindowOptions(ToolkitWindowOptions);
   FlushInput();
+  SetIdleKey(0, 0);
   ResetMouse(TheConsole().MouseInstalled());
   SetHeapBudget(DefaultHeapBudget);
   FailAllocationAfter(0);

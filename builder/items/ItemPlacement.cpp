@@ -64,13 +64,6 @@ int RightAfterAdding(const menu::Submenu& submenu, const menu::MenuItem* current
   return right;
 }
 
-std::uint8_t FirstPickPosition(std::string_view name) {
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (static_cast<std::uint8_t>(name[i]) > 32) return menu::ToByte(static_cast<int>(i) + 1);
-  }
-  return 1;
-}
-
 menu::ItemKey LowestFreeKey(const menu::Menu& menu) {
   std::bitset<MaxFreeKey + 1> used;
   if (menu.Root) CollectKeys(*menu.Root, used);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "menu/DefaultLook.h"
 #include "menu/MenuModel.h"
 
 namespace builder {
@@ -21,8 +22,8 @@ std::uint8_t MakeRoomAfter(menu::Submenu& submenu, menu::MenuItem* current, std:
 int RightAfterAdding(const menu::Submenu& submenu, const menu::MenuItem* current,
                      std::size_t nameLength);
 
-// 1-based index of the first character above a blank; 1 when there is none.
-std::uint8_t FirstPickPosition(std::string_view name);
+// The engine's rule, which every program that makes items shares.
+using menu::FirstPickPosition;
 // The smallest key in 1..1000 no item of the menu uses (by the low 16 bits of its key);
 // 0 when all are used.
 menu::ItemKey LowestFreeKey(const menu::Menu& menu);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "menu/DefaultLook.h"
 #include "menu/MenuModel.h"
 
 namespace builder {
@@ -41,7 +42,7 @@ constexpr const menu::FrameChars& FrameStyle(int style) {
 }
 
 inline constexpr MenuDefaults InitialDefaults = {
-    .Colors = {0x0E, 0x2E, 0x03, 0x1E, 0x0B, 0x0E, 0x19, 0x78},
+    .Colors = menu::DefaultMenuColors,
     .Explode = false,
     .Shadow = false,
     .ShadowStyle = 1,

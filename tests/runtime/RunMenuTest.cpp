@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "RuntimeKeys.h"
+#include "RuntimeOptions.h"
 #include "menu/MenuCommandKeys.h"
 #include "menu/RunMenu.h"
 #include "tests/KeyHelpRepeats.h"
@@ -22,7 +22,7 @@ TEST_F(RunMenu, ChoicesGoOnUntilEscAtTheTop) {
   const menu::MenuOutcome outcome = menu::RunMenu(*bar, [&](menu::ItemKey key) {
     chosen.push_back(key);
     EXPECT_EQ(bar->Active->CurrentItem->Key, key);
-    return false;
+    return menu::AfterChoice::Menu;
   });
   // Enter opens File, Down moves to Save, Enter chooses it.
   EXPECT_EQ(chosen, std::vector<menu::ItemKey>{12});
@@ -35,7 +35,8 @@ TEST_F(RunMenu, AChoiceThatEndsTheLoopIsTheOutcome) {
   menu::MenuHandle bar = BuildBar();
   console_.QueueText("e");  // Edit's pick character opens its pull-down
   console_.QueueText("p");
-  const menu::MenuOutcome outcome = menu::RunMenu(*bar, [](menu::ItemKey) { return true; });
+  const menu::MenuOutcome outcome =
+      menu::RunMenu(*bar, [](menu::ItemKey) { return menu::AfterChoice::End; });
   EXPECT_TRUE(outcome.Chosen);
   EXPECT_EQ(outcome.Key, 23);
 }
@@ -46,8 +47,8 @@ TEST_F(RunMenu, F1ShowsTheKeysAndTheLoopGoesOn) {
   menu::MenuHandle bar = BuildBar();
   const ui::KeyHelpLine choice = {"", "a chosen item does this"};
   console_.QueueKeys({ui::KeyF(1)});
-  EXPECT_THROW(menu::RunMenu(
-                   *bar, [](menu::ItemKey) { return true; }, std::span(&choice, 1)),
+  EXPECT_THROW(menu::RunMenu(*bar, [](menu::ItemKey) { return menu::AfterChoice::End; },
+                             {.ChoiceHelp = std::span(&choice, 1)}),
                ui::ScriptEnded);
   const std::string screen = ui::ScreenText();
   EXPECT_NE(screen.find(" Keys: the menu "), std::string::npos) << screen;
@@ -57,17 +58,17 @@ TEST_F(RunMenu, F1ShowsTheKeysAndTheLoopGoesOn) {
   menu::ResetMenuEngine();
   bar = BuildBar();
   console_.QueueKeys({ui::KeyF(1), ui::KeyEsc, ui::KeyEnter, ui::KeyDown, ui::KeyEnter});
-  const menu::MenuOutcome outcome = menu::RunMenu(*bar, [](menu::ItemKey) { return true; });
+  const menu::MenuOutcome outcome =
+      menu::RunMenu(*bar, [](menu::ItemKey) { return menu::AfterChoice::End; });
   EXPECT_TRUE(outcome.Chosen) << "Esc closed the window, not the menu";
   EXPECT_EQ(outcome.Key, 12);
 }
 
 // The lines over the menu, with each mode's choice line, are shown whole.
 TEST(RuntimeKeysTest, TheKeysFitTheWindowInEveryMode) {
-  for (runtime::RuntimeMode mode :
-       {runtime::RuntimeMode::Commands, runtime::RuntimeMode::Choose, runtime::RuntimeMode::Dos}) {
+  for (const runtime::ModeRow& mode : runtime::RuntimeModes()) {
     std::size_t keys = 0;
-    std::size_t texts = runtime::ChoiceLine(mode).Text.size();
+    std::size_t texts = mode.Choice.Text.size();
     for (const ui::KeyHelpLine& line : menu::DefaultMenuKeyHelp()) {
       keys = std::max(keys, line.Keys.size());
       texts = std::max(texts, line.Text.size());

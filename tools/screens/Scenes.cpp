@@ -113,7 +113,7 @@ void RuntimeScene(ui::HeadlessConsole& console, const fs::path& drive) {
     throw std::runtime_error(error);
   }
   console.QueueKeys({ui::KeyEnter, ui::KeyDown});
-  menu::RunMenu(*file.Source.Menu, [](menu::ItemKey) { return true; });
+  menu::RunMenu(*file.Source.Menu, [](menu::ItemKey) { return menu::AfterChoice::End; });
 }
 
 // The README's first menu, typed as its reader types it into a fresh builder, up to the step

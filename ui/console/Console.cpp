@@ -12,6 +12,12 @@ std::unique_ptr<Console>& Installed() {
 
 }  // namespace
 
+std::optional<InputEvent> Console::WaitEventFor(unsigned ms) {
+  if (auto event = PollEvent()) return event;
+  Pause(ms);
+  return PollEvent();
+}
+
 Console& TheConsole() {
   return *Installed();
 }

@@ -33,6 +33,10 @@ class Console {
   virtual std::optional<InputEvent> PollEvent() = 0;
   // Shows the screen, then waits for the next event.
   virtual InputEvent WaitEvent() = 0;
+  // Shows the screen, then waits at most `ms` milliseconds for the next event; none when
+  // the time passed first. This one looks once and lets the whole time pass, which is what a
+  // virtual clock wants; a console that can wait for input and time at once does both.
+  virtual std::optional<InputEvent> WaitEventFor(unsigned ms);
   // Shows the screen, then lets `ms` milliseconds pass.
   virtual void Pause(unsigned ms) = 0;
   virtual std::uint64_t NowMs() = 0;

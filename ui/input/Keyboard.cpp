@@ -21,6 +21,17 @@ void Take(const InputEvent& event) {
   }
 }
 
+struct IdleSetting {
+  unsigned Ms = 0;
+  KeyWord Key = 0;
+  unsigned Given = 0;
+};
+
+IdleSetting& Idle() {
+  static IdleSetting idle;
+  return idle;
+}
+
 void TakeWaitingEvents() {
   while (auto event = TheConsole().PollEvent()) Take(*event);
 }
@@ -28,7 +39,32 @@ void TakeWaitingEvents() {
 }  // namespace
 
 void WaitForInput() {
-  Take(TheConsole().WaitEvent());
+  IdleSetting& idle = Idle();
+  if (idle.Ms == 0) {
+    Take(TheConsole().WaitEvent());
+  } else if (auto event = TheConsole().WaitEventFor(idle.Ms)) {
+    Take(*event);
+  } else {
+    PendingKeys().push_back(idle.Key);
+    ++idle.Given;
+  }
+}
+
+void SetIdleKey(unsigned ms, KeyWord key) {
+  Idle().Ms = ms;
+  Idle().Key = key;
+}
+
+unsigned IdleMs() {
+  return Idle().Ms;
+}
+
+KeyWord IdleKey() {
+  return Idle().Key;
+}
+
+unsigned IdleKeysGiven() {
+  return Idle().Given;
 }
 
 bool KeyWaiting() {

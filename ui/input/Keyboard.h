@@ -23,4 +23,12 @@ void WaitForInput();
 // Drops every waiting key and button report (start-up, tests).
 void FlushInput();
 
+// While `ms` is not 0, a reader that has waited that long for input gives `key` as if it had
+// been typed (a program's way back to a start after a time without a key). IdleKeysGiven
+// counts those given, so that a caller can tell the idle key from the same key typed.
+void SetIdleKey(unsigned ms, KeyWord key);
+unsigned IdleMs();
+KeyWord IdleKey();
+unsigned IdleKeysGiven();
+
 }  // namespace ui

@@ -9,8 +9,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -314,6 +316,15 @@ std::optional<InputEvent> TerminalConsole::PollEvent() {
 }
 
 InputEvent TerminalConsole::WaitEvent() {
+  return *WaitEventUntil(std::nullopt);
+}
+
+std::optional<InputEvent> TerminalConsole::WaitEventFor(unsigned ms) {
+  return WaitEventUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(ms));
+}
+
+std::optional<InputEvent> TerminalConsole::WaitEventUntil(
+    std::optional<std::chrono::steady_clock::time_point> deadline) {
   for (;;) {
     // Input already waiting is taken before the screen is shown: keys that come together (a
     // paste, a held key, a slow link) cost one update, not one each.
@@ -321,12 +332,19 @@ InputEvent TerminalConsole::WaitEvent() {
     if (ReadInput(0) == ReadResult::Bytes) continue;
     Present();
     int timeout = -1;
+    if (deadline) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+          *deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return std::nullopt;
+      timeout = static_cast<int>(std::min<std::int64_t>(left.count(), 1 << 30));
+    }
     if (decoder_.HasPartial()) {
-      timeout = EscDelayLeft();
-      if (timeout == 0) {
+      const int escLeft = EscDelayLeft();
+      if (escLeft == 0) {
         if (auto event = TakeDecoded(true)) return *event;
         continue;
       }
+      timeout = timeout < 0 ? escLeft : std::min(timeout, escLeft);
     }
     ReadInput(timeout);
   }

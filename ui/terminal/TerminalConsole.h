@@ -33,6 +33,7 @@ class TerminalConsole : public Console {
 
   std::optional<InputEvent> PollEvent() override;
   InputEvent WaitEvent() override;
+  std::optional<InputEvent> WaitEventFor(unsigned ms) override;
   void Pause(unsigned ms) override;
   std::uint64_t NowMs() override;
   // A terminal has no tone generator, and its bell is no tone: a menu's clicks and the
@@ -71,6 +72,8 @@ class TerminalConsole : public Console {
   ReadResult ReadInput(int timeoutMs);
   std::optional<InputEvent> TakeDecoded(bool delayPassed);
   int EscDelayLeft() const;
+  std::optional<InputEvent> WaitEventUntil(
+      std::optional<std::chrono::steady_clock::time_point> deadline);
   [[noreturn]] void EndOnLostTerminal();
   [[noreturn]] void EndAtNotice();
   void GiveBack();

@@ -1,0 +1,77 @@
+#include "ChoiceLog.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <syslog.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+namespace runtime {
+namespace {
+
+std::string UserName() {
+  if (const passwd* entry = getpwuid(getuid())) return entry->pw_name;
+  return std::to_string(getuid());
+}
+
+std::string TerminalName() {
+  for (int fd : {STDIN_FILENO, STDERR_FILENO}) {
+    if (const char* name = ttyname(fd)) return name;
+  }
+  return "-";
+}
+
+std::string Time() {
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  gmtime_r(&now, &parts);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+  return text;
+}
+
+// Tabs and line ends in a name would split its line.
+std::string OneField(std::string text) {
+  for (char& ch : text) {
+    if (ch == '\t' || ch == '\n' || ch == '\r') ch = ' ';
+  }
+  return text;
+}
+
+}  // namespace
+
+ChoiceLog::~ChoiceLog() {
+  if (fd_ >= 0) close(fd_);
+  if (opened_ && target_ == "syslog") closelog();
+}
+
+std::string ChoiceLog::Add(const LoggedChoice& choice) {
+  if (target_.empty()) return {};
+  const std::string fields = UserName() + '\t' + TerminalName() + '\t' +
+                             std::to_string(choice.Key) + '\t' + OneField(choice.Path) + '\t' +
+                             (choice.Status ? std::to_string(*choice.Status) : "-") + '\t' +
+                             std::to_string(choice.Seconds);
+  if (target_ == "syslog") {
+    if (!opened_) openlog("omenu", LOG_PID, LOG_USER);
+    opened_ = true;
+    syslog(LOG_INFO, "%s", fields.c_str());
+    return {};
+  }
+  if (!opened_) {
+    fd_ = open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
+    opened_ = true;
+  }
+  // One write a line, so that menus sharing the file never mix their lines.
+  const std::string line = Time() + '\t' + fields + '\n';
+  const ssize_t written = fd_ >= 0 ? write(fd_, line.data(), line.size()) : -1;
+  if (written == static_cast<ssize_t>(line.size())) return {};
+  const int error = written < 0 ? errno : ENOSPC;
+  if (told_) return {};
+  told_ = true;
+  return "The log " + target_ + " cannot be written: " + std::strerror(error) + ".";
+}
+
+}  // namespace runtime

@@ -1,0 +1,38 @@
+// An item's questions asked before its commands, on the last row of the menu's own screen
+// (the menu stays drawn): the toolkit's line editor for #ask, Y or N for #confirm. The row is
+// put back as it was after each question.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "menu/MenuModel.h"
+#include "menu/source/SourceCommands.h"
+
+namespace runtime {
+
+struct Answer {
+  std::string Name;
+  std::string Text;  // code page 437, as typed
+};
+
+enum class Asked {
+  Answered,   // every question answered (or none asked): the commands run
+  Cancelled,  // Esc, or No at a confirmation: nothing runs
+  Idle,       // the idle time passed during a question (kiosk): back to the top
+};
+
+struct QuestionSettings {
+  // Answers must make DOS SET lines: a refused one is asked again with the reason.
+  bool DosLines = false;
+  // The idle time drops a half-typed answer (kiosk); otherwise it waits.
+  bool IdleDropsAnswer = false;
+};
+
+// Asks the questions that begin `lines` in the colours of the menu's top box; `answers` holds
+// those of #ask in order. A question line that cannot be read is shown with its reason and
+// cancels the item.
+Asked AskItemQuestions(const menu::CommandLines& lines, const menu::MenuColors& colors,
+                       const QuestionSettings& settings, std::vector<Answer>& answers);
+
+}  // namespace runtime
