@@ -54,6 +54,21 @@ std::string ChosenItemPath(const menu::Menu& menu, bool nameOnly) {
   return path;
 }
 
+// An answer for the environment: its characters in UTF-8, its control characters (a line end
+// typed with Ctrl-P) as themselves.
+std::string AnswerText(std::string_view cp437) {
+  std::string text;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= cp437.size(); ++i) {
+    const bool control = i < cp437.size() && static_cast<unsigned char>(cp437[i]) < 0x20;
+    if (!control && i < cp437.size()) continue;
+    text += ui::Cp437ToUtf8(cp437.substr(start, i - start));
+    if (control) text += cp437[i];
+    start = i + 1;
+  }
+  return text;
+}
+
 const menu::MenuColors& TopColors(const menu::Menu& menu) {
   static const menu::MenuColors none{};
   return menu.Root ? menu.Root->Colors : none;
@@ -112,7 +127,7 @@ menu::AfterChoice ChosenItem::RunHere(menu::ItemKey key, const menu::CommandLine
 
   ScriptSettings settings;
   for (const Answer& answer : answers) {
-    settings.Environment.push_back(answer.Name + "=" + ui::Cp437ToUtf8(answer.Text));
+    settings.Environment.push_back(answer.Name + "=" + AnswerText(answer.Text));
   }
   if (options_.Kiosk) {
     settings.Environment.push_back("SHELL=" + NoShellProgram());
@@ -130,7 +145,7 @@ menu::AfterChoice ChosenItem::RunHere(menu::ItemKey key, const menu::CommandLine
   if (status >= 0) Log(key, status, static_cast<long>(seconds.count()));
   if (leaves && status >= 0 && logTrouble_.empty()) return menu::AfterChoice::End;
   std::string line = "\r\n";
-  if (!logTrouble_.empty()) line += logTrouble_ + " ";
+  if (!logTrouble_.empty()) line += logTrouble_ + "\r\n";
   logTrouble_.clear();
   if (status < 0) {
     line += "The commands could not be started: " + problem + ". ";

@@ -84,7 +84,9 @@ Asked AskText(const menu::QuestionLine& question, PromptRow& row, const Question
     }
     // Said on the row, and the answer offered again to be mended.
     initial = result.Text.View();
-    prompt = std::string(why) + ". " + std::string(question.Prompt) + " ";
+    prompt = std::string(why) + " " + std::string(question.Prompt) + " ";
+    // A field of a few columns at least, the question given up for it if need be.
+    if (static_cast<int>(prompt.size()) > ui::ScreenWidth() - 12) prompt = std::string(why) + " ";
   }
 }
 

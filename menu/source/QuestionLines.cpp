@@ -114,9 +114,9 @@ std::string_view SetLineFaultText(SetLineFault fault) {
     case SetLineFault::None:
       break;
     case SetLineFault::Character:
-      return "DOS cannot pass on %, <, >, | or a control character: answer again";
+      return "DOS takes no %, <, >, | or control character:";
     case SetLineFault::Length:
-      return "That answer makes the SET line longer than DOS takes (127): answer again";
+      return "Too long for a DOS line of 127 characters:";
   }
   return {};
 }
