@@ -91,12 +91,12 @@ StepEnd WriteLauncherBatches(std::string_view dir) {
 }
 
 ui::DosError WriteResetBat(std::string_view dir) {
-  std::string line = "PATH=";
-  // A PATH not known here is left to DOS: the one it has when the file runs.
-  const std::optional<ui::DosEnvValue>& path = Installer().SystemPath;
-  line += path ? path->View() : "%PATH%";
-  line += ';';
-  line += dir;
+  // A PATH not known here is left to DOS: the one it has when the file runs. So is one that
+  // would make the line longer than DOS reads a batch line, which would cut it and the PATH.
+  constexpr std::size_t LongestBatchLine = 127;
+  const std::string_view known = Installer().SystemPath ? Installer().SystemPath->View() : "";
+  const bool whole = Installer().SystemPath && 6 + known.size() + dir.size() <= LongestBatchLine;
+  const std::string line = "PATH=" + std::string(whole ? known : "%PATH%") + ";" + std::string(dir);
   const std::array<std::string_view, 1> lines = {line};
   return ReplaceTextFile(ResetBat, lines);
 }

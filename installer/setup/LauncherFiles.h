@@ -26,7 +26,8 @@ std::string GoMenuLine(std::string_view dir);
 // Makes `dir` the current drive and directory and writes both batch files there, in the
 // forms AdvancedDos chooses. A failure ends the run with an I/O error.
 StepEnd WriteLauncherBatches(std::string_view dir);
-// Writes Reset.Bat in the current directory: the whole PATH at start with `dir` added. A
+// Writes Reset.Bat in the current directory: the whole PATH at start with `dir` added, or
+// %PATH% in its place where that is not known or the line would pass DOS's 127 characters. A
 // failure does not end the run: the caller says that the file is missing.
 ui::DosError WriteResetBat(std::string_view dir);
 

@@ -68,18 +68,20 @@ INSTANTIATE_TEST_SUITE_P(Forms, LauncherDosBoxTest, ::testing::ValuesIn(Launcher
 
 using ResetBatDosBoxTest = DosBoxTest;
 
-// The PATH known at start replaces the one DOS has; without one, DOS's own PATH is kept and
-// the directory added to it.
+// The PATH known at start replaces the one DOS has; without one, or with one too long for a
+// batch line with the directory, DOS's own PATH is kept and the directory added to it.
 TEST_F(ResetBatDosBoxTest, SetsThePathItHoldsOrAddsToDosOwn) {
   struct Case {
     const char* Dir;
     const char* Known;  // the PATH at start; nullptr when not known
     const char* Path;
   };
+  const std::string tooLong = "Z:\\;C:\\" + std::string(125, 'P');
   const Case cases[] = {
       {"c:\\omenu", "Z:\\;C:\\DOS", "PATH=Z:\\;C:\\DOS;c:\\omenu"},
       {"c:\\", "Z:\\;C:\\DOS", "PATH=Z:\\;C:\\DOS;c:\\"},
       {"c:\\omenu", nullptr, "PATH=Z:\\;C:\\UTIL;c:\\omenu"},
+      {"c:\\omenu", tooLong.c_str(), "PATH=Z:\\;C:\\UTIL;c:\\omenu"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Dir);

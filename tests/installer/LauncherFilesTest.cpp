@@ -78,17 +78,25 @@ TEST_F(LauncherFilesTest, TheFormChoosesLinesOneFourAndNineOnly) {
             "@ECHO ON\r\n");
 }
 
-// The whole PATH at start with the directory added; a PATH not known at start is the one DOS
-// has when the file runs.
+// The whole PATH at start with the directory added; a PATH not known at start, or one that
+// would take the line past the 127 characters of a DOS batch line, is the one DOS has when
+// the file runs.
 TEST_F(LauncherFilesTest, ResetBatHoldsTheWholePathWithTheDirectoryAdded) {
   installer::Installer().SystemPath = ui::DosEnvValue("C:\\DOS;C:\\UTIL");
   installer::WriteResetBat("c:\\omenu");
   EXPECT_EQ(FileBytes(Root / "RESET.BAT"), "PATH=C:\\DOS;C:\\UTIL;c:\\omenu\r\n");
 
-  std::string longPath = "C:\\" + std::string(150, 'P');
-  installer::Installer().SystemPath = ui::DosEnvValue(longPath);
-  installer::WriteResetBat("d:\\omenu\\menus");
-  EXPECT_EQ(FileBytes(Root / "RESET.BAT"), "PATH=" + longPath + ";d:\\omenu\\menus\r\n");
+  // "PATH=", the PATH, ";" and the 8 characters of c:\omenu: 127 with a PATH of 113.
+  const std::string longest = "C:\\" + std::string(110, 'P');
+  installer::Installer().SystemPath = ui::DosEnvValue(longest);
+  installer::WriteResetBat("c:\\omenu");
+  EXPECT_EQ(FileBytes(Root / "RESET.BAT"), "PATH=" + longest + ";c:\\omenu\r\n");
+  EXPECT_EQ(FileBytes(Root / "RESET.BAT").size(), 127u + 2);
+  for (std::size_t length : {114, 150, 250}) {
+    installer::Installer().SystemPath = ui::DosEnvValue("C:\\" + std::string(length - 3, 'P'));
+    installer::WriteResetBat("c:\\omenu");
+    EXPECT_EQ(FileBytes(Root / "RESET.BAT"), "PATH=%PATH%;c:\\omenu\r\n") << length;
+  }
 
   installer::Installer().SystemPath = ui::DosEnvValue();
   installer::WriteResetBat("c:\\");
