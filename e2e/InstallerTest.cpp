@@ -144,6 +144,43 @@ TEST_F(InstallerE2eTest, AWholeInstallationWithAutoEditAskingForTheBuilder) {
     EXPECT_EQ(Bytes(c / "OMENU" / name), std::string(name) + "\r\n");
 }
 
+// The mouse as the F1 windows tell it: a left click chooses in the drive list and in the
+// directory list, and puts the built-in editor's cursor on the cell clicked.
+TEST_F(InstallerE2eTest, ClicksChooseInTheListsAndPlaceTheEditorsCursor) {
+  const auto click = [&](int column, int row) {
+    const std::string at = std::to_string(column) + ";" + std::to_string(row);
+    session_.SendText("\x1b[<0;" + at + "M\x1b[<0;" + at + "m");
+  };
+  session_.SendText("n");
+  ASSERT_TRUE(WaitFor("Please select a location")) << session_.Text();
+  ASSERT_EQ(Row(11, 62, 8), " [ C: ] ") << session_.Text();
+  click(65, 11);
+  ASSERT_TRUE(WaitFor("Working")) << session_.Text();
+  int omenu = 0;
+  for (int row = 6; row <= 22 && omenu == 0; ++row) {
+    if (session_.Row(row).find("omenu") != std::string::npos) omenu = row;
+  }
+  ASSERT_NE(omenu, 0) << session_.Text();
+  // Columns count characters: the row's bytes before the name hold the frame's glyphs.
+  int cells = 0;
+  const std::string text = session_.Row(omenu);
+  for (std::size_t byte = 0; byte < text.find("omenu"); ++byte) {
+    if ((static_cast<unsigned char>(text[byte]) & 0xC0) != 0x80) ++cells;
+  }
+  click(cells + 2, omenu);
+  ASSERT_TRUE(WaitFor("edit AUTOEXEC")) << session_.Text();
+  EXPECT_EQ(Row(18, 25, 8), "C:\\OMENU");
+
+  session_.SendText("2");
+  ASSERT_TRUE(WaitFor("<ALT-F2> To Save & Exit")) << session_.Text();
+  ASSERT_EQ(Row(7, 1, 16), "SET TEMP=C:\\TEMP");
+  click(6, 7);
+  session_.WaitUntilSettled();
+  EXPECT_EQ(session_.Cursor(), std::make_pair(6, 7));
+  session_.SendText("X");
+  EXPECT_TRUE(WaitFor("SET TXEMP=C:\\TEMP")) << session_.Text();
+}
+
 TEST_F(InstallerE2eTest, EscInTheDriveListInstallsNothing) {
   session_.SendText("n");
   ASSERT_TRUE(WaitFor("Please select a location")) << session_.Text();

@@ -18,11 +18,9 @@ constexpr std::uint8_t CommandIdle = CommandChoose + 1;
 
 constexpr ui::KeyHelpLine KioskLine = {"", "Esc at the top does not leave: this menu stays"};
 
-// The builder's pointer, so that the menu runs as it was designed: a bright white diamond on
-// a monochrome screen, the cell's character in bright white on red in colour.
+// The builder's pointer, so that the menu runs as it was designed.
 void ShowPointer() {
-  const bool monochrome = ui::MonochromeScreen();
-  ui::SetMouseTextCursor(monochrome ? 0x0000 : 0x00FF, monochrome ? 0x0F04 : 0x4F00);
+  ui::SetStandardMouseTextCursor(ui::MonochromeScreen());
   ui::ConfineMouse(1, 1, ui::ScreenWidth(), ui::ScreenHeight());
   SetMenuMouse();
   ui::ShowMousePointer();

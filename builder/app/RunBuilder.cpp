@@ -34,10 +34,9 @@ void UnbindShortcutKeys() {
 
 void SetUpMouseMasks(bool monochrome) {
   BuilderState& state = Builder();
-  // Monochrome: the pointer cell shows a diamond in bright white; colour: its character
-  // stays and its attribute becomes bright white on red.
-  state.MouseScreenMask = monochrome ? 0x0000 : 0x00FF;
-  state.MouseCursorMask = monochrome ? 0x0F04 : 0x4F00;
+  ui::SetStandardMouseTextCursor(monochrome);
+  state.MouseScreenMask = ui::MouseScreenMask();
+  state.MouseCursorMask = ui::MouseCursorMask();
   menu::BindMenuKey(ChooseCommand, 1, ui::MouseLeftRight, 0);
 }
 

@@ -15,8 +15,11 @@
 #include "installer/shell/Welcome.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/input/Keyboard.h"
+#include "ui/input/Mouse.h"
 #include "ui/screen/Cp437.h"
 #include "ui/screen/Screen.h"
+#include "ui/screen/VideoMode.h"
+#include "ui/widgets/LineEditor.h"
 
 namespace installer {
 namespace {
@@ -73,8 +76,19 @@ StepEnd ReturnToStartDir() {
   return std::nullopt;
 }
 
+// The mouse as the builder has it: the pointer over the whole screen, and clicks for the
+// lists, the line inputs and the editor.
+void ShowPointer() {
+  ui::SetStandardMouseTextCursor(ui::MonochromeScreen());
+  ui::ConfineMouse(1, 1, ui::ScreenWidth(), ui::ScreenHeight());
+  ui::EnableMouseEvents(true);
+  ui::SetLineEditorMouse(true);
+  ui::ShowMousePointer();
+}
+
 // White on black over the whole screen, as the installer leaves it.
 InstallerEnd Finish(int exitCode) {
+  if (ui::MouseInstalled()) ui::HideMousePointer();
   Installer().TextAttr = 0x0F;
   ui::ClearScreen(0x0F);
   ResetTextWindow();
@@ -93,6 +107,7 @@ InstallerEnd EndWithNothingInstalled(std::string_view reason) {
 InstallerEnd RunInstaller() {
   InstallerState& state = Installer();
   state = InstallerState{};
+  if (ui::MouseInstalled()) ShowPointer();
   ui::ClearScreen(state.TextAttr);
   ResetTextWindow();
   DrawBackground();

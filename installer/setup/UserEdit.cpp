@@ -11,6 +11,7 @@
 #include "installer/shell/InstallerState.h"
 #include "ui/console/Timing.h"
 #include "ui/input/Keyboard.h"
+#include "ui/input/Mouse.h"
 #include "ui/memory/Heap.h"
 #include "ui/screen/Cp437.h"
 #include "ui/screen/Screen.h"
@@ -164,6 +165,7 @@ void UserEditAutoexec() {
     return;
   }
   editor.Options().CutOversized = false;
+  editor.SetMouse(ui::MouseInstalled());
   editor.Look() = {ui::RoleAttr(InstallerColors, ui::ColorRole::EditorText),
                    ui::RoleAttr(InstallerColors, ui::ColorRole::EditorControl),
                    ui::RoleAttr(InstallerColors, ui::ColorRole::EditorBlock)};

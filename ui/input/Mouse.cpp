@@ -157,6 +157,9 @@ void SetMouseTextCursor(std::uint16_t screenMask, std::uint16_t cursorMask) {
   State().screenMask = screenMask;
   State().cursorMask = cursorMask;
 }
+void SetStandardMouseTextCursor(bool monochrome) {
+  SetMouseTextCursor(monochrome ? 0x0000 : 0x00FF, monochrome ? 0x0F04 : 0x4F00);
+}
 std::uint16_t MouseScreenMask() {
   return State().screenMask;
 }

@@ -49,6 +49,9 @@ bool MousePointerShown();
 void SetMouseTextCursor(std::uint16_t screenMask, std::uint16_t cursorMask);
 std::uint16_t MouseScreenMask();
 std::uint16_t MouseCursorMask();
+// The programs' pointer: on a monochrome screen a bright white diamond, in colour the cell's
+// character in bright white on red.
+void SetStandardMouseTextCursor(bool monochrome);
 
 // Taken by the key readers from each mouse event of the console.
 void TakeMouseEvent(int column, int row, std::uint8_t buttons);
