@@ -16,8 +16,10 @@ constexpr double Slack = 1e-9;
 int Dropped(double value) {
   return static_cast<int>(std::floor(value + Slack));
 }
+// Half away from zero, as lround, for the values met here (never a negative half); floor
+// needs no maths library, so the programs load one shared library fewer.
 int Rounded(double value) {
-  return static_cast<int>(std::lround(value + Slack));
+  return static_cast<int>(std::floor(value + Slack + 0.5));
 }
 
 unsigned StageTone(int stage) {
@@ -59,7 +61,7 @@ BoxStages ExplodeStages(const BoxWindow& window) {
   const double big = acrossLarger ? hx : hy;
   double small = acrossLarger ? hy : hx;
   BoxStages stages;
-  stages.Count = static_cast<int>(std::lround(big));
+  stages.Count = Rounded(big - Slack);
   if (stages.Count <= 0) return BoxStages{};
   if (small < 1.0) small = 1.0 / (stages.Count + 1);
   stages.StepX = acrossLarger ? 1.0 : small / big;
