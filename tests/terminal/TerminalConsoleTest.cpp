@@ -270,19 +270,22 @@ TEST(TerminalConsole, EveryEndingSignalGivesTheTerminalBackAndStillEnds) {
   }
 }
 
-// A terminal without an alternate screen keeps what the program drew: the cursor is left on
-// its bottom row, as a normal end leaves it, so that the shell's prompt does not land in the
-// middle of the menu. The bottom row is the one of the terminal's size at the time. The
-// description's delays (vt100's "$<5>") are no text to show.
-TEST(TerminalConsole, AnEndingSignalLeavesTheCursorOnTheBottomRow) {
+// An ending signal gives the terminal back as a normal end does: with an alternate screen,
+// the cursor on the bottom row (of the terminal's size at the time) before leaving it; a
+// terminal without one (vt100) would keep what the program drew, with the shell's prompt
+// over it, and is cleared. The description's delays (vt100's "$<5>") are no text to show.
+TEST(TerminalConsole, AnEndingSignalLeavesTheBottomRowOrAClearedScreen) {
   struct Case {
+    const char* term;
     int rows;
-    const char* move;
-  } cases[] = {{25, "\x1b[25;1H"}, {30, "\x1b[30;1H"}};
+    const char* end;
+  } cases[] = {{"xterm-256color", 25, "\x1b[25;1H\x1b[?1049l"},
+               {"xterm-256color", 30, "\x1b[30;1H\x1b[?1049l"},
+               {"vt100", 25, "\x1b[H\x1b[J"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.rows);
-    PtyChild child([] {
-      setenv("TERM", "vt100", 1);
+    SCOPED_TRACE(std::string(c.term) + " " + std::to_string(c.rows));
+    PtyChild child([&c] {
+      setenv("TERM", c.term, 1);
       ShowAndWait();
     });
     ASSERT_TRUE(child.Started());
@@ -296,7 +299,7 @@ TEST(TerminalConsole, AnEndingSignalLeavesTheCursorOnTheBottomRow) {
     ASSERT_EQ(kill(child.Pid(), SIGTERM), 0);
     child.Wait();
     std::string end = child.ReadUntilQuiet();
-    EXPECT_NE(end.find(c.move), std::string::npos) << testing::PrintToString(end);
+    EXPECT_NE(end.find(c.end), std::string::npos) << testing::PrintToString(end);
     EXPECT_EQ(end.find("$<"), std::string::npos) << testing::PrintToString(end);
   }
 }
