@@ -1,9 +1,9 @@
 // The program orlanbld: the menu builder on the real terminal. It takes no operands.
-#include <cstdio>
 #include <optional>
 
 #include "builder/app/RunBuilder.h"
 #include "ui/ProgramStart.h"
+#include "ui/program/CommandLine.h"
 #include "ui/terminal/LastScreen.h"
 #include "ui/terminal/StartTerminal.h"
 
@@ -23,9 +23,7 @@ constexpr ui::ProgramDescription Program{
         "Exit status: 0; 1 when no terminal can be used or memory runs out; 2 for a\n"
         "command line it cannot use.\n"};
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   // The DOS command files live in the current directory of the drives it maps.
   if (const std::optional<int> end = ui::StartOnDosDrives(argc, argv, Program, 1)) return *end;
   ui::TerminalGuard terminal = ui::StartTerminal();
@@ -34,10 +32,17 @@ int main(int argc, char** argv) {
   bool ran = builder::RunBuilder();
   terminal.Release();
   if (!ran) {
-    std::fputs("orlanbld: not enough memory to start.\n", stderr);
+    ui::SayProgramError("not enough memory to start.");
     return 1;
   }
   // The designed menu stays on the terminal, the cursor below it at column 1.
   ui::ShowLastScreen();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int outOfMemory = 1;
+  return ui::RunProgram(Program.Name, outOfMemory, [&] { return Run(argc, argv); });
 }

@@ -8,6 +8,7 @@
 #include "ui/ProgramStart.h"
 #include "ui/dos/DosError.h"
 #include "ui/input/Keyboard.h"
+#include "ui/program/CommandLine.h"
 #include "ui/screen/Cp437.h"
 #include "ui/terminal/StartTerminal.h"
 
@@ -25,12 +26,10 @@ constexpr ui::ProgramDescription Program{
         "ORLAN_DRIVE_A .. ORLAN_DRIVE_Z map DOS drives to host directories; with none\n"
         "set, drive C: is the current directory. See installer(1).\n"
         "Exit status: 20 to build a menu now, 0 otherwise, a DOS error number after a\n"
-        "file failure, 1 when no terminal can be used, 2 for a command line it cannot\n"
-        "use.\n"};
+        "file failure, 1 when no terminal can be used or memory runs out, 2 for a\n"
+        "command line it cannot use.\n"};
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   const int unmapped = ui::DosErrorNumber(ui::DosError::PathNotFound);
   if (const std::optional<int> end = ui::StartOnDosDrives(argc, argv, Program, unmapped)) {
     return *end;
@@ -44,4 +43,11 @@ int main(int argc, char** argv) {
   terminal.Release();
   if (!end.Report.empty()) std::fprintf(stderr, "%s\n", ui::Cp437ToUtf8(end.Report).c_str());
   return end.ExitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int outOfMemory = 1;
+  return ui::RunProgram(Program.Name, outOfMemory, [&] { return Run(argc, argv); });
 }

@@ -1,7 +1,6 @@
 // orlanlib: menu libraries from the shell. Arguments are checked here; the commands do the
 // work. Exit status 0 on success, 1 when a command fails, 2 for a command line it cannot use.
 #include <cstdio>
-#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -77,7 +76,7 @@ int Run(const std::vector<std::string_view>& words, std::optional<std::string_vi
 // A listing or dump that did not reach its file (a full disk, say) is a failure.
 int Finish(int status) {
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
-  std::fputs("orlanlib: standard output: write error\n", stderr);
+  ui::SayProgramError("standard output: write error");
   return orlanlib::ExitFailure;
 }
 
@@ -85,7 +84,8 @@ int Finish(int status) {
 
 int main(int argc, char** argv) {
   ui::DosKeepFileSizeLimitFromEndingWrites();
-  try {
+  const int outOfMemory = orlanlib::ExitFailure;
+  return ui::RunProgram(Program.Name, outOfMemory, [&] {
     // "-o FILE" is taken out here; what is left is read as every program reads it.
     std::vector<const char*> rest;
     std::optional<std::string_view> output;
@@ -107,8 +107,5 @@ int main(int argc, char** argv) {
         ui::ReadCommandLine(static_cast<int>(rest.size()), rest.data(), Program);
     if (line.ExitStatus) return *line.ExitStatus;
     return Finish(Run(line.Operands, output));
-  } catch (const std::bad_alloc&) {
-    std::fputs("orlanlib: not enough memory\n", stderr);
-    return orlanlib::ExitFailure;
-  }
+  });
 }

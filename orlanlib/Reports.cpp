@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 
 #include "Commands.h"
@@ -14,13 +13,13 @@
 #include "menu/MenuModel.h"
 #include "ui/dos/DosError.h"
 #include "ui/dos/DosFile.h"
+#include "ui/program/CommandLine.h"
 #include "ui/screen/Cp437.h"
 
 namespace orlanlib {
 
 void Say(std::string_view file, const std::string& message) {
-  std::fprintf(stderr, "orlanlib: %.*s: %s\n", static_cast<int>(file.size()), file.data(),
-               message.c_str());
+  ui::SayProgramError(std::string(file) + ": " + message);
 }
 
 int Fail(std::string_view file, const std::string& message) {

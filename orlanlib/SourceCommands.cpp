@@ -17,6 +17,7 @@
 #include "ui/dos/DosFile.h"
 #include "ui/dos/DosFileName.h"
 #include "ui/dos/DosTextFile.h"
+#include "ui/program/CommandLine.h"
 
 namespace orlanlib {
 namespace {
@@ -130,7 +131,7 @@ int ImportCommand(std::string_view source, std::string_view library, std::string
   menu::MenuSource read;
   std::string error;
   if (!menu::ReadMenuSource(text, source, read, error)) {
-    std::fprintf(stderr, "orlanlib: %s\n", error.c_str());
+    ui::SayProgramError(error);
     return ExitFailure;
   }
 

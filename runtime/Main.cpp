@@ -3,7 +3,6 @@
 // its error lands on a shell's screen; the terminal is given back before anything is written
 // to standard output.
 #include <cstdio>
-#include <new>
 #include <string>
 
 #include "ChosenItem.h"
@@ -100,10 +99,5 @@ int Run(int argc, char** argv, int& failure) {
 int main(int argc, char** argv) {
   ui::DosKeepFileSizeLimitFromEndingWrites();
   int failure = runtime::ExitError;
-  try {
-    return runtime::Run(argc, argv, failure);
-  } catch (const std::bad_alloc&) {
-    ui::SayProgramError("not enough memory");
-    return failure;
-  }
+  return ui::RunProgram("omenu", failure, [&] { return runtime::Run(argc, argv, failure); });
 }

@@ -13,12 +13,16 @@ void Print(std::FILE* stream, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stream);
 }
 
+void SayError(std::string_view name, std::string_view why) {
+  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(name.size()), name.data(),
+               static_cast<int>(why.size()), why.data());
+}
+
 // What --help and --version print must reach its file: a full disk is a failure.
 int Answer(const ProgramDescription& program, std::string_view text) {
   Print(stdout, text);
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-  std::fprintf(stderr, "%.*s: standard output: write error\n",
-               static_cast<int>(program.Name.size()), program.Name.data());
+  SayError(program.Name, "standard output: write error");
   return 1;
 }
 
@@ -56,8 +60,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const ProgramDesc
 }
 
 int RefuseCommandLine(const ProgramDescription& program, std::string_view why) {
-  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(program.Name.size()), program.Name.data(),
-               static_cast<int>(why.size()), why.data());
+  SayError(program.Name, why);
   Print(stderr, program.Usage);
   return ExitUsage;
 }
@@ -66,9 +69,12 @@ std::string_view ProgramName() {
   return recordedName;
 }
 
+void RecordProgramName(std::string_view name) {
+  recordedName = name;
+}
+
 void SayProgramError(std::string_view why) {
-  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(recordedName.size()), recordedName.data(),
-               static_cast<int>(why.size()), why.data());
+  SayError(recordedName, why);
 }
 
 std::string_view ProgramVersion() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -35,12 +36,29 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const ProgramDesc
 // program makes itself.
 int RefuseCommandLine(const ProgramDescription& program, std::string_view why);
 
-// The name of the program that read its command line ("OrlanMenu" before one has), for
-// the error lines of the layers below it.
+// The name of the program that read its command line or runs in RunProgram ("OrlanMenu"
+// before either), for the error lines of the layers below it.
 std::string_view ProgramName();
+void RecordProgramName(std::string_view name);
 
-// "name: why" on standard error, the name ProgramName()'s.
+// "name: why" on standard error, the name ProgramName()'s: every program's error lines go
+// through it.
 void SayProgramError(std::string_view why);
+
+// A program's main work, run as every main runs it: the name recorded first, and running out
+// of memory where the standard containers are used (std::bad_alloc; the heap budget's
+// shortfalls are results the work reports itself) ending it with "name: not enough memory"
+// and the status `failure` holds at that moment.
+template <typename Work>
+int RunProgram(std::string_view name, const int& failure, Work&& work) {
+  RecordProgramName(name);
+  try {
+    return work();
+  } catch (const std::bad_alloc&) {
+    SayProgramError("not enough memory");
+    return failure;
+  }
+}
 
 // The build's version, "1.0".
 std::string_view ProgramVersion();
