@@ -47,10 +47,12 @@ std::string ReadBytes(const fs::path& path) {
   return bytes.str();
 }
 
-// The environment of the test with DOSBox's own settings over it.
-std::vector<std::string> DosBoxEnvironment(const fs::path& home) {
-  const std::vector<std::string> own = {"HOME=" + home.string(), "SDL_VIDEODRIVER=dummy",
-                                        "SDL_AUDIODRIVER=dummy"};
+// The environment of the test with DOSBox's own settings over it: a window on `display`, or
+// none without one.
+std::vector<std::string> DosBoxEnvironment(const fs::path& home, const std::string& display) {
+  const std::vector<std::string> own = {
+      "HOME=" + home.string(), display.empty() ? "SDL_VIDEODRIVER=dummy" : "SDL_VIDEODRIVER=x11",
+      "SDL_AUDIODRIVER=dummy", "DISPLAY=" + display};
   std::vector<std::string> env;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     std::string_view text(*entry);
@@ -74,20 +76,25 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 }  // namespace
 
-bool DosBoxInstalled() {
+bool OnPath(const char* program) {
   const char* path = getenv("PATH");
   std::string_view dirs = path != nullptr ? path : "";
   while (!dirs.empty()) {
     std::size_t end = dirs.find(':');
     fs::path dir(dirs.substr(0, end));
-    if (!dir.empty() && access((dir / "dosbox").c_str(), X_OK) == 0) return true;
+    if (!dir.empty() && access((dir / program).c_str(), X_OK) == 0) return true;
     dirs.remove_prefix(end == std::string_view::npos ? dirs.size() : end + 1);
   }
   return false;
 }
 
-DosBoxOutcome RunDriverBatch(const fs::path& driveC, const fs::path& privateDir,
-                             std::span<const std::string> lines, std::chrono::seconds limit) {
+bool DosBoxInstalled() {
+  return OnPath("dosbox");
+}
+
+pid_t StartDosBox(const fs::path& driveC, const fs::path& privateDir,
+                  std::span<const std::string> lines, const std::string& display,
+                  const std::string& machine) {
   std::string driver = "@ECHO OFF\r\n";
   for (const std::string& line : lines) driver += line + "\r\n";
   driver += "EXIT\r\n";
@@ -96,14 +103,15 @@ DosBoxOutcome RunDriverBatch(const fs::path& driveC, const fs::path& privateDir,
   fs::create_directories(privateDir);
   // A batch started from the start-up commands never comes back to them: the driver's EXIT
   // is what ends the session.
-  std::string settings(Settings);
+  std::string settings = "[dosbox]\nmachine=" + machine + "\n";
+  settings += Settings;
   settings += "mount c \"" + driveC.string() + "\"\nc:\nDRIVER.BAT\n";
   const fs::path conf = privateDir / "dosbox.conf";
   WriteBytes(conf, settings);
   const fs::path log = privateDir / "dosbox.log";
 
   std::vector<std::string> args = {"dosbox", "-conf", conf.string(), "-noconsole"};
-  std::vector<std::string> env = DosBoxEnvironment(privateDir);
+  std::vector<std::string> env = DosBoxEnvironment(privateDir, display);
   std::vector<char*> argv = Pointers(args);
   std::vector<char*> envp = Pointers(env);
   posix_spawn_file_actions_t actions;
@@ -115,9 +123,12 @@ DosBoxOutcome RunDriverBatch(const fs::path& driveC, const fs::path& privateDir,
   pid_t pid = 0;
   int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
+  return spawned == 0 ? pid : -1;
+}
 
+DosBoxOutcome WaitForDosBox(pid_t pid, const fs::path& privateDir, std::chrono::seconds limit) {
   DosBoxOutcome outcome;
-  if (spawned != 0) {
+  if (pid < 0) {
     outcome.Log = "dosbox could not be started";
     return outcome;
   }
@@ -138,8 +149,13 @@ DosBoxOutcome RunDriverBatch(const fs::path& driveC, const fs::path& privateDir,
     outcome.Finished = true;
     outcome.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  outcome.Log = ReadBytes(log);
+  outcome.Log = ReadBytes(privateDir / "dosbox.log");
   return outcome;
+}
+
+DosBoxOutcome RunDriverBatch(const fs::path& driveC, const fs::path& privateDir,
+                             std::span<const std::string> lines, std::chrono::seconds limit) {
+  return WaitForDosBox(StartDosBox(driveC, privateDir, lines, ""), privateDir, limit);
 }
 
 }  // namespace dosbox

@@ -5,6 +5,8 @@
 // reads no user's settings and writes nothing outside the test's folders.
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <filesystem>
 #include <span>
@@ -12,7 +14,8 @@
 
 namespace dosbox {
 
-// Whether a `dosbox` program is on the PATH.
+// Whether a program (`dosbox`) is on the PATH.
+bool OnPath(const char* program);
 bool DosBoxInstalled();
 
 struct DosBoxOutcome {
@@ -28,5 +31,15 @@ DosBoxOutcome RunDriverBatch(const std::filesystem::path& driveC,
                              const std::filesystem::path& privateDir,
                              std::span<const std::string> lines,
                              std::chrono::seconds limit = std::chrono::seconds(20));
+
+// The same, started without waiting: in a window on the X `display` when one is named (so
+// that keys can be typed into it), without one otherwise; as the `machine` DOSBox names.
+// -1 when it could not be started.
+pid_t StartDosBox(const std::filesystem::path& driveC, const std::filesystem::path& privateDir,
+                  std::span<const std::string> lines, const std::string& display,
+                  const std::string& machine = "svga_s3");
+// Waits for it to end by itself within `limit`; kills it after.
+DosBoxOutcome WaitForDosBox(pid_t pid, const std::filesystem::path& privateDir,
+                            std::chrono::seconds limit);
 
 }  // namespace dosbox

@@ -1,0 +1,143 @@
+#include "tests/dosbox/TypedDosBox.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace dosbox {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::steady_clock;
+
+// The first line a shell command prints.
+std::string FirstLineOf(const std::string& command) {
+  std::string line;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    if (std::fgets(buffer, sizeof buffer, pipe) != nullptr) line = buffer;
+    pclose(pipe);
+  }
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+  return line;
+}
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void EndProcess(pid_t pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGKILL);
+  while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+  }
+}
+
+}  // namespace
+
+bool TypingAvailable() {
+  return OnPath("Xvfb") && OnPath("xdotool");
+}
+
+XServer::XServer() {
+  int fds[2];
+  if (pipe(fds) != 0) return;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+  const char* argv[] = {"Xvfb",        "-displayfd", "3",      "-screen", "0",
+                        "1024x768x24", "-nolisten",  "tcp",    nullptr};
+  const int spawned = posix_spawnp(&pid_, argv[0], &actions, nullptr,
+                                   const_cast<char* const*>(argv), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (spawned != 0) {
+    pid_ = -1;
+    close(fds[0]);
+    return;
+  }
+  // The server writes its display number when it is ready for clients.
+  std::string number;
+  char ch = 0;
+  while (read(fds[0], &ch, 1) == 1 && ch != '\n') number += ch;
+  close(fds[0]);
+  if (!number.empty()) display_ = ":" + number;
+}
+
+XServer::~XServer() {
+  EndProcess(pid_);
+}
+
+TypedDosBox::TypedDosBox(const XServer& server, const fs::path& driveC, const fs::path& privateDir,
+                         std::span<const std::string> lines, const std::string& machine)
+    : display_(server.Display()), privateDir_(privateDir) {
+  if (!display_.empty()) pid_ = StartDosBox(driveC, privateDir, lines, display_, machine);
+}
+
+TypedDosBox::~TypedDosBox() {
+  EndProcess(pid_);
+}
+
+bool TypedDosBox::Type(const std::vector<std::string>& keys) {
+  const auto deadline = steady_clock::now() + std::chrono::seconds(20);
+  while (window_.empty() && pid_ > 0 && steady_clock::now() < deadline) {
+    window_ = FirstLineOf("DISPLAY=" + display_ + " xdotool search --class dosbox 2>/dev/null");
+    if (window_.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  if (window_.empty()) return false;
+  std::string command =
+      "DISPLAY=" + display_ + " xdotool key --window " + window_ + " --delay 120";
+  for (const std::string& key : keys) command += " " + key;
+  command += " >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
+}
+
+DosBoxOutcome TypedDosBox::Finish(std::chrono::seconds limit) {
+  const pid_t pid = pid_;
+  pid_ = -1;
+  return WaitForDosBox(pid, privateDir_, limit);
+}
+
+bool WaitUntilSettled(const fs::path& path, std::chrono::milliseconds quiet,
+                      std::chrono::seconds limit) {
+  const auto deadline = steady_clock::now() + limit;
+  std::string last;
+  auto since = steady_clock::now();
+  bool seen = false;
+  while (steady_clock::now() < deadline) {
+    std::error_code error;
+    if (fs::exists(path, error)) {
+      std::string now = Contents(path);
+      const auto time = fs::last_write_time(path, error);
+      now += std::to_string(time.time_since_epoch().count());
+      if (!seen || now != last) {
+        seen = true;
+        last = now;
+        since = steady_clock::now();
+      } else if (steady_clock::now() - since >= quiet) {
+        return true;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+}  // namespace dosbox
