@@ -6,7 +6,7 @@
 namespace dos {
 namespace {
 
-constexpr std::uint16_t StandardError = 2;
+constexpr std::uint16_t StandardOutput = 1;
 // Kept free beyond the file's bytes for the menu built from them; without it the reader
 // would fail at once, and later than the clear "too large" line can be given.
 constexpr std::size_t RoomForTheMenu = 2048;
@@ -121,9 +121,9 @@ ui::DosError RenameFile(const std::string& from, const std::string& to) {
   return ErrorOf(r);
 }
 
-void WriteToConsole(std::string_view text) {
+void WriteToStandardOutput(std::string_view text) {
   std::uint16_t written = 0;
-  Transfer(0x40, StandardError, text.data(), static_cast<std::uint16_t>(text.size()), written);
+  Transfer(0x40, StandardOutput, text.data(), static_cast<std::uint16_t>(text.size()), written);
 }
 
 }  // namespace dos

@@ -15,7 +15,7 @@ ui::DosError ReadWholeFile(const std::string& path, std::string& bytes);
 ui::DosError WriteWholeFile(const std::string& path, std::string_view bytes);
 ui::DosError DeleteFile(const std::string& path);
 ui::DosError RenameFile(const std::string& from, const std::string& to);
-// To the standard error device, which DOS does not redirect: the console.
-void WriteToConsole(std::string_view text);
+// To standard output: the screen, unless the user sent it elsewhere (a test's file).
+void WriteToStandardOutput(std::string_view text);
 
 }  // namespace dos

@@ -55,7 +55,7 @@ int Fail(std::string_view line) {
   std::string text = "OMENU: ";
   text.append(line);
   text.append("\r\n");
-  WriteToConsole(text);
+  WriteToStandardOutput(text);
   return ExitFailed;
 }
 

@@ -4,6 +4,7 @@
 // must stop the loop with 17 and leave no OMENUDOS.BAT.
 #include <map>
 
+#include "installer/flow/RunInstaller.h"
 #include "installer/setup/LauncherFiles.h"
 #include "menu/MenuModel.h"
 #include "menu/RunMenu.h"
@@ -12,6 +13,7 @@
 #include "tests/dosbox/TypedDosBox.h"
 #include "ui/UiState.h"
 #include "ui/console/HeadlessConsole.h"
+#include "ui/dos/DosDrive.h"
 #include "ui/screen/Cp437.h"
 #include "ui/screen/Screen.h"
 #include "ui/screen/VideoMode.h"
@@ -27,22 +29,32 @@ std::string Cfg(const Lines& lines) {
   return text;
 }
 
-const Lines Colors = {"!COLOR1;FRAME=14", "        HEADER=46", "        BODY=3",
-                      "        SELECT=30", "        HILITE=11", "        HELP=14",
-                      "        DISABLE=25", "        SHADOW=120", "!ENDCOLOR1;",
-                      "!COLOR2;FRAME=31", "        HEADER=30", "        BODY=23",
-                      "        SELECT=112", "        HILITE=28", "        HELP=48",
-                      "        DISABLE=24", "        SHADOW=8", "!ENDCOLOR2;",
-                      "!FRAME1;\xC9\xC8\xBB\xBC\xCD\xBA", "!FRAME2;\xDA\xC0\xBF\xD9\xC4\xB3"};
+const Lines Colors = {"!COLOR1;FRAME=14",
+                      "        HEADER=46",
+                      "        BODY=3",
+                      "        SELECT=30",
+                      "        HILITE=11",
+                      "        HELP=14",
+                      "        DISABLE=25",
+                      "        SHADOW=120",
+                      "!ENDCOLOR1;",
+                      "!COLOR2;FRAME=31",
+                      "        HEADER=30",
+                      "        BODY=23",
+                      "        SELECT=112",
+                      "        HILITE=28",
+                      "        HELP=48",
+                      "        DISABLE=24",
+                      "        SHADOW=8",
+                      "!ENDCOLOR2;",
+                      "!FRAME1;\xC9\xC8\xBB\xBC\xCD\xBA",
+                      "!FRAME2;\xDA\xC0\xBF\xD9\xC4\xB3"};
 
 Lines Item(const std::string& name, int display, int key, const std::string& help,
            const Lines& commands = {"ECHO OFF", "CLS"}) {
-  Lines lines = {"!ITEM;NAME=" + name,
-                 "      DISPLAY=" + std::to_string(display),
-                 "      SELECT=1",
-                 "      KEY=" + std::to_string(key),
-                 "      HELP=" + help,
-                 "!DOS;REM {Enter you DOS commands starting here} "};
+  Lines lines = {"!ITEM;NAME=" + name, "      DISPLAY=" + std::to_string(display),
+                 "      SELECT=1",     "      KEY=" + std::to_string(key),
+                 "      HELP=" + help, "!DOS;REM {Enter you DOS commands starting here} "};
   for (const std::string& command : commands) lines.push_back("     " + command);
   lines.push_back("!ENDDOS   {Do not add any DOS commands on this line}");
   return lines;
@@ -184,8 +196,8 @@ std::string Differences(const std::string& dos, const std::string& host) {
       }
       return ui::Cp437ToUtf8(chars) + "\n      " + attrs;
     };
-    text += "row " + std::to_string(row + 1) + " DOS:  " + show(a) + "\n       host: " + show(b) +
-            "\n";
+    text +=
+        "row " + std::to_string(row + 1) + " DOS:  " + show(a) + "\n       host: " + show(b) + "\n";
   }
   return text;
 }
@@ -206,11 +218,12 @@ class OmenuDosBoxTest : public DosBoxTest {
       GTEST_SKIP() << "Xvfb or xdotool is not on the PATH (Debian packages xvfb, xdotool): "
                       "no keys can be typed into DOSBox";
   }
-  fs::path Dir() { return Root / "OMENU"; }
+  fs::path Dir() {
+    return Root / "OMENU";
+  }
 };
 
-class OmenuScreenTest : public OmenuDosBoxTest, public ::testing::WithParamInterface<ScreenCase> {
-};
+class OmenuScreenTest : public OmenuDosBoxTest, public ::testing::WithParamInterface<ScreenCase> {};
 
 TEST_P(OmenuScreenTest, TheDosScreenIsTheHostScreen) {
   NeedTyping();
@@ -229,6 +242,123 @@ TEST_P(OmenuScreenTest, TheDosScreenIsTheHostScreen) {
   const std::string screen = FileBytes(Root / "DUMP.SCR");
   ASSERT_EQ(screen.size(), host.size());
   EXPECT_TRUE(screen == host) << Differences(screen, host);
+}
+
+// Two items whose commands leave their names in C:\\RUNS.LOG.
+const std::string Logging = Cfg(Join({
+    Colors,
+    {"!SUBMENU;X=30,Y=10,H=25,O=V,F=1,C=2,T= Loop "},
+    Item("First", 1, 1, "The first", {"ECHO first>>C:\\RUNS.LOG"}),
+    Item("Second", 2, 2, "The second", {"ECHO second>>C:\\RUNS.LOG"}),
+    {"!POP"},
+}));
+
+// The user's way: the installer, started in C:\\START where the product's files are, installs
+// into C:\\OMENU with the PATH in AUTOEXEC.BAT; DOS starts, the user types GOMENU and chooses
+// the first item, then (the menu back) the second, then leaves with Esc.
+TEST_F(OmenuDosBoxTest, GomenuRunsTheChosenItemsUntilEsc) {
+  NeedTyping();
+  if (IsSkipped()) return;
+  PutFile(Root / "START" / "OMENU.EXE", FileBytes(Dir() / "OMENU.EXE"));
+  fs::remove(Dir() / "OMENU.EXE");
+  PutFile(Root / "START" / "MENU.CFG", Logging);
+  PutFile(Root / "AUTOEXEC.BAT", "@ECHO OFF\r\nPATH=Z:\\\r\n");
+  ASSERT_EQ(ui::DosChangeDir("C:\\START"), ui::DosError::None);
+  setenv("ORLAN_DOS_PATH", "Z:\\", 1);
+  for (ui::KeyWord key : {ui::KeyEnter, ui::KeyForChar('y'), ui::KeyEnter, ui::KeyUp, ui::KeyEnter,
+                          ui::KeyForChar('1'), ui::KeyForChar('n'), ui::KeyEnter})
+    Key(key);
+  installer::RunInstaller();
+  ASSERT_EQ(FileBytes(Dir() / "MENU.CFG"), Logging);
+  ASSERT_EQ(FileBytes(Dir() / "OMENU.EXE"), FileBytes(Root / "START" / "OMENU.EXE"));
+  ASSERT_NE(FileBytes(Root / "AUTOEXEC.BAT").find("c:\\omenu"), std::string::npos);
+
+  dosbox::XServer server;
+  ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+  const Lines driver = {"CALL C:\\AUTOEXEC.BAT", "SET OMENUDUMP=C:\\DUMP", "CD C:\\", "CALL GOMENU",
+                        "ECHO launcher ended>>C:\\RUNS.LOG"};
+  dosbox::TypedDosBox dos(server, Root, Top / "dosbox", driver);
+  for (const Lines& keys : {Lines{"Return"}, Lines{"Down", "Return"}, Lines{"Escape"}}) {
+    ASSERT_TRUE(dosbox::WaitUntilSettled(Root / "DUMP.SCR")) << RunsLog();
+    fs::remove(Root / "DUMP.SCR");
+    // Esc ends DOSBox too, which xdotool may find gone before the key's release: that the key
+    // arrived is told by the log.
+    if (!dos.Type(keys) && keys[0] != "Escape") FAIL() << "no DOSBox window to type into";
+  }
+  const dosbox::DosBoxOutcome outcome = dos.Finish();
+  ASSERT_TRUE(outcome.Finished) << RunsLog();
+  EXPECT_EQ(RunsLog(), "first\r\nsecond\r\nlauncher ended\r\n");
+  EXPECT_FALSE(fs::exists(Dir() / "OMENUDOS.BAT"));
+  EXPECT_FALSE(fs::exists(Dir() / "OMENUDOS.$$$"));
+}
+
+// OMENU.EXE started as the launcher starts it, first alone (its line to a file, its exit code
+// kept), then through GOMENU, whose loop must end at once.
+Lines FailingRuns(const std::string& dir) {
+  return {"PATH=Z:\\;" + dir,
+          dir + "\\OMENU " + dir + "\\MENU.CFG >C:\\OUT.TXT",
+          "IF ERRORLEVEL 17 IF NOT ERRORLEVEL 18 ECHO 17>C:\\CODE.TXT",
+          "CD C:\\",
+          "CALL " + dir + "\\GOMENU",
+          "ECHO launcher ended>>C:\\RUNS.LOG"};
+}
+
+// A file it cannot take is told at once, before the screen is touched.
+TEST_F(OmenuDosBoxTest, AMenuFileItCannotTakeEndsWith17AndTheLoop) {
+  struct Case {
+    const char* What;
+    std::string Source;  // empty: no MENU.CFG
+    std::string Line;    // the start of the line shown
+  };
+  const Case cases[] = {
+      {"missing", "", "OMENU: c:\\omenu\\MENU.CFG: File not found\r\n"},
+      {"broken", Cfg({"!COLOR1;FRAME=14", "        HEADER=46", "        BODI=3"}),
+       "OMENU: c:\\omenu\\MENU.CFG:3: "},
+  };
+  installer::Installer().AdvancedDos = true;
+  ASSERT_EQ(installer::WriteLauncherBatches("c:\\omenu"), std::nullopt);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    fs::remove(Dir() / "MENU.CFG");
+    fs::remove(Root / "RUNS.LOG");
+    if (!c.Source.empty()) PutFile(Dir() / "MENU.CFG", c.Source);
+    ASSERT_TRUE(RunDos(FailingRuns("c:\\omenu")));
+    EXPECT_EQ(FileBytes(Root / "OUT.TXT").substr(0, c.Line.size()), c.Line);
+    EXPECT_EQ(FileBytes(Root / "OUT.TXT").find("\r\n"), FileBytes(Root / "OUT.TXT").size() - 2);
+    EXPECT_EQ(FileBytes(Root / "CODE.TXT"), "17\r\n");
+    EXPECT_EQ(RunsLog(), "launcher ended\r\n");
+    EXPECT_FALSE(fs::exists(Dir() / "OMENUDOS.BAT"));
+  }
+}
+
+// The install directory on a drive DOS cannot write (a CD-ROM): the item is chosen, the batch
+// cannot be written, and the loop ends instead of starting the menu again.
+TEST_F(OmenuDosBoxTest, ABatchFileNotWrittenEndsWith17AndTheLoop) {
+  NeedTyping();
+  if (IsSkipped()) return;
+  const fs::path d = MapDrive('D');
+  PutFile(d / "OMENU" / "OMENU.EXE", FileBytes(Dir() / "OMENU.EXE"));
+  PutFile(d / "OMENU" / "MENU.CFG", Logging);
+  installer::Installer().AdvancedDos = true;
+  ASSERT_EQ(installer::WriteLauncherBatches("d:\\omenu"), std::nullopt);
+  Lines driver = FailingRuns("d:\\omenu");
+  driver.insert(driver.begin(),
+                {"MOUNT D \"" + d.string() + "\" -t cdrom >NUL", "SET OMENUDUMP=C:\\DUMP"});
+  dosbox::XServer server;
+  ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+  dosbox::TypedDosBox dos(server, Root, Top / "dosbox", driver);
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_TRUE(dosbox::WaitUntilSettled(Root / "DUMP.SCR")) << run;
+    fs::remove(Root / "DUMP.SCR");
+    if (!dos.Type({"Return"}) && run == 0) FAIL() << "no DOSBox window to type into";
+  }
+  ASSERT_TRUE(dos.Finish().Finished) << RunsLog();
+  EXPECT_EQ(FileBytes(Root / "OUT.TXT").rfind("OMENU: d:\\omenu\\OMENUDOS.BAT: ", 0), 0u)
+      << FileBytes(Root / "OUT.TXT");
+  EXPECT_EQ(FileBytes(Root / "CODE.TXT"), "17\r\n");
+  EXPECT_EQ(RunsLog(), "launcher ended\r\n");
+  EXPECT_FALSE(fs::exists(d / "OMENU" / "OMENUDOS.BAT"));
+  EXPECT_FALSE(fs::exists(d / "OMENU" / "OMENUDOS.$$$"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, OmenuScreenTest, ::testing::ValuesIn(ScreenCases),

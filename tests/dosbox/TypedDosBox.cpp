@@ -1,11 +1,10 @@
 #include "tests/dosbox/TypedDosBox.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -40,6 +39,15 @@ std::string Contents(const fs::path& path) {
   return bytes.str();
 }
 
+// Ended and not yet waited for (a zombie), without reaping it: Finish does that.
+bool Ended(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const std::size_t close = line.rfind(')');
+  return close == std::string::npos || line.compare(close, 3, ") Z") == 0;
+}
+
 void EndProcess(pid_t pid) {
   if (pid <= 0) return;
   kill(pid, SIGKILL);
@@ -62,10 +70,10 @@ XServer::XServer() {
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
-  const char* argv[] = {"Xvfb",        "-displayfd", "3",      "-screen", "0",
-                        "1024x768x24", "-nolisten",  "tcp",    nullptr};
-  const int spawned = posix_spawnp(&pid_, argv[0], &actions, nullptr,
-                                   const_cast<char* const*>(argv), environ);
+  const char* argv[] = {"Xvfb",        "-displayfd", "3",   "-screen", "0",
+                        "1024x768x24", "-nolisten",  "tcp", nullptr};
+  const int spawned =
+      posix_spawnp(&pid_, argv[0], &actions, nullptr, const_cast<char* const*>(argv), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
   if (spawned != 0) {
@@ -78,17 +86,42 @@ XServer::XServer() {
   char ch = 0;
   while (read(fds[0], &ch, 1) == 1 && ch != '\n') number += ch;
   close(fds[0]);
-  if (!number.empty()) display_ = ":" + number;
+  if (number.empty()) return;
+  // Taken as ready only once a client is served: DOSBox started earlier at times found no
+  // display to open.
+  const auto deadline = steady_clock::now() + std::chrono::seconds(10);
+  const std::string probe = "DISPLAY=:" + number + " xdotool getmouselocation >/dev/null 2>&1";
+  while (std::system(probe.c_str()) != 0) {
+    if (steady_clock::now() >= deadline) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  display_ = ":" + number;
 }
 
 XServer::~XServer() {
-  EndProcess(pid_);
+  // Asked to end, so that it takes its lock and socket files with it.
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+  }
 }
 
 TypedDosBox::TypedDosBox(const XServer& server, const fs::path& driveC, const fs::path& privateDir,
                          std::span<const std::string> lines, const std::string& machine)
     : display_(server.Display()), privateDir_(privateDir) {
-  if (!display_.empty()) pid_ = StartDosBox(driveC, privateDir, lines, display_, machine);
+  // Now and then DOSBox finds no display to open though the server serves others: it is
+  // started again then.
+  for (int attempt = 0; attempt < 3 && !display_.empty(); ++attempt) {
+    pid_ = StartDosBox(driveC, privateDir, lines, display_, machine);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    if (pid_ < 0 || !Ended(pid_) ||
+        Contents(privateDir / "dosbox.log").find("Couldn't open X11 display") ==
+            std::string::npos) {
+      break;
+    }
+    EndProcess(pid_);
+    pid_ = -1;
+  }
 }
 
 TypedDosBox::~TypedDosBox() {
@@ -96,17 +129,21 @@ TypedDosBox::~TypedDosBox() {
 }
 
 bool TypedDosBox::Type(const std::vector<std::string>& keys) {
+  // The window is looked for each time: DOSBox makes a new one when the video mode changes.
   const auto deadline = steady_clock::now() + std::chrono::seconds(20);
-  while (window_.empty() && pid_ > 0 && steady_clock::now() < deadline) {
-    window_ = FirstLineOf("DISPLAY=" + display_ + " xdotool search --class dosbox 2>/dev/null");
-    if (window_.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  while (pid_ > 0 && !Ended(pid_) && steady_clock::now() < deadline) {
+    const std::string window =
+        FirstLineOf("DISPLAY=" + display_ + " xdotool search --class dosbox 2>/dev/null");
+    if (!window.empty()) {
+      std::string command =
+          "DISPLAY=" + display_ + " xdotool key --window " + window + " --delay 120";
+      for (const std::string& key : keys) command += " " + key;
+      command += " >/dev/null 2>&1";
+      if (std::system(command.c_str()) == 0) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  if (window_.empty()) return false;
-  std::string command =
-      "DISPLAY=" + display_ + " xdotool key --window " + window_ + " --delay 120";
-  for (const std::string& key : keys) command += " " + key;
-  command += " >/dev/null 2>&1";
-  return std::system(command.c_str()) == 0;
+  return false;
 }
 
 DosBoxOutcome TypedDosBox::Finish(std::chrono::seconds limit) {

@@ -52,7 +52,6 @@ class TypedDosBox {
   std::string display_;
   std::filesystem::path privateDir_;
   pid_t pid_ = -1;
-  std::string window_;
 };
 
 // Waits until the file exists and has stayed unchanged for `quiet`; false at the limit.
