@@ -166,8 +166,8 @@ std::string HostScreen(const std::string& source, const std::vector<std::string>
   if (monochrome) ui::SetVideoMode(7);
   for (const std::string& key : keys) console.QueueKey(HostKey(key));
   try {
-    menu::RunMenu(
-        *menu.Menu, [](menu::ItemKey) { return true; }, std::span(&menu::LauncherChoiceLine, 1));
+    menu::RunMenu(*menu.Menu, [](menu::ItemKey) { return menu::AfterChoice::End; },
+                  {.ChoiceHelp = std::span(&menu::LauncherChoiceLine, 1)});
     ADD_FAILURE() << "the keys ended the menu";
   } catch (const ui::ScriptEnded&) {
   }
