@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -47,16 +48,24 @@ std::string Run(const std::vector<std::string>& argv, int* status) {
   std::string output;
   if (spawned == 0) {
     char buffer[4096];
-    ssize_t length;
-    while ((length = read(out[0], buffer, sizeof buffer)) > 0) output.append(buffer, length);
+    for (;;) {
+      const ssize_t length = read(out[0], buffer, sizeof buffer);
+      if (length > 0) {
+        output.append(buffer, static_cast<std::size_t>(length));
+      } else if (length == 0 || errno != EINTR) {
+        break;
+      }
+    }
   }
   close(out[0]);
   int code = -1;
   if (spawned == 0) {
+    // Only an interrupted wait is tried again; any other error (no such child) ends it.
     int raw = 0;
-    while (waitpid(pid, &raw, 0) < 0) {
+    pid_t waited = -1;
+    while ((waited = waitpid(pid, &raw, 0)) < 0 && errno == EINTR) {
     }
-    code = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    if (waited == pid && WIFEXITED(raw)) code = WEXITSTATUS(raw);
   }
   if (status != nullptr) *status = code;
   return output;

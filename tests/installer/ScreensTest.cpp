@@ -6,6 +6,7 @@
 #include "installer/shell/InstallerScreen.h"
 #include "installer/shell/Welcome.h"
 #include "tests/installer/InstallerFixture.h"
+#include "tests/ui/TestScreen.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/input/Keyboard.h"
 #include "ui/memory/Heap.h"
@@ -26,22 +27,19 @@ using ScreensTest = InstallerTest;
 
 TEST_F(ScreensTest, TitleBoxAndShadedBackground) {
   DrawFixedScreen();
-  Snapshot screen{ui::ScreenCells(), ui::GetCursor()};
-  EXPECT_EQ(screen.Text(1),
-            "╒" + Repeat("═", 28) + " Orlan-Menu Installer " + Repeat("═", 28) + "╕");
-  EXPECT_TRUE(screen.AttrIs(1, 1, 29, 0x1E));
-  EXPECT_TRUE(screen.AttrIs(1, 30, 22, 0x1F));
-  EXPECT_TRUE(screen.AttrIs(1, 52, 29, 0x1E));
+  // The title box over rows 1 to 5, its title in white, its inside cyan on blue; the shade
+  // below it.
+  screentest::ScreenPicture expected;
+  expected.WriteUtf8(1, 1, "╒" + Repeat("═", 28), 0x1E)
+      .Write(30, 1, " Orlan-Menu Installer ", 0x1F)
+      .WriteUtf8(52, 1, Repeat("═", 28) + "╕", 0x1E)
+      .Fill(2, 2, 79, 4, {' ', 0x13})
+      .WriteUtf8(1, 5, "╘" + Repeat("═", 78) + "╛", 0x1E);
   for (int row = 2; row <= 4; ++row) {
-    EXPECT_EQ(screen.Text(row), "│" + Blanks(78) + "│") << row;
-    EXPECT_TRUE(screen.AttrIs(row, 2, 78, 0x13)) << row;
-    EXPECT_TRUE(screen.AttrIs(row, 1, 1, 0x1E) && screen.AttrIs(row, 80, 1, 0x1E)) << row;
+    expected.WriteUtf8(1, row, "│", 0x1E).WriteUtf8(80, row, "│", 0x1E);
   }
-  EXPECT_EQ(screen.Text(5), "╘" + Repeat("═", 78) + "╛");
-  for (int row = 6; row <= 25; ++row) {
-    EXPECT_EQ(screen.Text(row), Repeat("░", 80)) << row;
-    EXPECT_TRUE(screen.AttrIs(row, 1, 80, 0x03)) << row;
-  }
+  for (int row = 6; row <= 25; ++row) expected.WriteUtf8(1, row, Repeat("░", 80), 0x03);
+  EXPECT_TRUE(screentest::ScreenIs(expected));
 }
 
 TEST_F(ScreensTest, MessageLineClearsItsThreeRowsFirst) {

@@ -124,15 +124,19 @@ TEST_F(MenuTest, ItemsAreCutAtTheRightEdgeAndSkippedOffTheScreen) {
 }
 
 TEST_F(MenuTest, NoFrameAndHorizontalLayouts) {
+  const std::uint8_t body = TestColors.BodyColor;
+  const std::uint8_t select = TestColors.SelectColor;
   menu::MenuHandle plain = menu::CreateMenu({}, nullptr);
   menu::AddSubmenu(5, 3, 0, menu::Orientation::Vertical, ui::NoFrameChars, TestColors, {});
   menu::AddMenuItem("Long one", 1, 1, 1, {});
   menu::AddMenuItem("Two", 2, 1, 2, {});
   menu::DrawSubmenu(*plain->Root, nullptr);
-  EXPECT_EQ(ui::RowText(3, 5, 8), "Long one");
-  EXPECT_EQ(ui::RowText(4, 5, 8), "Two     ");
-  EXPECT_EQ(ui::CellAt(5, 3).Attr, TestColors.HiliteColor);
-  EXPECT_EQ(ui::CellAt(5, 4).Attr, TestColors.SelectColor);  // the one added last is current
+  // Without a frame nothing stands beside the names; the one added last is current.
+  screentest::ScreenPicture expected(std::vector<ui::Cell>(80 * 25));
+  expected.Write(5, 3, "Long one", body)
+      .Put(5, 3, {'L', TestColors.HiliteColor})
+      .Write(5, 4, "Two     ", select);
+  EXPECT_TRUE(screentest::ScreenIs(expected));
   menu::EraseSubmenu(*plain->Root);
 
   menu::MenuHandle bar = menu::CreateMenu({}, nullptr);
@@ -140,22 +144,46 @@ TEST_F(MenuTest, NoFrameAndHorizontalLayouts) {
   menu::AddMenuItem("File", 2, 1, 1, {});
   menu::AddMenuItem("Edit", 8, 2, 2, {});
   menu::DrawSubmenu(*bar->Root, nullptr);
-  EXPECT_EQ(ui::RowText(3, 5, 10), "File  Edit");
-  EXPECT_EQ(ui::CellAt(5, 3).Attr, TestColors.HiliteColor);
-  EXPECT_EQ(ui::CellAt(12, 3).Attr, TestColors.SelectColor);
+  // A framed bar: its items along the row inside the frame, two blanks apart.
+  const std::uint8_t frame = TestColors.FrameColor;
+  screentest::ScreenPicture barShown(std::vector<ui::Cell>(80 * 25));
+  barShown.Fill(3, 2, 3, 4, {0xBA, frame})
+      .Fill(4, 2, 15, 2, {0xCD, frame})
+      .Fill(4, 4, 15, 4, {0xCD, frame})
+      .Fill(16, 2, 16, 4, {0xBA, frame})
+      .Put(3, 2, {0xC9, frame})
+      .Put(16, 2, {0xBB, frame})
+      .Put(3, 4, {0xC8, frame})
+      .Put(16, 4, {0xBC, frame})
+      .Fill(4, 3, 15, 3, {' ', body})
+      .Write(5, 3, "File", body)
+      .Put(5, 3, {'F', TestColors.HiliteColor})
+      .Write(11, 3, "Edit", select);
+  EXPECT_TRUE(screentest::ScreenIs(barShown));
 }
 
 TEST_F(DisplayTest, DrawnBoxHasItsFrameTitleBodyAndItems) {
   Box().Header.Assign("Files");
   menu::DrawSubmenu(Box(), nullptr);
-  EXPECT_EQ(ui::RowText(8, 8, 13),
-            "\xC9\xCD\xCD\xCD"
-            "Files\xCD\xCD\xCD\xBB");
-  EXPECT_EQ(ui::CellAt(12, 8).Attr, TestColors.HeaderColor);
-  EXPECT_EQ(ui::CellAt(8, 8).Attr, TestColors.FrameColor);
-  EXPECT_EQ(ui::RowText(9, 8, 13), "\xBA Open file \xBA");
-  EXPECT_EQ(ui::RowText(12, 8, 13), std::string("\xC8").append(11, '\xCD').append("\xBC"));
-  EXPECT_EQ(ui::RowText(25), "Opens" + std::string(75, ' '));
+  // The frame with the title in its middle; the current item all in the select colour, the
+  // others with their pick characters; the current item's help on its row; nothing else.
+  const std::uint8_t frame = TestColors.FrameColor;
+  const std::uint8_t body = TestColors.BodyColor;
+  screentest::ScreenPicture expected(std::vector<ui::Cell>(80 * 25));
+  expected.Write(8, 8, "\xC9\xCD\xCD\xCD", frame)
+      .Write(12, 8, "Files", TestColors.HeaderColor)
+      .Write(17, 8, "\xCD\xCD\xCD\xBB", frame)
+      .Write(8, 12, std::string("\xC8").append(11, '\xCD').append("\xBC"), frame)
+      .Fill(8, 9, 8, 11, {0xBA, frame})
+      .Fill(20, 9, 20, 11, {0xBA, frame})
+      .Write(9, 9, " Open file ", TestColors.SelectColor)
+      .Write(9, 10, " Save file ", body)
+      .Put(10, 10, {'S', TestColors.HiliteColor})
+      .Write(9, 11, " Close it  ", body)
+      .Put(11, 11, {'l', TestColors.HiliteColor})
+      .Fill(1, 25, 80, 25, {' ', TestColors.HelpColor})
+      .Write(1, 25, "Opens", TestColors.HelpColor);
+  EXPECT_TRUE(screentest::ScreenIs(expected));
 }
 
 TEST_F(DisplayTest, TitleIsCutToTheBoxWidthAndNotShownWithoutAFrame) {

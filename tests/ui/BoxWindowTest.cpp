@@ -23,6 +23,20 @@ ui::BoxWindow Box(int left, int top, int right, int bottom) {
   return window;
 }
 
+// The box as Box() colours it, framed double, its inside blank.
+screentest::ScreenPicture& FramedBox(screentest::ScreenPicture& picture, int left, int top,
+                                     int right, int bottom) {
+  picture.Fill(left, top, right, bottom, {' ', 0x17});
+  picture.Fill(left + 1, top, right - 1, top, {0xCD, 0x1F});
+  picture.Fill(left + 1, bottom, right - 1, bottom, {0xCD, 0x1F});
+  picture.Fill(left, top + 1, left, bottom - 1, {0xBA, 0x1F});
+  picture.Fill(right, top + 1, right, bottom - 1, {0xBA, 0x1F});
+  return picture.Put(left, top, {0xC9, 0x1F})
+      .Put(right, top, {0xBB, 0x1F})
+      .Put(left, bottom, {0xC8, 0x1F})
+      .Put(right, bottom, {0xBC, 0x1F});
+}
+
 TEST(BoxWindow, TwentyByTenExplodesInNineStages) {
   ui::InstallHeadless();
   ui::BoxWindow window = Box(11, 5, 30, 14);
@@ -72,10 +86,9 @@ TEST(BoxWindow, ExplodeWaitsOnlyItsStagePausesAndSoundsRisingTones) {
             (std::vector<unsigned>{1040, 1075, 1110, 1145, 1180, 1215, 1250, 1285, 1320, 0}));
   EXPECT_EQ(console.Tones().front().AtMs, 0u);
   EXPECT_EQ(console.Tones()[1].AtMs, 15u);
-  // The last stage is the whole box, framed.
-  EXPECT_EQ(ui::CellAt(11, 5).Char, 0xC9);
-  EXPECT_EQ(ui::CellAt(30, 14).Char, 0xBC);
-  EXPECT_EQ(ui::CellAt(20, 9), (ui::Cell{' ', 0x17}));
+  // The last stage is the whole box, framed, and nothing beside it.
+  screentest::ScreenPicture expected(std::vector<ui::Cell>(80 * 25));
+  EXPECT_TRUE(screentest::ScreenIs(FramedBox(expected, 11, 5, 30, 14)));
 }
 
 TEST(BoxWindow, MoreThanTenStagesSkipEveryOtherOne) {
@@ -109,19 +122,10 @@ TEST(BoxWindow, ImplodeUncoversTheScreenStageByStage) {
   ui::ImplodeBox(window);
   EXPECT_EQ(console.Pauses(), std::vector<unsigned>(8, 15));
   // Only the last stage, 19..22 x 8..10, still shows the box; its border is a frame.
-  for (int row = 1; row <= 25; ++row) {
-    for (int column = 1; column <= 80; ++column) {
-      bool inside = column >= 19 && column <= 22 && row >= 8 && row <= 10;
-      if (!inside) {
-        ASSERT_EQ(ui::CellAt(column, row), original[(row - 1) * 80 + column - 1])
-            << column << "," << row;
-      }
-    }
-  }
-  EXPECT_EQ(ui::CellAt(19, 8).Char, 0xC9);
-  EXPECT_EQ(ui::CellAt(20, 9), (ui::Cell{' ', 0x17}));
+  screentest::ScreenPicture lastStage(original);
+  EXPECT_TRUE(screentest::ScreenIs(FramedBox(lastStage, 19, 8, 22, 10)));
   ui::RestoreRect(11, 5, 30, 14, true, window.CoveredSave);
-  EXPECT_EQ(ui::ScreenCells(), original);
+  EXPECT_TRUE(screentest::ScreenIs(screentest::ScreenPicture(original)));
 }
 
 TEST(BoxWindow, ShadowInBothStylesComesOffExactly) {
@@ -135,28 +139,19 @@ TEST(BoxWindow, ShadowInBothStylesComesOffExactly) {
     ASSERT_TRUE(ui::SaveShadow(window));
     EXPECT_EQ(window.ShadowSaveSize, (2 * 4 + 10) * 2);
     ui::DrawShadow(window);
+    // Below the box from its second column and right of it from its second row (the top row
+    // casts none): half and full blocks, or the cells there recoloured, one column further
+    // out and two wide.
+    screentest::ScreenPicture shadowed(original);
     if (style == 0) {
-      EXPECT_EQ(ui::CellAt(10, 9), original[8 * 80 + 9]);
-      EXPECT_EQ(ui::RowText(9, 11, 10), std::string(10, '\xDF'));
-      EXPECT_EQ(ui::CellAt(21, 9), original[8 * 80 + 20]);
-      EXPECT_EQ(ui::CellAt(20, 5), original[4 * 80 + 19]);  // the top row casts none
-      EXPECT_EQ(ui::CellAt(20, 6), (ui::Cell{0xDB, 0x08}));
-      EXPECT_EQ(ui::CellAt(20, 8), (ui::Cell{0xDB, 0x08}));
-      EXPECT_EQ(ui::CellAt(21, 6), original[5 * 80 + 20]);
+      shadowed.Fill(11, 9, 20, 9, {0xDF, 0x08}).Fill(20, 6, 20, 8, {0xDB, 0x08});
     } else {
-      EXPECT_EQ(ui::CellAt(11, 9), original[8 * 80 + 10]);
-      for (int column = 12; column <= 21; ++column) {
-        EXPECT_EQ(ui::CellAt(column, 9).Attr, 0x08);
-        EXPECT_EQ(ui::CellAt(column, 9).Char, original[8 * 80 + column - 1].Char);
-      }
-      EXPECT_EQ(ui::CellAt(22, 9), original[8 * 80 + 21]);
-      EXPECT_EQ(ui::CellAt(20, 6).Attr, 0x08);
-      EXPECT_EQ(ui::CellAt(21, 8).Attr, 0x08);
-      EXPECT_EQ(ui::CellAt(21, 5), original[4 * 80 + 20]);
+      shadowed.Recolor(12, 9, 21, 9, 0x08).Recolor(20, 6, 21, 8, 0x08);
     }
+    EXPECT_TRUE(screentest::ScreenIs(shadowed));
     ui::RestoreShadow(window);
     EXPECT_TRUE(window.ShadowSave.Empty());
-    EXPECT_EQ(ui::ScreenCells(), original);
+    EXPECT_TRUE(screentest::ScreenIs(screentest::ScreenPicture(original)));
   }
 }
 
@@ -168,14 +163,14 @@ TEST(BoxWindow, OpenAndCloseGiveTheScreenBack) {
   window.Explode = true;
   window.Shadow = true;
   ASSERT_TRUE(ui::OpenBoxWindow(window, ui::DoubleFrameChars, "Colours"));
-  EXPECT_EQ(ui::RowText(3, 5, 20),
-            "\xC9\xCD\xCD\xCD\xCD\xCD"
-            "Colours\xCD\xCD\xCD\xCD\xCD\xCD\xBB");
-  EXPECT_EQ(ui::CellAt(11, 3).Attr, 0x1E);
-  EXPECT_EQ(ui::CellAt(26, 12).Attr, 0x08);
+  // The title stands in the middle of the top line; the shadow recolours what it falls on.
+  screentest::ScreenPicture open(original);
+  FramedBox(open, 5, 3, 24, 12).Write(11, 3, "Colours", 0x1E);
+  open.Recolor(7, 13, 26, 13, 0x08).Recolor(25, 4, 26, 12, 0x08);
+  EXPECT_TRUE(screentest::ScreenIs(open));
   EXPECT_EQ(console.Pauses().size(), 9u);
   ui::CloseBoxWindow(window, ui::DoubleFrameChars);
-  EXPECT_EQ(ui::ScreenCells(), original);
+  EXPECT_TRUE(screentest::ScreenIs(screentest::ScreenPicture(original)));
   EXPECT_TRUE(window.CoveredSave.Empty());
 }
 
