@@ -16,6 +16,7 @@
 #include "menu/MenuTree.h"
 #include "menu/SubmenuWalk.h"
 #include "menu/source/DosCommandFile.h"
+#include "menu/source/QuestionLines.h"
 #include "ui/dos/DosTextFile.h"
 
 namespace builder {
@@ -43,25 +44,53 @@ void RestoreCurrentItems(menu::Menu& menu, const std::vector<menu::MenuItem*>& i
                        [&](menu::Submenu& submenu) { submenu.CurrentItem = items[next++]; });
 }
 
+// The lines of the key's command file; none when it cannot be read.
+std::vector<std::string> CommandLinesOf(menu::ItemKey key) {
+  ui::DosTextLines lines;
+  std::vector<std::string> read;
+  if (ui::DosReadTextFile(menu::DosCommandFileName(key).View(), lines) == ui::DosError::None) {
+    for (std::size_t i = 0; i < lines.Count(); ++i) read.emplace_back(lines.Line(i));
+  }
+  return read;
+}
+
 }  // namespace
 
-std::string ChoiceText(menu::ItemKey key, int width) {
-  std::string text = "Key " + std::to_string(key) + ":";
-  ui::DosTextLines lines;
+std::string ChoiceText(menu::ItemKey key, int width, std::string_view answers) {
+  std::string text = "Key " + std::to_string(key);
+  if (!answers.empty()) text += " (" + std::string(answers) + ")";
+  text += ":";
   bool any = false;
-  if (ui::DosReadTextFile(menu::DosCommandFileName(key).View(), lines) == ui::DosError::None) {
-    for (std::size_t i = 0; i < lines.Count(); ++i) {
-      std::string_view line = Trimmed(lines.Line(i));
-      if (line.empty()) continue;
-      text += any ? "; " : " ";
-      text += line;
-      any = true;
-    }
+  for (const std::string& command : CommandLinesOf(key)) {
+    const std::string_view line = Trimmed(command);
+    // The question lines are the menu's, not commands.
+    if (line.empty() || menu::ReadQuestionLine(line).Kind != menu::QuestionKind::None) continue;
+    text += any ? "; " : " ";
+    text += line;
+    any = true;
   }
   if (!any) text += " no commands";
   const auto room = static_cast<std::size_t>(width);
   if (text.size() > room) text = text.substr(0, room - 3) + "...";
   return text;
+}
+
+bool AskTryQuestions(menu::ItemKey key, std::string& answers) {
+  const std::vector<std::string> lines = CommandLinesOf(key);
+  answers.clear();
+  return menu::ForEachQuestion(lines, [&](const menu::QuestionLine& question) {
+    if (question.Kind == menu::QuestionKind::Faulty) {
+      ShowMessage("Question line: " + std::string(question.Why) + ".");
+      return false;
+    }
+    if (question.Kind == menu::QuestionKind::Confirm) return AskYesNo(question.Prompt);
+    const ui::LineEditResult answer =
+        PromptText(std::string(question.Prompt) + " ", question.Offered);
+    if (answer.Escaped) return false;
+    if (!answers.empty()) answers += ", ";
+    answers += std::string(question.Name) + "=" + std::string(answer.Text.View());
+    return true;
+  });
 }
 
 void TryCurrentMenu() {
@@ -83,7 +112,11 @@ void TryCurrentMenu() {
     menu::MenuError();
     ShowMessage("Not enough memory.");
   } else if (menu::LastMenuCommand() != menu::CommandQuit) {
-    ShowUntilKey(ChoiceText(chosen, ui::ScreenWidth()));
+    // Asked as the runtime asks them; Esc or No at one ends the try as the item is cancelled.
+    std::string answers;
+    if (AskTryQuestions(chosen, answers)) {
+      ShowUntilKey(ChoiceText(chosen, ui::ScreenWidth(), answers));
+    }
   }
 
   menu::SetExplodeDelay(current, 0);

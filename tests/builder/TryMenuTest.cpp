@@ -71,6 +71,36 @@ TEST_F(TryMenuTest, SubmenusOpenWithTheirExplosion) {
   EXPECT_EQ(Row(6, 4, 7), "║ Bye ║") << ui::ScreenText();
 }
 
+// The key's questions are asked as the runtime asks them, on the prompt row; the answers stand
+// beside the key; Esc at a question or No at a confirmation shows no choice.
+class TryQuestionsTest : public TryMenuTest {
+ protected:
+  TryQuestionsTest() {
+    PutFile("OMENUDOS.2", "#ask HOST=ex Host name:\r\n#confirm Go?\r\nssh \"$HOST\"\r\n#leave\r\n");
+  }
+};
+
+TEST_F(TryQuestionsTest, AQuestionIsAskedOnThePromptRow) {
+  TurnUntilWaiting({F9, ui::KeyDown, ui::KeyEnter});
+  EXPECT_EQ(Row(25, 1, 14), "Host name: ex ") << ui::ScreenText();
+}
+
+TEST_F(TryQuestionsTest, TheAnswersStandBesideTheKey) {
+  console_.QueueKeys({F9, ui::KeyDown, ui::KeyEnter});
+  console_.QueueText("web1");
+  TurnUntilWaiting({ui::KeyEnter, ui::KeyForChar('y')});
+  EXPECT_EQ(Row(25), "Key 2 (HOST=exweb1): ssh \"$HOST\"" + std::string(48, ' '));
+}
+
+TEST_F(TryQuestionsTest, EscOrNoShowsNoChoice) {
+  const std::vector<ui::Cell> before = ui::ScreenCells();
+  EXPECT_FALSE(Turn({F9, ui::KeyDown, ui::KeyEnter, ui::KeyEsc}));
+  EXPECT_TRUE(ui::ScreenCells() == before) << ui::ScreenText();
+  EXPECT_FALSE(Turn({F9, ui::KeyDown, ui::KeyEnter, ui::KeyEnter, ui::KeyForChar('n')}));
+  EXPECT_TRUE(ui::ScreenCells() == before) << ui::ScreenText();
+  EXPECT_EQ(console_.EventsLeft(), 0u) << "N answered the question, no choice's line";
+}
+
 TEST_F(TryMenuTest, ChoiceTextSaysWhatTheKeyRuns) {
   PutFile("OMENUDOS.5", "  \r\n\t\r\n");
   PutFile("OMENUDOS.6", "CD \\A-VERY-LONG-DIRECTORY\r\nPROGRAM /WITH /MANY /SWITCHES\r\nEXIT\r\n");
