@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e/ScratchDrive.h"
@@ -287,6 +288,23 @@ TEST_F(RuntimeFeaturesE2e, AfterTheIdleTimeTheMenuIsAtItsTop) {
       session_->WaitFor([&] { return LastRow().find("Host name:") == std::string::npos; }, 5s));
   EXPECT_FALSE(drive_.Exists("host.txt"));
   EXPECT_TRUE(Running());
+
+  // Without a kiosk a question waits; after an item has run, the idle time still only goes
+  // back to the top, it never leaves.
+  Start("--idle 1");
+  Keys({"Enter"});
+  ASSERT_TRUE(session_->WaitForText("Host name:"));
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_EQ(LastRow().find("Host name: example.org"), 0u) << session_->Text();
+  Keys({"Escape", "Down", "Enter"});
+  ASSERT_TRUE(session_->WaitForText("Really reboot?"));
+  Keys({"y"});
+  ASSERT_TRUE(session_->WaitForText("Press any key to return to the menu"));
+  Keys({"Enter"});
+  ASSERT_TRUE(session_->WaitForText("Connect"));
+  std::this_thread::sleep_for(2500ms);
+  EXPECT_TRUE(Running()) << session_->Text();
+  EXPECT_NE(session_->Text().find("Connect"), std::string::npos) << session_->Text();
 }
 
 // A line for each item chosen; a log that cannot be written is said once and the menu goes on.

@@ -127,6 +127,7 @@ Asked AskItemQuestions(const menu::CommandLines& lines, const menu::MenuColors& 
   // The idle key, while one is set, is Esc here: it ends the editor, and the count tells it
   // from Esc typed. Without IdleDropsAnswer a question waits however long it takes.
   const unsigned idleMs = ui::IdleMs();
+  const ui::KeyWord idleKey = ui::IdleKey();
   ui::SetIdleKey(settings.IdleDropsAnswer ? idleMs : 0, ui::KeyEsc);
   menu::ForEachQuestion(lines, [&](const menu::QuestionLine& question) {
     PromptRow row(colors);
@@ -144,7 +145,7 @@ Asked AskItemQuestions(const menu::CommandLines& lines, const menu::MenuColors& 
     }
     return asked == Asked::Answered;
   });
-  ui::SetIdleKey(idleMs, ui::IdleKey());
+  ui::SetIdleKey(idleMs, idleKey);
   return asked;
 }
 
