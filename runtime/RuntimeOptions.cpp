@@ -176,13 +176,14 @@ std::string HelpText() {
   }
   help += "\nSettings:\n";
   for (const SettingRow& setting : Settings) {
-    const std::string option = std::string(setting.Option) +
-                               (setting.Value.empty() ? "" : " " + std::string(setting.Value));
+    std::string option(setting.Option);
+    if (!setting.Value.empty()) option.append(" ").append(setting.Value);
     ListOption(help, option, setting.About);
   }
   help += "\nKeys:\n";
-  for (const ui::KeyHelpLine& key : menu::DefaultMenuKeyHelp())
+  for (const ui::KeyHelpLine& key : menu::DefaultMenuKeyHelp()) {
     ListOption(help, key.Keys, key.Text);
+  }
   ListOption(help, ui::RepaintKeyLine.Keys, ui::RepaintKeyLine.Text);
   ListOption(help, ui::HelpKeyLine.Keys, ui::HelpKeyLine.Text);
   return help + std::string(Statuses);
