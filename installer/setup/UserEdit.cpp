@@ -9,6 +9,7 @@
 #include "installer/shell/InstallerColors.h"
 #include "installer/shell/InstallerScreen.h"
 #include "installer/shell/InstallerState.h"
+#include "installer/shell/Questions.h"
 #include "ui/console/Timing.h"
 #include "ui/input/Keyboard.h"
 #include "ui/input/Mouse.h"
@@ -74,7 +75,7 @@ SaveAnswer AskSaveChanges() {
   ClearPromptLine();
   ShowPrompt("File modified. Save it?");
   for (;;) {
-    std::uint8_t key = ui::UpperCp437(ui::KeyChar(ui::ReadKey()));
+    std::uint8_t key = ui::UpperCp437(ReadAnswerKey(HelpPlace::SaveChanges));
     if (key == 'Y' || key == 'N' || key == 0x1B) {
       ClearPromptLine();
       return key == 'Y' ? SaveAnswer::Yes : key == 'N' ? SaveAnswer::No : SaveAnswer::Cancel;

@@ -33,11 +33,16 @@ constexpr KeyHelpLine DirectoryLines[] = {
     {"Esc", "choose no directory: nothing is installed", {{{ui::KeyEsc}}}},
 };
 
+constexpr KeyHelpLine SaveChangesLines[] = {
+    {"Y", "save C:\\AUTOEXEC.BAT, then leave the editor", {{{KeyForChar('Y')}, {KeyForChar('y')}}}},
+    {"N", "leave the editor without saving", {{{KeyForChar('N')}, {KeyForChar('n')}}}},
+    {"Esc", "go on editing", {{{ui::KeyEsc}}}},
+};
+
 constexpr ui::KeyHelpSetup Places[] = {
-    {" Keys: the question ", YesNoLines},
-    {" Keys: editing AUTOEXEC.BAT ", EditChoiceLines},
-    {" Keys: the drives ", DriveLines},
-    {" Keys: the directories ", DirectoryLines},
+    {" Keys: the question ", YesNoLines},       {" Keys: editing AUTOEXEC.BAT ", EditChoiceLines},
+    {" Keys: the drives ", DriveLines},         {" Keys: the directories ", DirectoryLines},
+    {" Keys: the question ", SaveChangesLines},
 };
 
 const ui::KeyHelpSetup& PlaceOf(HelpPlace place) {

@@ -14,6 +14,7 @@ enum class HelpPlace : std::uint8_t {
   EditChoice,
   Drives,
   Directories,
+  SaveChanges,
 };
 
 std::span<const ui::KeyHelpLine> KeyHelpLines(HelpPlace place);

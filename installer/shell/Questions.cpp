@@ -27,15 +27,6 @@ bool SaveUnder(const QuestionBox& box, ui::SaveArea& under) {
   return ui::SaveRect(box.Left, box.Top, box.Right, box.Bottom, true, under);
 }
 
-// A key's character; F1 shows the place's keys in between.
-std::uint8_t ReadAnswerKey(HelpPlace place) {
-  for (;;) {
-    const ui::KeyWord key = ui::ReadKey();
-    if (key != ui::KeyF(1)) return ui::KeyChar(key);
-    ShowKeyHelp(place);
-  }
-}
-
 // Puts the text window on the single answer cell; keys are read there in yellow on blue.
 void NarrowToAnswerCell(const QuestionBox& box) {
   ui::MoveCursor(box.AnswerColumn, box.AnswerRow);
@@ -97,6 +88,14 @@ constexpr std::string_view EditChoiceLines[] = {
 };
 
 }  // namespace
+
+std::uint8_t ReadAnswerKey(HelpPlace place) {
+  for (;;) {
+    const ui::KeyWord key = ui::ReadKey();
+    if (key != ui::KeyF(1)) return ui::KeyChar(key);
+    ShowKeyHelp(place);
+  }
+}
 
 std::string_view PathEditText(PathEdit choice) {
   switch (choice) {

@@ -4,15 +4,20 @@
 // screen under it back. A box whose screen cannot be saved asks nothing and changes nothing.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "installer/shell/InstallerState.h"
+#include "installer/shell/KeyHelpTable.h"
 
 namespace installer {
 
 // As the Config data box shows it: "Auto Edit", "User Edit", "Dont Edit", "Aborted"; empty
 // for None.
 std::string_view PathEditText(PathEdit choice);
+
+// A key's character; F1 shows the place's keys in between.
+std::uint8_t ReadAnswerKey(HelpPlace place);
 
 // A silent tone of 120 Hz for 50 ms, then a pause of a second.
 void Beep();

@@ -46,8 +46,8 @@ TEST_F(InstallerKeyHelpTest, EveryAnswerOfTheQuestionsStandsOnAHelpLine) {
 }
 
 TEST(InstallerKeyHelpTableTest, EveryPlacesLinesFitTheWindow) {
-  for (HelpPlace place :
-       {HelpPlace::YesNo, HelpPlace::EditChoice, HelpPlace::Drives, HelpPlace::Directories}) {
+  for (HelpPlace place : {HelpPlace::YesNo, HelpPlace::EditChoice, HelpPlace::Drives,
+                          HelpPlace::Directories, HelpPlace::SaveChanges}) {
     std::size_t keys = 2;  // F1
     std::size_t texts = 0;
     for (const ui::KeyHelpLine& line : installer::KeyHelpLines(place)) {
@@ -69,7 +69,7 @@ TEST(InstallerKeyHelpTableTest, EveryKeyOfTheAutoexecEditorStandsOnAHelpLine) {
 // No window of the installer lists a key on two lines: the questions', the lists' with the
 // installer's lines before the list's own, and the AUTOEXEC.BAT editor's.
 TEST(InstallerKeyHelpTableTest, EveryWindowListsEachKeyOnce) {
-  for (HelpPlace place : {HelpPlace::YesNo, HelpPlace::EditChoice}) {
+  for (HelpPlace place : {HelpPlace::YesNo, HelpPlace::EditChoice, HelpPlace::SaveChanges}) {
     EXPECT_EQ(keyhelptest::KeysOnTwoLines(installer::KeyHelpLines(place)), "") << int(place);
   }
   for (HelpPlace place : {HelpPlace::Drives, HelpPlace::Directories}) {

@@ -121,6 +121,20 @@ TEST_F(UserEditTest, LeavingAChangedTextAsksFirst) {
   }
 }
 
+// F1 at the question shows its three answers over the editor; a key closes the window and
+// the question still waits.
+TEST_F(UserEditTest, F1AtTheSaveQuestionShowsItsAnswers) {
+  PutFile(Root / "AUTOEXEC.BAT", "REM\r\n");
+  Run({ui::KeyForChar('X'), ui::KeyEsc, ui::KeyF(1), ui::KeyEsc, ui::KeyForChar('n')});
+  const Snapshot& help = Wait(3);
+  std::string screen;
+  for (int row = 1; row <= 25; ++row) screen += help.Text(row) + "\n";
+  EXPECT_NE(screen.find(" Keys: the question "), std::string::npos) << screen;
+  EXPECT_NE(screen.find("leave the editor without saving"), std::string::npos);
+  EXPECT_TRUE(Wait(4).Cells == Wait(2).Cells) << "the question as it was";
+  EXPECT_EQ(FileBytes(Root / "AUTOEXEC.BAT"), "REM\r\n");
+}
+
 TEST_F(UserEditTest, WithoutAutoexecTheFirstSaveCreatesItWithoutBackup) {
   Run({ui::KeyForChar('P'), ui::KeyCtrlF2});
   EXPECT_EQ(FileBytes(Root / "AUTOEXEC.BAT"), "P\r\n");
