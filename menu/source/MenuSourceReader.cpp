@@ -37,6 +37,7 @@ constexpr std::int32_t SourceScreenHeight = ui::StandardHeight;
 // The builder asks for a help row up to this one.
 constexpr std::int32_t MaxHelpRow = 60;
 
+constexpr std::string_view ItemNamePiece = "!ITEM;NAME=";
 constexpr SourcePiece DisplayPiece = "      DISPLAY=";
 constexpr SourcePiece SelectPiece = "      SELECT=";
 constexpr SourcePiece KeyPiece = "      KEY=";
@@ -44,6 +45,20 @@ constexpr SourcePiece HelpPiece = "      HELP=";
 // The labels of a !COLOR section after its FRAME=, in the order of their colour slots.
 constexpr SourcePiece ColorLabels[] = {
     "HEADER=", "BODY=", "SELECT=", "HILITE=", "HELP=", "DISABLE=", "SHADOW="};
+
+// An item's fields as read, its texts unquoted.
+struct ItemFields {
+  std::string_view Name;
+  std::int32_t NameLength = 0;  // as the engine keeps it
+  std::int32_t Position = 0;
+  std::int32_t SelectPos = 0;  // one of the name's characters, or 0 for none
+  std::int32_t Key = 0;
+  std::string_view Help;
+};
+
+std::int32_t NameLengthOf(std::string_view name) {
+  return static_cast<std::int32_t>(std::min(name.size(), ui::MaxStringLength));
+}
 
 // What is known of an open submenu until its !POP.
 struct Level {
@@ -104,6 +119,8 @@ class SourceParser {
     return SizeLine(line, rest, false);
   }
   bool Item(const SourceLine& line, std::string_view rest);
+  bool GeneratedItem(std::string_view name, ItemFields& item);
+  bool GeneralItem(std::string_view name, ItemFields& item);
   bool SubmenuEnd(const SourceLine& line, std::string_view rest);
 
   SourceScanner scan_;
@@ -319,27 +336,38 @@ bool SourceParser::SizeLine(const SourceLine& line, std::string_view rest, bool 
   return true;
 }
 
-bool SourceParser::Item(const SourceLine& line, std::string_view rest) {
-  constexpr std::string_view NamePiece = "!ITEM;NAME=";
-  if (!TakeWord(rest, NamePiece.substr(std::string_view("!ITEM").size()))) {
-    return scan_.Fail(line.Number, "!ITEM needs ;NAME=");
+// The generator's own layout of an item block, read in one pass; false, with nothing taken,
+// for anything else, which the general path reads (and refuses, if it must).
+bool SourceParser::GeneratedItem(std::string_view name, ItemFields& item) {
+  static constexpr SourcePiece Pieces[ItemBlock::FieldCount] = {DisplayPiece, SelectPiece, KeyPiece,
+                                                                HelpPiece};
+  ItemBlock block;
+  // An empty name may be wrapped to the next line.
+  if (name.empty() || !scan_.FindItemBlock(Pieces, block, lineViews_)) return false;
+  item.Name = UnquoteSourceText(name, room_);
+  item.NameLength = NameLengthOf(item.Name);
+  if (ReadSourceNumber(block.Fields[0], 1, MaxByteField, item.Position) != NumberFault::None ||
+      ReadSourceNumber(block.Fields[1], 0, item.NameLength, item.SelectPos) != NumberFault::None ||
+      ReadSourceNumber(block.Fields[2], INT32_MIN, INT32_MAX, item.Key) != NumberFault::None) {
+    return false;
   }
+  item.Help = UnquoteSourceText(block.Fields[3], secondRoom_);
+  scan_.TakeItemBlock(block);
+  return true;
+}
+
+bool SourceParser::GeneralItem(std::string_view name, ItemFields& item) {
   WrapCounter counter;
-  counter.Add(NamePiece.size());
-  const std::string_view name = scan_.WrappedText(rest, counter, [](std::string_view next) {
+  counter.Add(ItemNamePiece.size());
+  name = scan_.WrappedText(name, counter, [](std::string_view next) {
     return StartsWithWord(next, DisplayPiece.Label);
   });
   counter.Add(name.size());
-  const std::string_view unquoted = UnquoteSourceText(name, room_);
-  // The pick character is one of the name's, or none (0).
-  const auto nameLength = static_cast<std::int32_t>(std::min(unquoted.size(), ui::MaxStringLength));
-  std::int32_t position = 0, selectPos = 0, key = 0;
-  if (!scan_.NumberField(DisplayPiece, 1, MaxByteField, counter, position) ||
-      !scan_.NumberField(SelectPiece, 0, nameLength, counter, selectPos) ||
-      !scan_.NumberField(KeyPiece, INT32_MIN, INT32_MAX, counter, key)) {
-    return false;
-  }
-  if (!OnScreen(line.Number, "the item", ItemExtent(*menu_->Active, position, nameLength))) {
+  item.Name = UnquoteSourceText(name, room_);
+  item.NameLength = NameLengthOf(item.Name);
+  if (!scan_.NumberField(DisplayPiece, 1, MaxByteField, counter, item.Position) ||
+      !scan_.NumberField(SelectPiece, 0, item.NameLength, counter, item.SelectPos) ||
+      !scan_.NumberField(KeyPiece, INT32_MIN, INT32_MAX, counter, item.Key)) {
     return false;
   }
   SourceLine helpLine;
@@ -348,16 +376,27 @@ bool SourceParser::Item(const SourceLine& line, std::string_view rest) {
   counter.Add(HelpPiece.Text.size());
   help = scan_.WrappedText(help, counter,
                            [](std::string_view next) { return StartsWithWord(next, "!DOS"); });
-
+  item.Help = UnquoteSourceText(help, secondRoom_);
   SourceLine dosLine;
-  if (!scan_.DosLine(dosLine, HelpPiece.Label)) return false;
-  if (!scan_.CommandBlock(dosLine, lineViews_)) return false;
-  if (!commands_.Add(key, lineViews_)) {
-    return scan_.Fail(line.Number, "KEY=" + std::to_string(key) + " again with other DOS commands");
+  return scan_.DosLine(dosLine, HelpPiece.Label) && scan_.CommandBlock(dosLine, lineViews_);
+}
+
+bool SourceParser::Item(const SourceLine& line, std::string_view rest) {
+  if (!TakeWord(rest, ItemNamePiece.substr(std::string_view("!ITEM").size()))) {
+    return scan_.Fail(line.Number, "!ITEM needs ;NAME=");
   }
-  AddMenuItemUnclamped(unquoted, static_cast<std::uint8_t>(position),
-                       static_cast<std::uint8_t>(selectPos), key,
-                       UnquoteSourceText(help, secondRoom_));
+  ItemFields item;
+  if (!GeneratedItem(rest, item) && !GeneralItem(rest, item)) return false;
+  if (!OnScreen(line.Number, "the item",
+                ItemExtent(*menu_->Active, item.Position, item.NameLength))) {
+    return false;
+  }
+  if (!commands_.Add(item.Key, lineViews_)) {
+    return scan_.Fail(line.Number,
+                      "KEY=" + std::to_string(item.Key) + " again with other DOS commands");
+  }
+  AddMenuItemUnclamped(item.Name, static_cast<std::uint8_t>(item.Position),
+                       static_cast<std::uint8_t>(item.SelectPos), item.Key, item.Help);
   if (MemoryFailed(line.Number)) return false;
   levels_[depth_ - 1].HasItem = true;
   levels_[depth_ - 1].ItemHasChild = false;
@@ -465,6 +504,7 @@ bool SourceParser::Parse(MenuSource& source) {
 bool ReadMenuSource(std::string_view text, std::string_view fileName, MenuSource& source,
                     std::string& error) {
   source = MenuSource();
+  text = SourceTextBeforeEnd(text);
   std::string converted;  // the text in code page 437, when the file is UTF-8
   if (!SourceTextAsCp437(text, converted, fileName, error)) return false;
   SourceParser parser(text, fileName);

@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "menu/source/SourceFormat.h"
 #include "ui/screen/Cp437.h"
 
 namespace menu {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr char CtrlZ = 0x1A;
 constexpr std::size_t NotFound = std::string_view::npos;
 
 std::uint8_t Byte(std::string_view text, std::size_t at) {
@@ -101,15 +101,15 @@ std::string Codepoint(char32_t ch) {
 // Where the text to decode starts (after the mark, or at the first byte beyond ASCII), or
 // NotFound when there is nothing to decode.
 struct Utf8Start {
-  std::string_view Read;  // the text before a Ctrl-Z
-  bool Marked = false;    // it starts with a byte order mark
+  std::string_view Read;
+  bool Marked = false;  // it starts with a byte order mark
   std::size_t From = NotFound;
   std::size_t Broken = NotFound;  // the first byte that is no UTF-8
 };
 
 Utf8Start FindUtf8(std::string_view text) {
   Utf8Start start;
-  start.Read = text.substr(0, text.find(CtrlZ));
+  start.Read = text;
   start.Marked = start.Read.starts_with(ByteOrderMark);
   start.From = start.Marked ? ByteOrderMark.size() : FirstBeyondAscii(start.Read);
   if (start.From != NotFound) start.Broken = FirstNotUtf8(start.Read, start.From);
@@ -119,7 +119,7 @@ Utf8Start FindUtf8(std::string_view text) {
 }  // namespace
 
 bool IsUtf8SourceText(std::string_view text) {
-  const Utf8Start start = FindUtf8(text);
+  const Utf8Start start = FindUtf8(SourceTextBeforeEnd(text));
   return start.Marked || (start.From != NotFound && start.Broken == NotFound);
 }
 
@@ -148,7 +148,7 @@ bool SourceTextAsCp437(std::string_view& text, std::string& room, std::string_vi
                     "the character " + Codepoint(decoded.Char) + " is not in code page 437", error);
     }
     // The glyphs of a line end and of Ctrl-Z would change the file's lines or end its text.
-    if (decoded.Char >= 0x80 && (code == '\n' || code == '\r' || code == CtrlZ)) {
+    if (decoded.Char >= 0x80 && (code == '\n' || code == '\r' || code == SourceEndOfText)) {
       return FailAt(read, at, fileName,
                     "the character " + Codepoint(decoded.Char) +
                         " is code page 437's line end or end of text, which no file holds",

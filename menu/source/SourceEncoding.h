@@ -15,9 +15,9 @@ namespace menu {
 // too: the one text the rule reads otherwise than the generator meant it.
 bool IsUtf8SourceText(std::string_view text);
 
-// `text` in code page 437: itself, or its conversion put in `room`. False when the file is
-// UTF-8 and a character has no code page 437 byte, or when it starts with a byte order mark
-// and is not UTF-8 after it: `error` is then "FILE:LINE: message".
+// `text` (the text before its Ctrl-Z) in code page 437: itself, or its conversion put in `room`.
+// False when the file is UTF-8 and a character has no code page 437 byte, or when it starts with a
+// byte order mark and is not UTF-8 after it: `error` is then "FILE:LINE: message".
 bool SourceTextAsCp437(std::string_view& text, std::string& room, std::string_view fileName,
                        std::string& error);
 

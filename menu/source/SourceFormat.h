@@ -25,6 +25,12 @@ inline constexpr std::string_view ContinuationIndent = "  ";
 inline constexpr std::string_view CommandIndent = "     ";
 inline constexpr std::string_view DosStart = "!DOS;REM {Enter you DOS commands starting here} ";
 inline constexpr std::string_view DosEnd = "!ENDDOS   {Do not add any DOS commands on this line}";
+// A Ctrl-Z ends a file's text: what follows it is not read.
+inline constexpr char SourceEndOfText = 0x1A;
+inline std::string_view SourceTextBeforeEnd(std::string_view text) {
+  return text.substr(0, text.find(SourceEndOfText));
+}
+
 // The command lines of an item that has no command file: they run nothing.
 inline constexpr std::string_view NoCommandLines[] = {"ECHO OFF", "CLS"};
 

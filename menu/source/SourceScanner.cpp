@@ -2,11 +2,12 @@
 
 #include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace menu {
 namespace {
-
-constexpr char CtrlZ = 0x1A;
 
 // Eight bytes of the text as one number, the first byte lowest.
 std::uint64_t LoadEight(const char* at) {
@@ -25,20 +26,57 @@ std::size_t FirstMarked(std::uint64_t marks) {
   return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
 }
 
-// The first LF, eight bytes at a time: lines are short, and a call to memchr a line cost more
-// than the search itself.
-std::size_t FindLineEnd(std::string_view text) {
+// The first LF, sixteen bytes at a time where the machine compares them at once, else eight:
+// lines are short, and a call to memchr a line cost more than the search itself.
+std::size_t FindLineEnd(const char* text, std::size_t size) {
   std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    const std::uint64_t other = LoadEight(text.data() + i) ^ EachByte('\n');
+#if defined(__SSE2__)
+  const __m128i lineEnds = _mm_set1_epi8('\n');
+  for (; i + 16 <= size; i += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+    const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lineEnds)));
+    if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found));
+  }
+#endif
+  for (; i + 8 <= size; i += 8) {
+    const std::uint64_t other = LoadEight(text + i) ^ EachByte('\n');
     // A byte's high bit for each byte that is 0; a wrong mark only above a right one.
     const std::uint64_t zeros = (other - EachByte(1)) & ~other & EachByte('\x80');
     if (zeros != 0) return i + FirstMarked(zeros);
   }
-  for (; i < text.size(); ++i) {
+  for (; i < size; ++i) {
     if (text[i] == '\n') return i;
   }
-  return std::string_view::npos;
+  return size;
+}
+
+// Whether `text` starts with `prefix`, byte for byte; the pieces compared are longer than
+// eight bytes mostly, and shorter than a call to memcmp costs.
+bool SameBytesAtStart(std::string_view text, std::string_view prefix) {
+  const std::size_t n = prefix.size();
+  if (text.size() < n) return false;
+  if (n >= 8) {
+    return LoadEight(text.data()) == LoadEight(prefix.data()) &&
+           LoadEight(text.data() + n - 8) == LoadEight(prefix.data() + n - 8) &&
+           (n <= 16 || text.substr(8, n - 16) == prefix.substr(8, n - 16));
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (text[i] != prefix[i]) return false;
+  }
+  return true;
+}
+
+// A command line without its indent: up to CommandIndent's length of blanks.
+std::string_view CommandText(std::string_view line) {
+  std::size_t indent = 0;
+  while (indent < CommandIndent.size() && indent < line.size() && IsSourceBlank(line[indent])) {
+    ++indent;
+  }
+  return line.substr(indent);
+}
+
+bool IsEndDos(std::string_view line) {
+  return !line.empty() && line[0] == '!' && StartsWithWord(line, "!ENDDOS");
 }
 
 // Past this magnitude one more digit leaves every range a field has, so no digit overflows.
@@ -122,20 +160,36 @@ bool ParseSourceFlag(std::string_view text, bool& value) {
   return true;
 }
 
-SourceLines::SourceLines(std::string_view text) : rest_(text.substr(0, text.find(CtrlZ))) {
+bool LineWalk::Next(std::string_view& line) {
+  const std::size_t left = text_.size() - at_;
+  if (left == 0) return false;
+  const char* start = text_.data() + at_;
+  std::size_t length = FindLineEnd(start, left);
+  at_ += length == left ? left : length + 1;
+  if (length > 0 && start[length - 1] == '\r') --length;
+  line = {start, length};
+  ++count_;
+  return true;
+}
+
+SourceLines::SourceLines(std::string_view text) : walk_(text) {
+  Advance();
+}
+
+void SourceLines::Skip(std::size_t length, std::int32_t count) {
+  walk_.MoveTo(nextStart_ + length);
+  next_.Number += count - 1;
   Advance();
 }
 
 void SourceLines::Advance() {
-  atEnd_ = rest_.empty();
+  nextStart_ = walk_.Offset();
+  std::string_view line;
+  atEnd_ = !walk_.Next(line);
   if (atEnd_) {
     ++next_.Number;
     return;
   }
-  const std::size_t end = FindLineEnd(rest_);
-  std::string_view line = rest_.substr(0, end);
-  rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   next_ = {line, next_.Number + 1, {}};
 }
 
@@ -227,19 +281,38 @@ bool SourceScanner::CommandBlock(const SourceLine& dosLine, std::vector<std::str
   lines.clear();
   while (!lines_.AtEnd()) {
     const SourceLine line = lines_.Take();
-    const std::string_view text = line.Text;
-    if (StartsWithWord(text, "!ENDDOS")) return true;
-    std::size_t indent = 0;
-    while (indent < CommandIndent.size() && indent < text.size() && IsSourceBlank(text[indent])) {
-      ++indent;
-    }
-    if (text.size() - indent > MaxSourceCommandLine) {
+    if (IsEndDos(line.Text)) return true;
+    const std::string_view text = CommandText(line.Text);
+    if (text.size() > MaxSourceCommandLine) {
       return Fail(line.Number, "a DOS command line longer than " +
                                    std::to_string(MaxSourceCommandLine) + " characters");
     }
-    lines.push_back(text.substr(indent));
+    lines.push_back(text);
   }
   return Fail(dosLine.Number, "!DOS without its !ENDDOS");
+}
+
+bool SourceScanner::FindItemBlock(std::span<const SourcePiece, ItemBlock::FieldCount> pieces,
+                                  ItemBlock& block, std::vector<std::string_view>& lines) const {
+  LineWalk walk(lines_.Ahead());
+  std::string_view line;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    if (!walk.Next(line) || !SameBytesAtStart(line, pieces[i].Text)) return false;
+    block.Fields[i] = line.substr(pieces[i].Text.size());
+  }
+  if (!walk.Next(line) || !SameBytesAtStart(line, DosStart.substr(0, 5))) return false;
+  lines.clear();
+  while (walk.Next(line)) {
+    if (IsEndDos(line)) {
+      block.Length = walk.Offset();
+      block.Lines = walk.Count();
+      return true;
+    }
+    const std::string_view text = CommandText(line);
+    if (text.size() > MaxSourceCommandLine) return false;
+    lines.push_back(text);
+  }
+  return false;
 }
 
 }  // namespace menu

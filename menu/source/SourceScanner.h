@@ -5,8 +5,10 @@
 // "FILE:LINE: message".
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +42,6 @@ inline char AsciiUpper(char ch) {
 
 inline bool SameWord(std::string_view text, std::string_view word) {
   if (text.size() != word.size()) return false;
-  if (text == word) return true;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != word[i] && AsciiUpper(text[i]) != AsciiUpper(word[i])) return false;
   }
@@ -93,8 +94,26 @@ struct SourceLine {
   std::string_view Statement;  // the text after its leading blanks (set by NextStatement)
 };
 
-// The file's lines, one ahead: lines end at LF, with a CR before it dropped; a Ctrl-Z ends
-// the text; a last line without its end counts.
+// The lines of a text from its start: lines end at LF, with a CR before it dropped; a last
+// line without its end counts.
+class LineWalk {
+ public:
+  explicit LineWalk(std::string_view text) : text_(text) {}
+  // The next line, without its line end; false at the end of the text.
+  bool Next(std::string_view& line);
+  // Where the next line starts, and how many lines were walked.
+  std::size_t Offset() const { return at_; }
+  std::int32_t Count() const { return count_; }
+  void MoveTo(std::size_t offset) { at_ = offset; }
+  std::string_view From(std::size_t offset) const { return text_.substr(offset); }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+  std::int32_t count_ = 0;
+};
+
+// The lines of a file's text before its Ctrl-Z as LineWalk splits them, one ahead.
 class SourceLines {
  public:
   explicit SourceLines(std::string_view text);
@@ -108,18 +127,33 @@ class SourceLines {
   }
   // The number of the last line taken, or 1 for a text without lines.
   std::int32_t LastNumber() const { return next_.Number > 1 ? next_.Number - 1 : 1; }
+  // The text from the start of the next line on (nothing at the end).
+  std::string_view Ahead() const { return atEnd_ ? std::string_view() : walk_.From(nextStart_); }
+  // Passes over the first `count` lines of Ahead(), which end after its first `length` bytes.
+  void Skip(std::size_t length, std::int32_t count);
 
  private:
   void Advance();
 
-  std::string_view rest_;
+  LineWalk walk_;
+  std::size_t nextStart_ = 0;
   SourceLine next_;
   bool atEnd_ = false;
+};
+
+// An item's field lines and command lines as the generator writes them, found ahead in one
+// pass: each field's text after its label, as it stands.
+struct ItemBlock {
+  static constexpr std::size_t FieldCount = 4;
+  std::array<std::string_view, FieldCount> Fields;
+  std::size_t Length = 0;  // the bytes of its lines, the !ENDDOS line's included
+  std::int32_t Lines = 0;
 };
 
 // The lines of one file with the first fault found in them.
 class SourceScanner {
  public:
+  // `text`: the file's text before its Ctrl-Z.
   SourceScanner(std::string_view text, std::string_view fileName)
       : lines_(text), fileName_(fileName) {}
 
@@ -158,6 +192,14 @@ class SourceScanner {
   bool DosLine(SourceLine& line, std::string_view after);
   // The lines up to !ENDDOS, without their indent, into `lines`.
   bool CommandBlock(const SourceLine& dosLine, std::vector<std::string_view>& lines);
+
+  // Whether the lines ahead are `pieces` with their texts, each on its own line as the
+  // generator writes it, then a !DOS line and command lines (none longer than a file may
+  // hold) up to !ENDDOS: then `block` has the texts and `lines` the command lines. Nothing is
+  // taken; anything else is for the general path to read.
+  bool FindItemBlock(std::span<const SourcePiece, ItemBlock::FieldCount> pieces, ItemBlock& block,
+                     std::vector<std::string_view>& lines) const;
+  void TakeItemBlock(const ItemBlock& block) { lines_.Skip(block.Length, block.Lines); }
 
   std::string Error;
 
