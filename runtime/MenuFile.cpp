@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -26,14 +27,22 @@ bool ReadAll(const std::string& path, std::string& bytes, std::string& error) {
     return false;
   }
   struct stat status {};
-  if (fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+  const bool known = fstat(fd, &status) == 0;
+  if (known && S_ISDIR(status.st_mode)) {
     close(fd);
     error = path + ": " + std::strerror(EISDIR);
     return false;
   }
-  char buffer[65536];
+  // Read once into one buffer of the file's size and a byte more, which sees its end at once;
+  // a device, or a file grown meanwhile, doubles the buffer as it fills, up to the limit.
+  bytes.resize(known && S_ISREG(status.st_mode)
+                   ? std::min<std::size_t>(static_cast<std::size_t>(status.st_size), MaxFileBytes) +
+                         1
+                   : std::size_t{65536});
+  std::size_t size = 0;
   for (;;) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (size == bytes.size()) bytes.resize(2 * size);
+    const ssize_t got = read(fd, bytes.data() + size, bytes.size() - size);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       error = path + ": " + std::strerror(errno);
@@ -41,13 +50,14 @@ bool ReadAll(const std::string& path, std::string& bytes, std::string& error) {
       return false;
     }
     if (got == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(got));
-    if (bytes.size() > MaxFileBytes) {
+    size += static_cast<std::size_t>(got);
+    if (size > MaxFileBytes) {
       close(fd);
       error = path + ": too large for a menu file";
       return false;
     }
   }
+  bytes.resize(size);
   close(fd);
   return true;
 }
