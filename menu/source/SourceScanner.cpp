@@ -28,7 +28,9 @@ std::size_t FirstMarked(std::uint64_t marks) {
 
 // The first LF, sixteen bytes at a time where the machine compares them at once, else eight:
 // lines are short, and a call to memchr a line cost more than the search itself.
-std::size_t FindLineEnd(const char* text, std::size_t size) {
+}  // namespace
+
+std::size_t FindSourceLineEnd(const char* text, std::size_t size) {
   std::size_t i = 0;
 #if defined(__SSE2__)
   const __m128i lineEnds = _mm_set1_epi8('\n');
@@ -49,6 +51,8 @@ std::size_t FindLineEnd(const char* text, std::size_t size) {
   }
   return size;
 }
+
+namespace {
 
 // Whether `text` starts with `prefix`, byte for byte; the pieces compared are longer than
 // eight bytes mostly, and shorter than a call to memcmp costs.
@@ -157,18 +161,6 @@ bool ParseSourceFlag(std::string_view text, bool& value) {
   } else {
     return false;
   }
-  return true;
-}
-
-bool LineWalk::Next(std::string_view& line) {
-  const std::size_t left = text_.size() - at_;
-  if (left == 0) return false;
-  const char* start = text_.data() + at_;
-  std::size_t length = FindLineEnd(start, left);
-  at_ += length == left ? left : length + 1;
-  if (length > 0 && start[length - 1] == '\r') --length;
-  line = {start, length};
-  ++count_;
   return true;
 }
 

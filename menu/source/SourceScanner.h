@@ -94,13 +94,26 @@ struct SourceLine {
   std::string_view Statement;  // the text after its leading blanks (set by NextStatement)
 };
 
+// The place of the first LF of the `size` bytes at `text`, or `size` when there is none.
+std::size_t FindSourceLineEnd(const char* text, std::size_t size);
+
 // The lines of a text from its start: lines end at LF, with a CR before it dropped; a last
 // line without its end counts.
 class LineWalk {
  public:
   explicit LineWalk(std::string_view text) : text_(text) {}
   // The next line, without its line end; false at the end of the text.
-  bool Next(std::string_view& line);
+  bool Next(std::string_view& line) {
+    const std::size_t left = text_.size() - at_;
+    if (left == 0) return false;
+    const char* start = text_.data() + at_;
+    std::size_t length = FindSourceLineEnd(start, left);
+    at_ += length == left ? left : length + 1;
+    if (length > 0 && start[length - 1] == '\r') --length;
+    line = {start, length};
+    ++count_;
+    return true;
+  }
   // Where the next line starts, and how many lines were walked.
   std::size_t Offset() const { return at_; }
   std::int32_t Count() const { return count_; }
