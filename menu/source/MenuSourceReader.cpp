@@ -37,6 +37,14 @@ constexpr std::int32_t SourceScreenHeight = ui::StandardHeight;
 // The builder asks for a help row up to this one.
 constexpr std::int32_t MaxHelpRow = 60;
 
+// The DOS runtime's code segment has no room for the one-pass reader of item blocks, and its
+// menus are a few kilobytes: the general path reads them.
+#if defined(ORLAN_DOS)
+constexpr bool OnePassItems = false;
+#else
+constexpr bool OnePassItems = true;
+#endif
+
 constexpr std::string_view ItemNamePiece = "!ITEM;NAME=";
 constexpr SourcePiece DisplayPiece = "      DISPLAY=";
 constexpr SourcePiece SelectPiece = "      SELECT=";
@@ -386,7 +394,7 @@ bool SourceParser::Item(const SourceLine& line, std::string_view rest) {
     return scan_.Fail(line.Number, "!ITEM needs ;NAME=");
   }
   ItemFields item;
-  if (!GeneratedItem(rest, item) && !GeneralItem(rest, item)) return false;
+  if (!(OnePassItems && GeneratedItem(rest, item)) && !GeneralItem(rest, item)) return false;
   if (!OnScreen(line.Number, "the item",
                 ItemExtent(*menu_->Active, item.Position, item.NameLength))) {
     return false;
