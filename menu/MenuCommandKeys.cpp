@@ -1,44 +1,14 @@
-// The menu command keys: one table of one- and two-key bindings (length byte, keys, command;
-// a 0 length ends it) in at most 89 bytes, changed in place by BindMenuKey. With it live the
-// mouse switch and the last command the selection loop read.
+// The binding table is changed in place by BindMenuKey.
 #include "menu/MenuCommandKeys.h"
 
 #include <algorithm>
 #include <array>
 
+#include "menu/MenuEngineRecords.h"
 #include "ui/input/Mouse.h"
 
 namespace menu {
 namespace {
-
-using KeyTable = MenuKeyBindings;
-
-// clang-format off
-constexpr std::uint8_t DefaultBindings[] = {
-    3, 0, 0x48, CommandUp,
-    3, 0, 0x50, CommandDown,
-    3, 0, 0x4B, CommandLeft,
-    3, 0, 0x4D, CommandRight,
-    3, 0, 0x3B, CommandHelp,
-    3, 0, 0x47, CommandHome,
-    3, 0, 0x4F, CommandEnd,
-    2, 0x05, CommandUp,
-    2, 0x17, CommandUp,
-    2, 0x18, CommandDown,
-    2, 0x1A, CommandDown,
-    2, 0x13, CommandLeft,
-    2, 0x04, CommandRight,
-    2, 0x1B, CommandQuit,
-    2, 0x0D, CommandSelect,
-    3, 0x11, 0x12, CommandHome,
-    3, 0x11, 0x03, CommandEnd,
-    3, 0, 0xEF, CommandMouseSelect,
-    3, 0, 0xEE, CommandQuit,
-    3, 0, 0xED, CommandHelp,
-    0,
-};
-// clang-format on
-static_assert(sizeof(DefaultBindings) <= MenuCommandKeysSize);
 
 constexpr ui::KeyHelpLine DefaultBindingHelp[] = {
     {"arrow keys",
@@ -64,16 +34,6 @@ constexpr ui::KeyHelpLine DefaultBindingHelp[] = {
     {"both mouse buttons", "this list of keys", {{{ui::MouseLeftRight}}}},
 };
 
-KeyTable DefaultTable() {
-  KeyTable table{};
-  std::copy(std::begin(DefaultBindings), std::end(DefaultBindings), table.begin());
-  return table;
-}
-
-KeyTable commandKeys = DefaultTable();
-bool mouseSwitch = false;
-std::uint8_t lastCommand = CommandNone;
-
 // The bytes of one or two keys as the table holds them.
 struct KeySequence {
   std::array<std::uint8_t, 4> Bytes{};
@@ -92,26 +52,23 @@ struct KeySequence {
 }  // namespace
 
 std::span<const std::uint8_t> MenuCommandKeys() {
-  return commandKeys;
+  return EngineRecords().CommandKeys;
 }
 void SetLastMenuCommand(std::uint8_t command) {
-  lastCommand = command;
+  EngineRecords().LastCommand = command;
 }
 std::uint8_t LastMenuCommand() {
-  return lastCommand;
+  return EngineRecords().LastCommand;
 }
 bool MenuMouse() {
-  return mouseSwitch;
+  return EngineRecords().MouseSwitch;
 }
 
 MenuKeyBindings CurrentMenuKeyBindings() {
-  return commandKeys;
-}
-MenuKeyBindings DefaultMenuKeyBindings() {
-  return DefaultTable();
+  return EngineRecords().CommandKeys;
 }
 void SetMenuKeyBindings(const MenuKeyBindings& bindings) {
-  commandKeys = bindings;
+  EngineRecords().CommandKeys = bindings;
 }
 
 void EndChoiceOnHelpKeys() {
@@ -123,16 +80,10 @@ std::span<const ui::KeyHelpLine> DefaultMenuKeyHelp() {
   return DefaultBindingHelp;
 }
 
-void ResetMenuCommandKeys() {
-  commandKeys = DefaultTable();
-  mouseSwitch = false;
-  lastCommand = CommandNone;
-}
-
 void SetMenuMouse() {
   if (!ui::MouseInstalled()) return;
   ui::EnableMouseEvents(true);
-  mouseSwitch = true;
+  EngineRecords().MouseSwitch = true;
 }
 
 bool BindMenuKey(std::uint8_t command, int numKeys, ui::KeyWord key1, ui::KeyWord key2) {
@@ -142,6 +93,7 @@ bool BindMenuKey(std::uint8_t command, int numKeys, ui::KeyWord key1, ui::KeyWor
   if (numKeys == 2) sequence.Append(key2);
   const std::size_t keys = sequence.Size;
 
+  MenuKeyBindings& commandKeys = EngineRecords().CommandKeys;
   std::size_t at = 0;
   for (; commandKeys[at] != 0; at += commandKeys[at] + 1u) {
     const std::size_t entryKeys = commandKeys[at] - 1u;

@@ -1,34 +1,16 @@
-// The engine's module-wide loop state, shared by the selection loop and the key bindings: the
-// command codes, the binding table, the mouse switch and the last command. It stands below the
-// menu records, so that the engine's one reset reaches it.
+// The selection loop's bindings and switches as the loop and the programs change them: binding
+// keys to command codes, the mouse switch and the last command. They are kept among the
+// engine's module-wide records (MenuEngineRecords.h).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 
+#include "menu/MenuKeyTable.h"
 #include "ui/console/KeyWord.h"
 #include "ui/widgets/KeyHelp.h"
 
 namespace menu {
-
-enum MenuCommandCode : std::uint8_t {
-  CommandNone = 0,
-  CommandChar = 1,
-  CommandUp = 2,
-  CommandDown = 3,
-  CommandLeft = 6,
-  CommandRight = 7,
-  CommandQuit = 8,
-  CommandSelect = 9,
-  CommandHelp = 10,
-  CommandHome = 11,
-  CommandEnd = 12,
-  CommandMouseSelect = 13,
-  CommandChoose = 14,  // any code from 14 up (and 4, 5) chooses; the builder binds 14
-};
-
-inline constexpr std::size_t MenuCommandKeysSize = 89;
 
 std::span<const std::uint8_t> MenuCommandKeys();
 void SetLastMenuCommand(std::uint8_t command);
@@ -37,10 +19,8 @@ void SetMenuMouse();
 bool MenuMouse();
 std::uint8_t LastMenuCommand();
 // All bindings at once, for a caller that runs the loop with other bindings for a while and
-// then puts its own back.
-using MenuKeyBindings = std::array<std::uint8_t, MenuCommandKeysSize>;
+// then puts its own back (the defaults are MenuKeyTable.h's DefaultMenuKeyBindings).
 MenuKeyBindings CurrentMenuKeyBindings();
-MenuKeyBindings DefaultMenuKeyBindings();
 void SetMenuKeyBindings(const MenuKeyBindings& bindings);
 // The Help command does nothing in the loop: this binds its keys (F1, both mouse buttons)
 // to Choose instead, so that they end the choice with LastMenuCommand() == CommandChoose and
@@ -49,7 +29,5 @@ void EndChoiceOnHelpKeys();
 // The default bindings as a user meets them, for a program's F1 window over a menu (the
 // Help command's keys, F1 and both mouse buttons, stand for the window itself).
 std::span<const ui::KeyHelpLine> DefaultMenuKeyHelp();
-// The loop's part of the start-up state: default menu command keys, mouse off, no last command.
-void ResetMenuCommandKeys();
 
 }  // namespace menu

@@ -4,17 +4,7 @@
 
 #include <utility>
 
-#include "menu/MenuCommandKeys.h"
-
-namespace menu {
-namespace {
-
-std::uint8_t errorCode = ErrorNone;
-Menu* constructionMenu = nullptr;
-
-}  // namespace
-
-}  // namespace menu
+#include "menu/MenuEngineRecords.h"
 
 void ui::HeapDeleter<menu::MenuItem>::operator()(menu::MenuItem* item) const {
   const std::size_t size = sizeof(menu::MenuItem) + item->TextRoom;
@@ -35,33 +25,31 @@ SubmenuNode::~SubmenuNode() {
 }
 
 Menu::~Menu() {
-  if (constructionMenu == this) constructionMenu = nullptr;
+  if (EngineRecords().ConstructionMenu == this) EngineRecords().ConstructionMenu = nullptr;
 }
 
 std::uint8_t MenuError() {
-  return std::exchange(errorCode, ErrorNone);
+  return std::exchange(EngineRecords().ErrorCode, ErrorNone);
 }
 
 void SetMenuError(std::uint8_t code) {
-  errorCode = code;
+  EngineRecords().ErrorCode = code;
 }
 
 bool MenuErrorPending() {
-  return errorCode != ErrorNone;
+  return EngineRecords().ErrorCode != ErrorNone;
 }
 
 Menu* ConstructionMenu() {
-  return constructionMenu;
+  return EngineRecords().ConstructionMenu;
 }
 
 void SetConstructionMenu(Menu& menu) {
-  constructionMenu = &menu;
+  EngineRecords().ConstructionMenu = &menu;
 }
 
 void ResetMenuEngine() {
-  errorCode = ErrorNone;
-  constructionMenu = nullptr;
-  ResetMenuCommandKeys();
+  EngineRecords() = MenuEngineRecords{};
 }
 
 std::uint8_t& ColorSlot(MenuColors& colors, int index) {

@@ -1,7 +1,7 @@
 // The menu records: a Menu owns its root Submenu, a Submenu its items (a doubly linked list,
 // owned forward), its title and save areas, an item its child Submenu and its texts; and the
-// engine's module-wide records (the sticky error code, the construction menu) with their one
-// reset. Every record and string comes from the heap budget; running short sets the sticky
+// sticky error code and the construction menu (kept in MenuEngineRecords.h) with the engine's
+// one reset. Every record and string comes from the heap budget; running short sets the sticky
 // error code 1 and the operation stops, keeping what was built before. How big a box is lives
 // above this in SubmenuGeometry.h, building a tree above that in MenuConstruction.h.
 #pragma once
@@ -167,7 +167,7 @@ void SetConstructionMenu(Menu& menu);
 // (error 0, no construction menu, the default menu command keys, the mouse switch off, no
 // last command). It leaves the platform layer alone, so that a program keeps the console and
 // drives it set up below; a test makes that layer fresh first (ui::InstallHeadless). Menus
-// still held stay valid. A record the engine adds gets its reset here.
+// still held stay valid. A record the engine adds joins MenuEngineRecords and is reset with it.
 void ResetMenuEngine();
 
 }  // namespace menu

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "menu/MenuCommandKeys.h"
 #include "menu/MenuConstruction.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
@@ -128,6 +129,26 @@ TEST_F(MenuTest, NewSubmenuTakesTheSettingsOfItsCreation) {
   EXPECT_EQ(s.Window.ShadowAttr, ui::MapAttribute(menutest::TestColors.ShadowColor));
   EXPECT_EQ(m->Active, &s);
   EXPECT_EQ(menu::ConstructionMenu(), m.get());
+}
+
+// Every module-wide record of the engine comes back with the one reset, a menu still held
+// included (it is no longer built into).
+TEST_F(MenuTest, ResetMenuEngineBringsBackEveryRecord) {
+  menu::MenuHandle held = menu::CreateMenu({}, nullptr);
+  ASSERT_TRUE(menu::BindMenuKey(menu::CommandChoose, 1, ui::KeyF(9), 0));
+  menu::SetLastMenuCommand(menu::CommandQuit);
+  menu::SetMenuError(menu::ErrorRead);
+  ui::InstallHeadless(true);
+  menu::SetMenuMouse();
+  ASSERT_TRUE(menu::MenuMouse());
+
+  menu::ResetMenuEngine();
+  EXPECT_EQ(menu::MenuError(), menu::ErrorNone);
+  EXPECT_EQ(menu::ConstructionMenu(), nullptr);
+  EXPECT_EQ(menu::CurrentMenuKeyBindings(), menu::DefaultMenuKeyBindings());
+  EXPECT_FALSE(menu::MenuMouse());
+  EXPECT_EQ(menu::LastMenuCommand(), menu::CommandNone);
+  EXPECT_NE(held, nullptr);
 }
 
 TEST_F(MenuTest, StringsAreCutTo255Characters) {

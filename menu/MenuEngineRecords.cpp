@@ -1,0 +1,14 @@
+#include "menu/MenuEngineRecords.h"
+
+namespace menu {
+namespace {
+
+MenuEngineRecords records;
+
+}  // namespace
+
+MenuEngineRecords& EngineRecords() {
+  return records;
+}
+
+}  // namespace menu
