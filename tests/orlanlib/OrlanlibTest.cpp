@@ -283,6 +283,24 @@ TEST_F(Orlanlib, ImportThenSourceGivesTheBuildersFileBackByteForByte) {
   EXPECT_EQ(Bytes("OMENUDOS.BAK"), "OLD\r\n");
 }
 
+// An item's question lines are command lines like any other: into its command file and back.
+TEST_F(Orlanlib, QuestionLinesSurviveImportAndSource) {
+  std::string questions = Bytes("WORKED.CFG");
+  const std::string commands = "     CD \\WP\r\n     WP\r\n";
+  const std::string asking =
+      "     #ask HOST=example.org Host name:\r\n     #confirm Connect?\r\n"
+      "     ssh \"$HOST\"\r\n     #leave\r\n";
+  ASSERT_NE(questions.find(commands), std::string::npos);
+  questions.replace(questions.find(commands), commands.size(), asking);
+  Put("ASK.CFG", questions);
+  EXPECT_EQ(Orlan("import ASK.CFG menu.lib example").Status, 0);
+  EXPECT_EQ(Bytes("OMENUDOS.1"),
+            "#ask HOST=example.org Host name:\r\n#confirm Connect?\r\nssh \"$HOST\"\r\n#leave\r\n");
+  const Outcome source = Orlan("source menu.lib example");
+  EXPECT_EQ(source.Status, 0);
+  EXPECT_EQ(source.Out, questions);
+}
+
 TEST_F(Orlanlib, AnImportThatCannotBeTakenWritesNothing) {
   const std::string worked = Bytes("WORKED.CFG");
   const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
