@@ -54,20 +54,30 @@ std::string ScriptOf(const menu::CommandLines& lines) {
 
 namespace {
 
-// The menu's environment with `added` over it, as execle takes it; `added` must outlive it.
+std::string_view NameOf(std::string_view entry) {
+  return entry.substr(0, entry.find('='));
+}
+
+// Whether an entry of `added` after `from` gives the same name.
+bool GivenLater(const std::vector<std::string>& added, std::size_t from, std::string_view name) {
+  for (std::size_t i = from; i < added.size(); ++i) {
+    if (NameOf(added[i]) == name) return true;
+  }
+  return false;
+}
+
+// The menu's environment with `added` over it, a later entry of a name over an earlier one
+// (a kiosk's SHELL over an answer of that name), as execle takes it; `added` must outlive it.
 std::vector<char*> EnvironmentWith(const std::vector<std::string>& added) {
   std::vector<char*> entries;
   for (char** entry = environ; *entry != nullptr; ++entry) {
-    const std::string_view text = *entry;
-    const std::string_view name = text.substr(0, text.find('='));
-    bool replaced = false;
-    for (const std::string& mine : added) {
-      replaced = replaced || (mine.size() > name.size() &&
-                              mine.compare(0, name.size(), name) == 0 && mine[name.size()] == '=');
-    }
-    if (!replaced) entries.push_back(*entry);
+    if (!GivenLater(added, 0, NameOf(*entry))) entries.push_back(*entry);
   }
-  for (const std::string& mine : added) entries.push_back(const_cast<char*>(mine.c_str()));
+  for (std::size_t i = 0; i < added.size(); ++i) {
+    if (!GivenLater(added, i + 1, NameOf(added[i]))) {
+      entries.push_back(const_cast<char*>(added[i].c_str()));
+    }
+  }
   entries.push_back(nullptr);
   return entries;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -38,6 +39,24 @@ TEST_F(ShellScript, TheLinesRunAsOneScriptInTheFolder) {
   EXPECT_EQ(Run({"NAME=caf\x82", "pwd > where.txt", "echo \"$NAME\" > name.txt"}), 0);
   EXPECT_EQ(dostest::ScratchDrives::FileBytes(dir_ / "where.txt"), dir_.string() + "\n");
   EXPECT_EQ(dostest::ScratchDrives::FileBytes(dir_ / "name.txt"), "caf\xC3\xA9\n");
+}
+
+// The settings' entries over the menu's own environment, a later one of a name over an
+// earlier one; the rest of the environment as it was.
+TEST_F(ShellScript, TheEnvironmentGetsTheEntriesGiven) {
+  setenv("OMENU_TEST_KEPT", "kept", 1);
+  setenv("OMENU_TEST_OVER", "menu's", 1);
+  runtime::ScriptSettings settings;
+  settings.Environment = {"OMENU_TEST_OVER=answer", "SHELL=first", "NEW=a\nb", "SHELL=last"};
+  std::string problem;
+  const std::string script =
+      Script({"printf '%s|%s|%s|%s' \"$OMENU_TEST_KEPT\" \"$OMENU_TEST_OVER\" \"$SHELL\" \"$NEW\" "
+              "> env.txt",
+              "env | grep -c '^SHELL=' >> env.txt"});
+  EXPECT_EQ(runtime::RunShellScript(script, dir_.string(), problem, nullptr, settings), 0);
+  EXPECT_EQ(dostest::ScratchDrives::FileBytes(dir_ / "env.txt"), "kept|answer|last|a\nb1\n");
+  unsetenv("OMENU_TEST_KEPT");
+  unsetenv("OMENU_TEST_OVER");
 }
 
 TEST_F(ShellScript, TheStatusIsTheShellsOwn) {
