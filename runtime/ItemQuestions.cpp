@@ -10,8 +10,8 @@ namespace runtime {
 namespace {
 
 constexpr ui::KeyHelpLine AskLines[] = {
-    {"Enter", "gives the answer to the item's commands"},
-    {"Esc", "cancels the item: nothing runs"},
+    {"Enter", "gives the answer to the item's commands", {{{ui::KeyEnter}}}},
+    {"Esc", "cancels the item: nothing runs", {{{ui::KeyEsc}}}},
 };
 constexpr ui::KeyHelpLine ConfirmLines[] = {
     {"Y", "yes: the item goes on"},
@@ -101,8 +101,7 @@ Asked AskYesNo(const menu::QuestionLine& question, PromptRow& row) {
     if (ui::IdleKeysGiven() != idle) return Asked::Idle;
     if (key == ui::KeyF(1)) {
       const ui::ColorSet& colors = row.KeyColors();
-      ui::ShowKeyHelp(" Keys: the question ", {ConfirmLines, std::span(&ui::HelpKeyLine, 1)},
-                      &colors);
+      ui::ShowKeyHelp(" Keys: the question ", {ConfirmLines}, &colors);
       continue;
     }
     const std::uint8_t ch = ui::KeyChar(key);
