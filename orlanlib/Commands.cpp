@@ -5,6 +5,7 @@
 #include <string>
 
 #include "HostFiles.h"
+#include "LibraryCheck.h"
 #include "MenuDump.h"
 #include "Reports.h"
 #include "TextOutput.h"
@@ -82,6 +83,10 @@ int CopyCommand(std::string_view library, std::string_view name, std::string_vie
     return Fail(library, Problem(code, Use::Read, library, menuName));
   }
   const std::string storedName = newName ? MenuName(*newName) : menuName;
+  if (!LibraryIsWhole(to.View(), toLibrary, Use::Write)) {
+    menu::FreeMenu(m);
+    return ExitFailure;
+  }
   menu::WriteMenu(*m, to.View(), storedName);
   menu::FreeMenu(m);
   if (const std::uint8_t code = menu::MenuError()) {
@@ -105,6 +110,8 @@ int PackCommand(std::string_view library) {
       ui::UpperCp437(fresh.View()) == upper || ui::UpperCp437(backup.View()) == upper) {
     return Fail(library, "a library named .$$$ or .BAK cannot be packed in place");
   }
+  // A damaged menu would be copied into the packed library as it is.
+  if (!LibraryIsWhole(path.View(), library, Use::Pack)) return ExitFailure;
   menu::PackLibrary(path.View(), fresh.View());
   if (const std::uint8_t code = menu::MenuError()) {
     // A library without replaced menus is as packed as it gets: what was asked for is there.

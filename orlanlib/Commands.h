@@ -21,7 +21,9 @@ int PackCommand(std::string_view library);
 int SourceCommand(std::string_view library, std::string_view name,
                   std::optional<std::string_view> file);
 // The menu source file `source` stored in the library as the menu `name`, and each item's
-// command lines as its command file beside the library.
-int ImportCommand(std::string_view source, std::string_view library, std::string_view name);
+// command lines as its command file beside the library, all or nothing. Command files with
+// other lines are replaced only when `replace` says so, each old one kept as OMENUBAK.n.
+int ImportCommand(std::string_view source, std::string_view library, std::string_view name,
+                  bool replace);
 
 }  // namespace orlanlib

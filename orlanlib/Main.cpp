@@ -20,7 +20,7 @@ constexpr ui::ProgramDescription Program{
         "       orlanlib copy LIB NAME TOLIB [NEWNAME]\n"
         "       orlanlib pack LIB\n"
         "       orlanlib source LIB NAME [-o FILE]\n"
-        "       orlanlib import CFG LIB NAME\n"
+        "       orlanlib import [--replace] CFG LIB NAME\n"
         "       orlanlib --help | --version\n",
     .Help =
         "Menu libraries (such as MENU.LIB) hold up to ten menus, each under a name of\n"
@@ -36,21 +36,33 @@ constexpr ui::ProgramDescription Program{
         "                                 NAME, with the command files OMENUDOS.n\n"
         "                                 beside LIB, on standard output or into FILE\n"
         "                                 (the old FILE kept with the extension .BAK)\n"
-        "  import CFG LIB NAME            store the menu source file CFG in LIB as the\n"
+        "  import [--replace] CFG LIB NAME\n"
+        "                                 store the menu source file CFG in LIB as the\n"
         "                                 menu NAME, and each item's commands in its\n"
-        "                                 OMENUDOS.n beside LIB (the old one kept as\n"
-        "                                 OMENUDOS.BAK)\n"
+        "                                 OMENUDOS.n beside LIB, all or nothing; an\n"
+        "                                 OMENUDOS.n with other commands is refused,\n"
+        "                                 or with --replace kept as OMENUBAK.n\n"
         "\n"
         "A damaged library is reported and never changed.\n"
         "Exit status: 0 success, 1 failure, 2 a command line that cannot be used.\n",
     .MaxOperands = 5};
 
-int Run(const std::vector<std::string_view>& words, std::optional<std::string_view> output) {
+// The options only one command takes, taken out of the command line before the rest is read.
+struct CommandOptions {
+  std::optional<std::string_view> Output;  // -o FILE, for source
+  bool Replace = false;                    // --replace, for import
+};
+
+int Run(const std::vector<std::string_view>& words, const CommandOptions& options) {
   if (words.empty()) return ui::RefuseCommandLine(Program, "no command given");
   const std::string_view command = words[0];
   const std::size_t operands = words.size() - 1;
+  const std::optional<std::string_view> output = options.Output;
   if (output && command != "source") {
     return ui::RefuseCommandLine(Program, "-o goes with source only");
+  }
+  if (options.Replace && command != "import") {
+    return ui::RefuseCommandLine(Program, "--replace goes with import only");
   }
   if (command == "list" && operands == 1) return orlanlib::ListCommand(words[1]);
   if (command == "dump" && operands == 2) return orlanlib::DumpCommand(words[1], words[2]);
@@ -64,7 +76,7 @@ int Run(const std::vector<std::string_view>& words, std::optional<std::string_vi
     return orlanlib::SourceCommand(words[1], words[2], output);
   }
   if (command == "import" && operands == 3) {
-    return orlanlib::ImportCommand(words[1], words[2], words[3]);
+    return orlanlib::ImportCommand(words[1], words[2], words[3], options.Replace);
   }
   if (command == "list" || command == "dump" || command == "copy" || command == "pack" ||
       command == "source" || command == "import") {
@@ -86,9 +98,10 @@ int main(int argc, char** argv) {
   ui::DosKeepFileSizeLimitFromEndingWrites();
   const int outOfMemory = orlanlib::ExitFailure;
   return ui::RunProgram(Program.Name, outOfMemory, [&] {
-    // "-o FILE" is taken out here; what is left is read as every program reads it.
+    // "-o FILE" and "--replace" are taken out here; what is left is read as every program
+    // reads it.
     std::vector<const char*> rest;
-    std::optional<std::string_view> output;
+    CommandOptions options;
     for (int i = 0; i < argc; ++i) {
       const std::string_view argument = argv[i];
       if (argument == "--") {
@@ -96,9 +109,13 @@ int main(int argc, char** argv) {
         break;
       }
       if (i > 0 && argument == "-o") {
-        if (output) return ui::RefuseCommandLine(Program, "-o given twice");
+        if (options.Output) return ui::RefuseCommandLine(Program, "-o given twice");
         if (i + 1 == argc) return ui::RefuseCommandLine(Program, "-o needs a file name");
-        output = argv[++i];
+        options.Output = argv[++i];
+        continue;
+      }
+      if (i > 0 && argument == "--replace") {
+        options.Replace = true;
         continue;
       }
       rest.push_back(argv[i]);
@@ -106,6 +123,6 @@ int main(int argc, char** argv) {
     const ui::CommandLine line =
         ui::ReadCommandLine(static_cast<int>(rest.size()), rest.data(), Program);
     if (line.ExitStatus) return *line.ExitStatus;
-    return Finish(Run(line.Operands, output));
+    return Finish(Run(line.Operands, options));
   });
 }

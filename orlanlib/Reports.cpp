@@ -105,15 +105,13 @@ std::string ReplaceProblem(const ui::ReplaceResult& result, const HostDrives& dr
   return {};
 }
 
-// The new file waits under the extension $$$ until it takes the name; it stays only where
-// the message names it as the new file.
+// The new file waits under the extension $$$ until it takes the name; a new file that could
+// not take it goes again, so that a failed command leaves no temporary file.
 int PutInPlace(const HostDrives& drives, std::string_view name, std::string_view shownName,
                std::string_view fresh) {
   const ui::ReplaceResult result = ui::ReplaceFileKeepingBackup(name);
   if (result.Failed == ui::ReplaceStep::Done) return ExitSuccess;
-  if (result.Failed != ui::ReplaceStep::RenameNew && result.Failed != ui::ReplaceStep::SyncFolder) {
-    ui::DosDeleteFile(fresh);
-  }
+  if (result.Failed != ui::ReplaceStep::SyncFolder) ui::DosDeleteFile(fresh);
   return Fail(shownName, ReplaceProblem(result, drives, shownName));
 }
 

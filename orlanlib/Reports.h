@@ -23,8 +23,8 @@ std::string Problem(std::uint8_t code, Use use, std::string_view file, std::stri
 // The step of putting a new `file` in place that failed, with the names involved.
 std::string ReplaceProblem(const ui::ReplaceResult& result, const HostDrives& drives,
                            std::string_view file);
-// Puts the `fresh` file in place of `name` (shown as `shownName`), keeping a backup. The fresh
-// file stays only where the message names it as the new file.
+// Puts the `fresh` file in place of `name` (shown as `shownName`), keeping a backup. On
+// failure the fresh file is removed and the old one stands.
 int PutInPlace(const HostDrives& drives, std::string_view name, std::string_view shownName,
                std::string_view fresh);
 // Menu names come as UTF-8 and are CP437 inside.

@@ -11,14 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "menu/source/SourceFileSize.h"
 #include "ui/dos/DosPath.h"
 
 namespace runtime {
 namespace {
-
-// Far above any menu the engine can hold; it stops a device such as /dev/zero from being
-// read without end.
-constexpr std::size_t MaxFileBytes = 16u << 20;
 
 bool ReadAll(const std::string& path, std::string& bytes, std::string& error) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -36,7 +33,8 @@ bool ReadAll(const std::string& path, std::string& bytes, std::string& error) {
   // Read once into one buffer of the file's size and a byte more, which sees its end at once;
   // a device, or a file grown meanwhile, doubles the buffer as it fills, up to the limit.
   bytes.resize(known && S_ISREG(status.st_mode)
-                   ? std::min<std::size_t>(static_cast<std::size_t>(status.st_size), MaxFileBytes) +
+                   ? std::min<std::size_t>(static_cast<std::size_t>(status.st_size),
+                                           menu::MaxSourceFileBytes) +
                          1
                    : std::size_t{65536});
   std::size_t size = 0;
@@ -51,9 +49,9 @@ bool ReadAll(const std::string& path, std::string& bytes, std::string& error) {
     }
     if (got == 0) break;
     size += static_cast<std::size_t>(got);
-    if (size > MaxFileBytes) {
+    if (size > menu::MaxSourceFileBytes) {
       close(fd);
-      error = path + ": too large for a menu file";
+      error = path + ": " + std::string(menu::SourceFileTooLarge);
       return false;
     }
   }

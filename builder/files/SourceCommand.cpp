@@ -1,5 +1,6 @@
-// A source file is all or nothing: a menu whose styles the file cannot number, or a write
-// that fails, leaves the old file as it was and no temporary file behind.
+// A source file is all or nothing: a menu whose styles the file cannot number, a command file
+// that is there but cannot be read, or a write that fails, leaves the old file as it was and
+// no temporary file behind.
 #include "builder/files/SourceCommand.h"
 
 #include "builder/files/FileNames.h"
@@ -51,7 +52,18 @@ void GenerateSource() {
     case menu::SourceResult::Written:
       break;
   }
-  if (ReplaceFile(source.View())) ShowMessage("Menu source code generated.");
+  if (commands.Failure() != ui::DosError::None) {
+    ui::DosDeleteFile(temporary.View());
+    MessageText message("Unable to read command file ");
+    ShowMessage(message.Append(commands.FailedFile()).Append(".").View());
+    return;
+  }
+  // The new text under the temporary name is of no use once it cannot take the name.
+  if (ReplaceFile(source.View())) {
+    ShowMessage("Menu source code generated.");
+  } else {
+    ui::DosDeleteFile(temporary.View());
+  }
 }
 
 }  // namespace builder

@@ -3,6 +3,8 @@
 // folder once an item. Without a listing every file is tried.
 #include "menu/source/CommandFiles.h"
 
+#include <utility>
+
 #include "ui/dos/DosFile.h"
 #include "ui/screen/Cp437.h"
 
@@ -50,8 +52,16 @@ bool CommandFiles::MayExist(ItemKey key) const {
 bool CommandFiles::Find(ItemKey key) {
   lines_.Clear();
   if (!MayExist(key)) return false;
-  return ui::DosReadTextFile(folder_ + std::string(DosCommandFileName(key).View()), lines_) ==
-         ui::DosError::None;
+  std::string path = folder_ + std::string(DosCommandFileName(key).View());
+  const ui::DosError error = ui::DosReadTextFile(path, lines_);
+  // Only a file that is not there means "no commands"; an unreadable one would quietly
+  // turn an item's commands into none.
+  if (error != ui::DosError::None && error != ui::DosError::FileNotFound &&
+      failure_ == ui::DosError::None) {
+    failure_ = error;
+    failedFile_ = std::move(path);
+  }
+  return error == ui::DosError::None;
 }
 
 }  // namespace menu

@@ -273,14 +273,50 @@ TEST_F(Orlanlib, ImportThenSourceGivesTheBuildersFileBackByteForByte) {
   EXPECT_EQ(Bytes("OUT.BAK"), "old");
   EXPECT_EQ(Entries().find("$$$"), std::string::npos);
 
-  // Importing again over changed commands keeps the old file as the editor does; a file
-  // that holds the same lines is left alone.
-  Put("OMENUDOS.1", "OLD\r\n");
-  EXPECT_EQ(Orlan("import OUT.CFG menu.lib example").Status, 0);
-  EXPECT_EQ(Bytes("OMENUDOS.1"), "CD \\WP\r\nWP\r\n");
-  EXPECT_EQ(Bytes("OMENUDOS.BAK"), "OLD\r\n");
-  EXPECT_EQ(Orlan("import OUT.CFG menu.lib example").Status, 0);
-  EXPECT_EQ(Bytes("OMENUDOS.BAK"), "OLD\r\n");
+}
+
+// No import loses a command file's old text: other lines are refused, naming every such file,
+// and --replace keeps each old text under OMENUBAK with its extension; a file that holds the
+// same lines is left alone, and the editor's own backup OMENUDOS.BAK is never touched.
+TEST_F(Orlanlib, ImportNeverLosesACommandFilesOldText) {
+  std::string cfg = Bytes("WORKED.CFG");
+  const std::string none = "     ECHO OFF\r\n     CLS\r\n";
+  cfg.replace(cfg.find(none), none.size(), "     EDIT\r\n");         // key 3
+  cfg.replace(cfg.rfind(none), none.size(), "     QUIT\r\n");         // key 2
+  Put("in.cfg", cfg);
+  Put("OMENUDOS.1", "CD \\WP\r\nWP\r\n");  // the same lines
+  Put("OMENUDOS.2", "OLD 2\r\n");
+  Put("OMENUDOS.3", "OLD 3\r\n");
+  Put("OMENUDOS.BAK", "the editor's\r\n");
+  const std::string files = Entries();
+
+  const Outcome refused = Orlan("import in.cfg menu.lib example");
+  EXPECT_EQ(refused.Status, 1);
+  EXPECT_EQ(refused.Err,
+            "orlanlib: OMENUDOS.2, OMENUDOS.3: other commands than the menu source file's, "
+            "nothing imported (--replace replaces them, keeping each old file as OMENUBAK with "
+            "its extension)\n");
+  EXPECT_EQ(Entries(), files);
+  EXPECT_EQ(Bytes("OMENUDOS.2"), "OLD 2\r\n");
+
+  const Outcome replaced = Orlan("import --replace in.cfg menu.lib example");
+  EXPECT_EQ(replaced.Status, 0) << replaced.Err;
+  EXPECT_EQ(replaced.Err,
+            "orlanlib: menu.lib: stored as MENU.LIB\n"
+            "orlanlib: OMENUDOS.2: old commands kept as OMENUBAK.2\n"
+            "orlanlib: OMENUDOS.3: old commands kept as OMENUBAK.3\n");
+  EXPECT_EQ(Bytes("OMENUDOS.2"), "QUIT\r\n");
+  EXPECT_EQ(Bytes("OMENUDOS.3"), "EDIT\r\n");
+  EXPECT_EQ(Bytes("OMENUBAK.2"), "OLD 2\r\n");
+  EXPECT_EQ(Bytes("OMENUBAK.3"), "OLD 3\r\n");
+  EXPECT_EQ(Bytes("OMENUDOS.BAK"), "the editor's\r\n");
+  EXPECT_EQ(Entries().find("$$$"), std::string::npos);
+  EXPECT_EQ(Entries().find("OMENUBAK.1"), std::string::npos);
+
+  // Imported again, nothing differs: nothing is replaced and the kept texts stay.
+  EXPECT_EQ(Orlan("import in.cfg menu.lib example").Status, 0);
+  EXPECT_EQ(Bytes("OMENUBAK.2"), "OLD 2\r\n");
+  EXPECT_EQ(Orlan("source menu.lib example").Out, cfg);
 }
 
 // An item's question lines are command lines like any other: into its command file and back.

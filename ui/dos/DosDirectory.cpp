@@ -1,6 +1,5 @@
 // The directory calls: change, make, remove, and list. A listing is gathered into a buffer from
 // the heap budget and sorted, since host directories come in no useful order.
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,7 +13,9 @@
 #include "ui/dos/DosPath.h"
 #include "ui/dos/detail/DosDrive.h"
 #include "ui/dos/detail/DosError.h"
+#include "ui/dos/detail/DosListingCache.h"
 #include "ui/dos/detail/DosPath.h"
+#include "ui/dos/detail/FolderNames.h"
 #include "ui/memory/Heap.h"
 #include "ui/screen/Cp437.h"
 
@@ -56,32 +57,32 @@ bool ListedBefore(const DosDirEntry& a, const DosDirEntry& b) {
   return x.size() != y.size() ? x.size() < y.size() : x < y;
 }
 
+// The entries are the names the drive sees in the folder, from the operation's listing when
+// one lives.
 DosError GatherEntries(const DosResolvedPath& dir, EntryList& list) {
-  DIR* stream = opendir(dir.Host.CString());
-  if (stream == nullptr) return DosErrorFromErrno(errno);
+  FolderNames own(&DosNameKeyOfHostName);
+  const FolderNames* names = &own;
+  if (DosError error = DosListingActive() ? DosListedFolder(dir.Host, &DosNameKeyOfHostName, names)
+                                          : own.Read(dir.Host);
+      error != DosError::None)
+    return error;
   DosError error = DosError::None;
   std::string dosName;
   HostPath entryPath;
-  while (const dirent* item = readdir(stream)) {
-    std::string_view hostName = item->d_name;
-    if (hostName == "." || hostName == "..") continue;
-    if (!DosNameOfHostName(hostName, dosName)) continue;
+  names->ForEach([&](std::string_view hostName) {
+    if (error != DosError::None || !DosNameOfHostName(hostName, dosName)) return;
     entryPath = dir.Host;
     DosEntryKind kind;
     std::uint64_t size = 0;
     if (!entryPath.AppendComponent(hostName) ||
         DosExamineEntry(entryPath, dir.Drive, kind, size) != DosError::None)
-      continue;
+      return;
     DosDirEntry entry;
     entry.Name.Assign(dosName);
     entry.Directory = kind == DosEntryKind::Directory;
     entry.Size = static_cast<std::uint32_t>(std::min<std::uint64_t>(size, UINT32_MAX));
-    if (!list.Add(entry)) {
-      error = DosError::InsufficientMemory;
-      break;
-    }
-  }
-  closedir(stream);
+    if (!list.Add(entry)) error = DosError::InsufficientMemory;
+  });
   return error;
 }
 
@@ -116,6 +117,8 @@ DosError DosMakeDir(std::string_view path) {
   if (resolved.Kind != DosEntryKind::Missing) return DosError::AccessDenied;
   if (mkdir(resolved.Host.CString(), 0777) != 0)
     return errno == EEXIST ? DosError::AccessDenied : DosErrorFromErrno(errno);
+  DosNoteFolderGone(resolved.Host);  // a listing under the name was of a folder gone before
+  DosNoteEntryMade(resolved.Host);
   return DosError::None;
 }
 
@@ -127,6 +130,8 @@ DosError DosRemoveDir(std::string_view path) {
   if (resolved.Dos.View().substr(2) == DosDriveCurrentDir(resolved.Drive))
     return DosError::RemoveCurrentDirectory;
   if (rmdir(resolved.Host.CString()) != 0) return DosErrorFromErrno(errno);
+  DosNoteEntryGone(resolved.Host);
+  DosNoteFolderGone(resolved.Host);
   return DosError::None;
 }
 

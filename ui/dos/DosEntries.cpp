@@ -15,6 +15,7 @@
 #include "ui/dos/detail/DosError.h"
 #include "ui/dos/detail/DosFault.h"
 #include "ui/dos/detail/DosFile.h"
+#include "ui/dos/detail/DosListingCache.h"
 #include "ui/screen/Cp437.h"
 
 namespace ui {
@@ -81,6 +82,7 @@ DosError DeleteResolved(DosResolvedPath& resolved) {
   std::uint64_t freed = shared ? 0 : DosHostFileSize(resolved.Host);
   if (unlink(resolved.Host.CString()) != 0) return DosErrorFromErrno(errno);
   DosReleaseSpace(resolved.Drive, freed);
+  DosNoteEntryGone(resolved.Host);
   MarkGone(resolved);
   return DosError::None;
 }
@@ -100,6 +102,9 @@ DosError RenameResolved(DosResolvedPath& source, DosResolvedPath& target) {
   }
   if (renameat2(AT_FDCWD, source.Host.CString(), AT_FDCWD, to.CString(), RENAME_NOREPLACE) != 0)
     return errno == EEXIST ? DosError::AccessDenied : DosErrorFromErrno(errno);
+  DosNoteEntryGone(source.Host);
+  if (kind == DosEntryKind::Directory) DosNoteFolderGone(source.Host);
+  DosNoteEntryMade(to);
   target.Host = to;
   target.Kind = kind;
   if (itself) {
@@ -125,6 +130,8 @@ DosError RenameReplacingResolved(DosResolvedPath& source, DosResolvedPath& targe
                             : 0;
   if (rename(source.Host.CString(), target.Host.CString()) != 0) return DosErrorFromErrno(errno);
   DosReleaseSpace(target.Drive, freed);
+  if (source.Host.View() != target.Host.View()) DosNoteEntryGone(source.Host);
+  DosNoteEntryMade(target.Host);
   target.Kind = DosEntryKind::File;
   if (source.Host.View() != target.Host.View()) MarkGone(source);
   return DosError::None;
@@ -138,6 +145,7 @@ DosError LinkResolved(const DosResolvedPath& source, DosResolvedPath& target) {
   // link that might later point elsewhere.
   if (linkat(AT_FDCWD, source.Host.CString(), AT_FDCWD, target.Host.CString(), AT_SYMLINK_FOLLOW) ==
       0) {
+    DosNoteEntryMade(target.Host);
     target.Kind = DosEntryKind::File;
     return DosError::None;
   }

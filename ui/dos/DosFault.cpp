@@ -25,7 +25,7 @@ struct DiskLimit {
   std::uint64_t Free = 0;
 };
 
-constexpr std::size_t CallKinds = static_cast<std::size_t>(DosCall::Commit) + 1;
+constexpr std::size_t CallKinds = static_cast<std::size_t>(DosCall::List) + 1;
 std::array<PlannedFault, CallKinds> planned;
 std::array<DiskLimit, 26> limits;
 

@@ -17,6 +17,7 @@
 #include "ui/dos/detail/DosError.h"
 #include "ui/dos/detail/DosFault.h"
 #include "ui/dos/detail/DosFile.h"
+#include "ui/dos/detail/DosListingCache.h"
 
 namespace ui {
 namespace {
@@ -69,6 +70,7 @@ DosError CreateResolved(DosResolvedPath& resolved, bool newOnly, DosHandle& hand
   DosError error = OpenResolved(resolved, flags, DosAccess::ReadWrite, handle);
   if (error != DosError::None) return error;
   DosReleaseSpace(resolved.Drive, emptied);
+  if (resolved.Kind == DosEntryKind::Missing) DosNoteEntryMade(resolved.Host);
   resolved.Kind = DosEntryKind::File;
   return DosError::None;
 }

@@ -4,7 +4,6 @@
 // ignoring case, with every link checked so that the walk never leaves the drive's root.
 #include "ui/dos/DosPath.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <array>
@@ -12,9 +11,11 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include "ui/dos/detail/DosDrive.h"
 #include "ui/dos/detail/DosError.h"
+#include "ui/dos/detail/DosListingCache.h"
 #include "ui/dos/detail/DosPath.h"
 #include "ui/screen/Cp437.h"
 
@@ -179,20 +180,16 @@ DosError DosExamineEntry(const HostPath& entry, char drive, DosEntryKind& kind,
   return DosError::None;
 }
 
-DosError DosPathResolver::ListFolder(const HostPath& dir) {
+DosPathResolver::DosPathResolver() = default;
+DosPathResolver::~DosPathResolver() = default;
+
+DosError DosPathResolver::ListFolder(const HostPath& dir, const FolderNames*& names) {
+  if (DosListingActive()) return DosListedFolder(dir, &DosNameKeyOfHostName, names);
+  if (!names_) names_ = std::make_unique<FolderNames>(&DosNameKeyOfHostName);
+  names = names_.get();
   if (listed_.View() == dir.View()) return DosError::None;
   listed_.Clear();
-  names_.clear();
-  DIR* stream = opendir(dir.CString());
-  if (stream == nullptr) return DosErrorFromErrno(errno);
-  std::string key;
-  while (const dirent* item = readdir(stream)) {
-    const std::string_view hostName = item->d_name;
-    if (!DosNameKeyOfHostName(hostName, key)) continue;
-    names_.append(key).push_back('\0');
-    names_.append(hostName).push_back('\0');
-  }
-  closedir(stream);
+  if (DosError error = names_->Read(dir); error != DosError::None) return error;
   listed_ = dir;
   return DosError::None;
 }
@@ -209,15 +206,9 @@ DosError DosPathResolver::FindEntry(const HostPath& dir, std::string_view given,
   entry = dir;
   if (given != form && entry.AppendComponent(Cp437ToUtf8(form)) && Exists(entry))
     return DosError::None;
-  if (DosError error = ListFolder(dir); error != DosError::None) return error;
-  std::string_view best;
-  for (std::string_view rest = names_; !rest.empty();) {
-    const std::string_view upper = rest.substr(0, rest.find('\0'));
-    rest.remove_prefix(upper.size() + 1);
-    const std::string_view hostName = rest.substr(0, rest.find('\0'));
-    rest.remove_prefix(hostName.size() + 1);
-    if (upper == form && (best.empty() || hostName < best)) best = hostName;
-  }
+  const FolderNames* names = nullptr;
+  if (DosError error = ListFolder(dir, names); error != DosError::None) return error;
+  const std::string_view best = names->Find(form);
   found = !best.empty();
   entry = dir;
   if (found && !entry.AppendComponent(best)) return DosError::PathNotFound;

@@ -11,6 +11,7 @@
 // where a new entry is made, in its DOS form.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -48,9 +49,18 @@ bool DosNameKeyOfHostName(std::string_view hostName, std::string& key);
 
 // Resolves the paths of one operation, each host folder looked up in read at most once: a
 // folder listed for one name serves every later name in it. What it read is soon out of date,
-// so a resolver lives only as long as the lookups of one operation, before its changes.
+// so a resolver lives only as long as the lookups of one operation, before its changes; while
+// an operation's listing cache lives (DosListingCache.h), every resolver takes the listings
+// from it instead.
+class FolderNames;
+
 class DosPathResolver {
  public:
+  DosPathResolver();
+  ~DosPathResolver();
+  DosPathResolver(const DosPathResolver&) = delete;
+  DosPathResolver& operator=(const DosPathResolver&) = delete;
+
   // Resolves `dosPath` (drive letter optional; "\" or "/" between names; relative or
   // absolute; "." and ".."). Errors: InvalidDrive for an unmapped drive or one whose host
   // directory has gone, PathNotFound for a missing directory on the way (or a file used as
@@ -63,12 +73,10 @@ class DosPathResolver {
   DosError Step(const DosNameText& given, bool last, DosResolvedPath& resolved);
   DosError FindEntry(const HostPath& dir, std::string_view given, std::string_view form,
                      HostPath& entry, bool& found);
-  DosError ListFolder(const HostPath& dir);
+  DosError ListFolder(const HostPath& dir, const FolderNames*& names);
 
   HostPath listed_;
-  // For each host entry of the listed folder that is a DOS name: its upper-cased DOS name and
-  // its host name, each ended by a 0 byte.
-  std::string names_;
+  std::unique_ptr<FolderNames> names_;  // of `listed_`, made when first needed
 };
 
 // One path of its own, through a resolver of its own.
