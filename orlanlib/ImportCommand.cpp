@@ -80,12 +80,11 @@ bool CollectCommandFiles(const menu::SourceCommands& commands, std::string_view 
                          CommandFileSet& files) {
   for (const auto& [key, lines] : commands) {
     if (!menu::HasOwnCommands(lines)) continue;
-    const auto [entry, added] = files.try_emplace(
-        std::string(menu::DosCommandFileName(key).View()), CommandFile{key, lines});
+    const auto [entry, added] = files.try_emplace(std::string(menu::DosCommandFileName(key).View()),
+                                                  CommandFile{key, lines});
     if (!added && entry->second.Lines != lines) {
-      Fail(shown, "the keys " + std::to_string(entry->second.Key) + " and " +
-                      std::to_string(key) + " share the command file " + entry->first +
-                      " but not their commands");
+      Fail(shown, "the keys " + std::to_string(entry->second.Key) + " and " + std::to_string(key) +
+                      " share the command file " + entry->first + " but not their commands");
       return false;
     }
   }
@@ -140,16 +139,17 @@ bool ImportPlan::Examine(bool replace) {
     const ui::DosError error = ui::DosReadTextFile(Path(name, CommandBase), old);
     if (error == ui::DosError::FileNotFound) continue;
     if (error != ui::DosError::None) {
-      Fail(Shown(name), std::string("cannot be read (") + ui::DosErrorText(error) +
-                            "), nothing imported");
+      Fail(Shown(name),
+           std::string("cannot be read (") + ui::DosErrorText(error) + "), nothing imported");
       return false;
     }
     file.Does = SameLines(old, file.Lines) ? Change::None : Change::Replace;
     if (file.Does == Change::Replace) differing += (differing.empty() ? "" : ", ") + Shown(name);
   }
   if (replace || differing.empty()) return true;
-  Fail(differing, "other commands than the menu source file's, nothing imported (--replace "
-                  "replaces them, keeping each old file as OMENUBAK with its extension)");
+  Fail(differing,
+       "other commands than the menu source file's, nothing imported (--replace "
+       "replaces them, keeping each old file as OMENUBAK with its extension)");
   return false;
 }
 
@@ -173,13 +173,12 @@ bool ImportPlan::PlaceAll() {
     if (file.Does == Change::None) continue;
     const std::string path = Path(name, CommandBase);
     const std::string passing = Path(name, PassingBase);
-    const ui::ReplaceResult result =
-        file.Does == Change::Replace
-            ? ui::ReplaceFileFrom(passing, path, Path(name, KeptBase))
-            : ui::ReplaceFileWithoutBackup(passing, path);
+    const ui::ReplaceResult result = file.Does == Change::Replace
+                                         ? ui::ReplaceFileFrom(passing, path, Path(name, KeptBase))
+                                         : ui::ReplaceFileWithoutBackup(passing, path);
     // Put on the disk or not, the new file has its name.
-    file.Placed = result.Failed == ui::ReplaceStep::Done ||
-                  result.Failed == ui::ReplaceStep::SyncFolder;
+    file.Placed =
+        result.Failed == ui::ReplaceStep::Done || result.Failed == ui::ReplaceStep::SyncFolder;
     if (result.Failed != ui::ReplaceStep::Done) {
       const std::string shown = Shown(name);
       Fail(shown, ReplaceProblem(result, drives_, shown) + ", nothing imported");
@@ -194,8 +193,7 @@ void ImportPlan::TakeBack() {
     const std::string path = Path(name, CommandBase);
     if (file.Placed && file.Does == Change::Replace) {
       if (ui::DosRenameReplacing(Path(name, KeptBase), path) != ui::DosError::None) {
-        Say(Shown(name), "could not be put back, its old commands are in " +
-                             Shown(name, KeptBase));
+        Say(Shown(name), "could not be put back, its old commands are in " + Shown(name, KeptBase));
       }
     } else if (file.Placed) {
       ui::DosDeleteFile(path);
@@ -206,7 +204,8 @@ void ImportPlan::TakeBack() {
 
 void ImportPlan::SayKept() const {
   for (const auto& [name, file] : files_) {
-    if (file.Does == Change::Replace) Say(Shown(name), "old commands kept as " + Shown(name, KeptBase));
+    if (file.Does == Change::Replace)
+      Say(Shown(name), "old commands kept as " + Shown(name, KeptBase));
   }
 }
 

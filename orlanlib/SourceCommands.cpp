@@ -32,9 +32,9 @@ class HeldText final : public menu::SourceOutput {
 
 // The command file that could not be read, said; ExitFailure.
 int FailOnCommandFile(const HostDrives& drives, const menu::CommandFiles& commands) {
-  return Fail(drives.HostPathOf(commands.FailedFile()),
-              std::string("cannot be read (") + ui::DosErrorText(commands.Failure()) +
-                  "), no source file written");
+  return Fail(drives.HostPathOf(commands.FailedFile()), std::string("cannot be read (") +
+                                                            ui::DosErrorText(commands.Failure()) +
+                                                            "), no source file written");
 }
 
 }  // namespace

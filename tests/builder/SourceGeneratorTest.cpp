@@ -2,6 +2,7 @@
 // hand, a table of the rules that shape the text, and the command around the generator.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "builder/files/SourceCommand.h"
@@ -210,17 +211,45 @@ TEST_F(GenerateSource, WritesThroughTheTemporaryFileAndKeepsTheOldOne) {
   EXPECT_EQ(builder::Builder().LastFileName.View(), "MENU.CFG");
 }
 
-TEST_F(GenerateSource, AFailedWriteLeavesTheOldFileAndNoTemporaryOne) {
-  PutFile("MENU.CFG", "old");
-  console_.QueueText("menu");
-  console_.QueueKey(ui::KeyEnter);
-  ui::DosFailCall(ui::DosCall::Write, 1, ui::DosError::WriteFault);
-  EXPECT_THROW(builder::GenerateSource(), ui::ScriptEnded);
-  EXPECT_EQ(Row(25, 1, 54), "Unable to write output file menu.$$$. Press <Esc> to c");
-  EXPECT_EQ(FileBytes("MENU.CFG"), "old");
-  EXPECT_FALSE(Exists("menu.$$$"));
-  EXPECT_FALSE(Exists("MENU.BAK"));
-  EXPECT_EQ(builder::Builder().LastFileName.View(), "MENU.CFG");
+// A write that fails, a command file that is there but cannot be read (which would have become
+// "no commands"), or a new file that cannot take the name: the old file stands, no temporary
+// file stays and no success is reported.
+TEST_F(GenerateSource, AFailureLeavesTheOldFileAndNoTemporaryOne) {
+  const struct {
+    ui::DosCall call;
+    const char* message;
+  } cases[] = {
+      {ui::DosCall::Write, "Unable to write output file menu.$$$. Press <Esc> to c"},
+      {ui::DosCall::Read, "Unable to read command file OMENUDOS.1. Press <Esc> to"},
+      {ui::DosCall::Rename, "Unable to rename new \"menu.$$$\" to \"menu.CFG\" Pres"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    PutFile("MENU.CFG", "old");
+    PutFile("OMENUDOS.1", "CD \\WP\r\n");
+    // Once to see the message, once to the end.
+    for (const bool toTheEnd : {false, true}) {
+      console_.QueueKey(ui::CtrlKey('Y'));  // the name offered the time before cleared
+      console_.QueueText("menu");
+      console_.QueueKey(ui::KeyEnter);
+      if (toTheEnd) console_.QueueKey(ui::KeyEsc);
+      ui::DosFailCall(c.call, 1, ui::DosError::ReadFault);
+      if (toTheEnd) {
+        builder::GenerateSource();
+      } else {
+        EXPECT_THROW(builder::GenerateSource(), ui::ScriptEnded);
+        EXPECT_EQ(Row(25, 1, static_cast<int>(std::strlen(c.message))), c.message);
+        std::filesystem::remove(Root / "MENU.$$$");
+      }
+      ui::DosClearFaults();
+    }
+    EXPECT_EQ(console_.EventsLeft(), 0u);
+    EXPECT_EQ(FileBytes("MENU.CFG"), "old");
+    EXPECT_FALSE(Exists("menu.$$$"));
+    EXPECT_FALSE(Exists("MENU.$$$"));
+    EXPECT_FALSE(Exists("MENU.BAK"));
+    EXPECT_EQ(builder::Builder().LastFileName.View(), "MENU.CFG");
+  }
 }
 
 TEST_F(GenerateSource, MoreFramesThanTheFileCanNumberWriteNothing) {

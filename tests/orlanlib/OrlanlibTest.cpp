@@ -199,6 +199,12 @@ TEST_F(Orlanlib, FailuresNameTheFileAndLeaveItAlone) {
   std::ofstream(dir_ / "BAD.LIB", std::ios::binary) << damaged;
   std::ofstream(dir_ / "TEXT.LIB") << std::string(300, 'x');
   fs::create_symlink("LOOP", dir_ / "LOOP");  // a name no one can look at
+  // A whole header and the menu MAIN cut short after its first byte.
+  fs::copy_file(dir_ / "V2.LIB", dir_ / "CUT.LIB");
+  fs::resize_file(dir_ / "CUT.LIB", 461);
+  const std::string cut = Bytes("CUT.LIB");
+  Put("BIG.CFG", "");
+  fs::resize_file(dir_ / "BIG.CFG", std::uintmax_t{16} << 20 | 1);  // past omenu's limit too
   const std::string files = Entries();
   struct Case {
     const char* arguments;
@@ -218,6 +224,16 @@ TEST_F(Orlanlib, FailuresNameTheFileAndLeaveItAlone) {
       {"copy V2.LIB MAIN TEXT.LIB", 1, "orlanlib: TEXT.LIB: not a menu library\n"},
       {"pack MENU.BAK", 1,
        "orlanlib: MENU.BAK: a library named .$$$ or .BAK cannot be packed in place\n"},
+      {"pack CUT.LIB", 1,
+       "orlanlib: CUT.LIB: menu MAIN: read error: the library is cut short or damaged, the "
+       "library is left as it was\n"},
+      {"import WORKED.CFG CUT.LIB new", 1,
+       "orlanlib: CUT.LIB: menu MAIN: read error: the library is cut short or damaged, the "
+       "library is left as it was\n"},
+      {"copy V2.LIB TOOLS CUT.LIB", 1,
+       "orlanlib: CUT.LIB: menu MAIN: read error: the library is cut short or damaged, the "
+       "library is left as it was\n"},
+      {"import BIG.CFG NEW.LIB new", 1, "orlanlib: BIG.CFG: too large for a menu file\n"},
   };
   const std::string library = Bytes("V2.LIB");
   for (const Case& c : cases) {
@@ -227,6 +243,7 @@ TEST_F(Orlanlib, FailuresNameTheFileAndLeaveItAlone) {
     EXPECT_EQ(run.Out, "") << c.arguments;
   }
   EXPECT_EQ(Bytes("BAD.LIB"), damaged);
+  EXPECT_EQ(Bytes("CUT.LIB"), cut);
   EXPECT_EQ(Bytes("V2.LIB"), library);
   EXPECT_EQ(Entries(), files);
 }
@@ -272,7 +289,6 @@ TEST_F(Orlanlib, ImportThenSourceGivesTheBuildersFileBackByteForByte) {
   EXPECT_EQ(Bytes("OUT.CFG"), worked);
   EXPECT_EQ(Bytes("OUT.BAK"), "old");
   EXPECT_EQ(Entries().find("$$$"), std::string::npos);
-
 }
 
 // No import loses a command file's old text: other lines are refused, naming every such file,
@@ -281,8 +297,8 @@ TEST_F(Orlanlib, ImportThenSourceGivesTheBuildersFileBackByteForByte) {
 TEST_F(Orlanlib, ImportNeverLosesACommandFilesOldText) {
   std::string cfg = Bytes("WORKED.CFG");
   const std::string none = "     ECHO OFF\r\n     CLS\r\n";
-  cfg.replace(cfg.find(none), none.size(), "     EDIT\r\n");         // key 3
-  cfg.replace(cfg.rfind(none), none.size(), "     QUIT\r\n");         // key 2
+  cfg.replace(cfg.find(none), none.size(), "     EDIT\r\n");   // key 3
+  cfg.replace(cfg.rfind(none), none.size(), "     QUIT\r\n");  // key 2
   Put("in.cfg", cfg);
   Put("OMENUDOS.1", "CD \\WP\r\nWP\r\n");  // the same lines
   Put("OMENUDOS.2", "OLD 2\r\n");
@@ -382,6 +398,7 @@ TEST_F(Orlanlib, CommandLinesItCannotUseExitWithTwo) {
                         {"source A", "wrong number of operands for source"},
                         {"import A B", "wrong number of operands for import"},
                         {"list A -o F", "-o goes with source only"},
+                        {"source A B --replace", "--replace goes with import only"},
                         {"source A B -o", "-o needs a file name"}};
   for (const Case& c : cases) {
     const Outcome run = Orlan(c.Arguments);
