@@ -13,6 +13,8 @@
 
 #include "bench/FileBench.h"
 #include "menu/LibraryFile.h"
+#include "menu/MenuConstruction.h"
+#include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
 #include "menu/source/CommandFiles.h"
 #include "menu/source/DosCommandFile.h"

@@ -6,6 +6,7 @@
 
 #include "TextOutput.h"
 #include "menu/LibraryFile.h"
+#include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
 #include "ui/dos/DosFile.h"
 

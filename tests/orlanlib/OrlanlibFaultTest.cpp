@@ -7,6 +7,8 @@
 #include <string>
 
 #include "menu/LibraryFile.h"
+#include "menu/MenuConstruction.h"
+#include "menu/MenuDisplay.h"
 #include "menu/MenuModel.h"
 #include "menu/source/CommandFiles.h"
 #include "menu/source/MenuSourceWriter.h"
