@@ -7,6 +7,7 @@
 // numbers. Files live in /dev/shm where there is one.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -34,17 +35,20 @@ std::string Program() {
 
 double Run(const std::string& command) {
   const bench::Clock::time_point start = bench::Clock::now();
-  if (std::system(command.c_str()) != 0) std::abort();
+  if (std::system(command.c_str()) != 0) {
+    std::fprintf(stderr, "failed: %s\n", command.c_str());
+    std::abort();
+  }
   return bench::Since(start);
 }
 
-// Items depth first, key after key, in boxes of 20 rows below a bar of 10, until `left` are
+// Items depth first, key after key, in boxes of 18 rows below a bar of 6, until `left` are
 // placed; each item's command file holds one line named for its file, so that keys sharing a
 // file agree on it.
 void AddItems(int depth, int& left, menu::ItemKey& key) {
-  const int width = depth == 0 ? 10 : 20;
+  const int width = depth == 0 ? 6 : 18;
   for (int i = 0; i < width && left > 0; ++i) {
-    const auto position = static_cast<std::uint8_t>(depth == 0 ? 1 + 7 * i : i + 1);
+    const auto position = static_cast<std::uint8_t>(depth == 0 ? 1 + 12 * i : i + 1);
     menu::AddMenuItem("Item " + std::to_string(key), position, 1, key, "Its help line");
     const std::string name(menu::DosCommandFileName(key).View());
     const std::string line = "ECHO " + name;
@@ -53,7 +57,7 @@ void AddItems(int depth, int& left, menu::ItemKey& key) {
     --left;
     ++key;
     if (depth < 3 && left > 0) {
-      menu::AddSubmenu(static_cast<std::uint8_t>(2 + depth), static_cast<std::uint8_t>(3 + depth),
+      menu::AddSubmenu(static_cast<std::uint8_t>(2 + depth), static_cast<std::uint8_t>(2 + depth),
                        25, menu::Orientation::Vertical, ui::DoubleFrameChars,
                        {14, 46, 3, 30, 11, 14, 25, 120}, {});
       AddItems(depth + 1, left, key);
@@ -99,7 +103,7 @@ Times ImportOnce(const std::string& folder) {
   fs::create_directory(out);
   Times times;
   times.Command = Run("'" + Program() + "' import '" + folder + "/IN.CFG' '" + out +
-                      "/MENU.LIB' main 2>/dev/null");
+                      "/MENU.LIB' main");
   times.Copy = Run("cp -r '" + out + "' '" + folder + "/COPY'");
   return times;
 }
