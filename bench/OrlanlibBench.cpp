@@ -102,8 +102,8 @@ Times ImportOnce(const std::string& folder) {
   fs::remove_all(folder + "/COPY");
   fs::create_directory(out);
   Times times;
-  times.Command = Run("'" + Program() + "' import '" + folder + "/IN.CFG' '" + out +
-                      "/MENU.LIB' main");
+  times.Command =
+      Run("'" + Program() + "' import '" + folder + "/IN.CFG' '" + out + "/MENU.LIB' main");
   times.Copy = Run("cp -r '" + out + "' '" + folder + "/COPY'");
   return times;
 }

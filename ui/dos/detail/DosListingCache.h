@@ -3,8 +3,8 @@
 #pragma once
 
 #include "ui/dos/DosError.h"
-#include "ui/dos/detail/FolderNames.h"
 #include "ui/dos/HostPath.h"
+#include "ui/dos/detail/FolderNames.h"
 
 namespace ui {
 
