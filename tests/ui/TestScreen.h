@@ -114,8 +114,14 @@ inline testing::AssertionResult ScreenIs(const ScreenPicture& expected,
       ++differing;
       marks[static_cast<std::size_t>(column - 1)] = '^';
       if (cells.size() < 120) {
-        cells += " " + std::to_string(column) + ": " + detail::CellText(want[at]) + " is " +
-                 detail::CellText(have[at]) + ";";
+        // Appended piece by piece: g++ -O3 sees a false overlap in "literal" + temporary.
+        cells += ' ';
+        cells += std::to_string(column);
+        cells += ": ";
+        cells += detail::CellText(want[at]);
+        cells += " is ";
+        cells += detail::CellText(have[at]);
+        cells += ';';
       }
     }
     if (!rowDiffers || ++rowsShown > 8) continue;
