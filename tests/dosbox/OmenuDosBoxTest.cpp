@@ -236,7 +236,9 @@ TEST_P(OmenuScreenTest, TheDosScreenIsTheHostScreen) {
   const Lines driver = {"SET OMENUDUMP=C:\\DUMP", "C:\\OMENU\\OMENU C:\\OMENU\\MENU.CFG"};
   dosbox::TypedDosBox dos(server, Root, Top / "dosbox", driver,
                           c.Monochrome ? "hercules" : "svga_s3");
-  ASSERT_TRUE(dosbox::WaitUntilSettled(Root / "DUMP.SCR")) << "OMENU.EXE never waited for a key";
+  ASSERT_TRUE(dosbox::WaitUntilSettled(Root / "DUMP.SCR"))
+      << "OMENU.EXE never waited for a key; DOSBox:\n"
+      << FileBytes(Top / "dosbox" / "dosbox.log");
   ASSERT_TRUE(dos.Type(c.Keys));
   ASSERT_TRUE(dosbox::WaitUntilSettled(Root / "DUMP.SCR"));
   const std::string screen = FileBytes(Root / "DUMP.SCR");

@@ -110,15 +110,18 @@ TypedDosBox::TypedDosBox(const XServer& server, const fs::path& driveC, const fs
                          std::span<const std::string> lines, const std::string& machine)
     : display_(server.Display()), privateDir_(privateDir) {
   // Now and then DOSBox finds no display to open though the server serves others: it is
-  // started again then.
-  for (int attempt = 0; attempt < 3 && !display_.empty(); ++attempt) {
+  // started again then. Its log says which it was once SDL is set up.
+  for (int attempt = 0; attempt < 4 && !display_.empty(); ++attempt) {
     pid_ = StartDosBox(driveC, privateDir, lines, display_, machine);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    if (pid_ < 0 || !Ended(pid_) ||
-        Contents(privateDir / "dosbox.log").find("Couldn't open X11 display") ==
-            std::string::npos) {
-      break;
+    if (pid_ < 0) return;
+    const auto deadline = steady_clock::now() + std::chrono::seconds(10);
+    std::string log;
+    while (steady_clock::now() < deadline) {
+      log = Contents(privateDir / "dosbox.log");
+      if (log.find("MIXER:") != std::string::npos || Ended(pid_)) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    if (log.find("Couldn't open X11 display") == std::string::npos) return;
     EndProcess(pid_);
     pid_ = -1;
   }
