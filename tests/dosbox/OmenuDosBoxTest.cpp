@@ -2,7 +2,9 @@
 // cell, the host omenu's headless screen after the same keys (the engine's RunMenu on the
 // same MENU.CFG); GOMENU's whole loop with the installer's launcher; and the failures that
 // must stop the loop with 17 and leave no OMENUDOS.BAT.
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "installer/flow/RunInstaller.h"
 #include "installer/setup/LauncherFiles.h"
@@ -240,6 +242,11 @@ TEST_P(OmenuScreenTest, TheDosScreenIsTheHostScreen) {
       << "OMENU.EXE never waited for a key; DOSBox:\n"
       << FileBytes(Top / "dosbox" / "dosbox.log");
   ASSERT_TRUE(dos.Type(c.Keys));
+  // A loaded machine may take its time over the keys: the screen is given until it shows the
+  // host's, or until it has settled and the time is up.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (FileBytes(Root / "DUMP.SCR") != host && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   ASSERT_TRUE(dosbox::WaitUntilSettled(Root / "DUMP.SCR"));
   const std::string screen = FileBytes(Root / "DUMP.SCR");
   ASSERT_EQ(screen.size(), host.size());
