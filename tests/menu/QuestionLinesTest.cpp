@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/source/DosBatchText.h"
 #include "menu/source/MenuSourceReader.h"
 #include "menu/source/MenuSourceWriter.h"
 #include "menu/source/QuestionLines.h"
@@ -103,6 +104,15 @@ TEST(QuestionLines, SetLinesRefuseWhatABatchFileWouldTakeAsItsOwn) {
     EXPECT_EQ(line.View(), expected);
     EXPECT_EQ(menu::SetLineFaultText(c.Fault).empty(), c.Fault == menu::SetLineFault::None);
   }
+}
+
+// omenudos.bat: the answers' SET lines first, then the commands without the question lines.
+TEST(QuestionLines, TheBatchFileHoldsTheSetLinesAndNoQuestionLine) {
+  menu::SourceCommands commands;
+  commands.Add(1, {"#ask HOST Host:", "  #confirm Sure?", "", "TELNET %HOST%", "#leave", "# note"});
+  const std::string setLines[] = {"SET HOST=web1"};
+  EXPECT_EQ(menu::DosBatchText(*commands.Find(1), setLines),
+            "SET HOST=web1\r\n\r\nTELNET %HOST%\r\n# note\r\n");
 }
 
 class QuestionLinesSource : public menutest::MenuTest {};

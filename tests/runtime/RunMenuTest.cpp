@@ -8,6 +8,7 @@
 #include "tests/KeyHelpRepeats.h"
 #include "tests/menu/MenuFixture.h"
 #include "ui/console/KeyWord.h"
+#include "ui/input/Keyboard.h"
 
 namespace {
 
@@ -39,6 +40,23 @@ TEST_F(RunMenu, AChoiceThatEndsTheLoopIsTheOutcome) {
       menu::RunMenu(*bar, [](menu::ItemKey) { return menu::AfterChoice::End; });
   EXPECT_TRUE(outcome.Chosen);
   EXPECT_EQ(outcome.Key, 23);
+}
+
+// A kiosk's Esc at the top leaves nothing: the loop goes on to the next choice.
+TEST_F(RunMenu, AKiosksEscAtTheTopDoesNotLeave) {
+  for (const bool kiosk : {false, true}) {
+    SCOPED_TRACE(kiosk);
+    menu::ResetMenuEngine();
+    menu::MenuHandle bar = BuildBar();
+    console_.QueueKeys({ui::KeyEsc, ui::KeyEsc, ui::KeyEnter, ui::KeyDown, ui::KeyEnter});
+    const menu::MenuOutcome outcome =
+        menu::RunMenu(*bar, [](menu::ItemKey) { return menu::AfterChoice::End; },
+                      {.ChoiceHelp = {}, .Kiosk = kiosk});
+    EXPECT_EQ(outcome.Chosen, kiosk);
+    EXPECT_EQ(console_.EventsLeft(), kiosk ? 0u : 4u);
+    EXPECT_EQ(outcome.Key, kiosk ? 12 : 0);
+    ui::FlushInput();
+  }
 }
 
 // F1 shows the menu's keys and what a choice does, in the colours of the top box; any key
