@@ -8,105 +8,12 @@
 
 #include "menu/LibraryFile.h"
 #include "menu/LibraryOpen.h"
+#include "menu/LibraryRecords.h"
 #include "ui/dos/DosFileName.h"
 #include "ui/dos/DosStream.h"
 
 namespace menu {
 namespace {
-
-void WriteSubmenuStart(ui::DosStreamWriter& out, const Submenu& submenu, std::size_t recordSize) {
-  const MenuColors& c = submenu.Colors;
-  const FrameChars& f = submenu.Frame;
-  const std::array<std::uint8_t, SubmenuRecordSizeV2> record = {
-      submenu.Left,
-      submenu.Top,
-      submenu.Right,
-      submenu.Bottom,
-      submenu.HelpRow,
-      static_cast<std::uint8_t>(submenu.Orientation),
-      f[0],
-      f[1],
-      f[2],
-      f[3],
-      f[4],
-      f[5],
-      c.FrameColor,
-      c.HeaderColor,
-      c.BodyColor,
-      c.SelectColor,
-      c.HiliteColor,
-      c.HelpColor,
-      c.DisabledColor,
-      c.ShadowColor};
-  out.WriteByte(TagSubmenuStart);
-  // A version-1 record simply stops before the disabled and shadow colours.
-  out.WriteBytes(record.data(), recordSize);
-  out.WriteShortString(submenu.Header.View());
-
-  const SubmenuWindow& w = submenu.Window;
-  const std::array<std::uint8_t, SubmenuModeSize> mode = {
-      static_cast<std::uint8_t>(!submenu.NoFrame),
-      w.Explode,
-      w.Shadow,
-      w.Noise,
-      static_cast<std::uint8_t>(w.Delay & 0xFF),
-      static_cast<std::uint8_t>(w.Delay >> 8)};
-  out.WriteByte(TagSubmenuMode);
-  out.WriteBytes(mode.data(), mode.size());
-}
-
-void WriteItem(ui::DosStreamWriter& out, const MenuItem& item) {
-  const auto key = static_cast<std::uint32_t>(item.Key);
-  const std::array<std::uint8_t, ItemRecordSize> record = {item.Position,
-                                                           item.SelectPos,
-                                                           static_cast<std::uint8_t>(key),
-                                                           static_cast<std::uint8_t>(key >> 8),
-                                                           static_cast<std::uint8_t>(key >> 16),
-                                                           static_cast<std::uint8_t>(key >> 24)};
-  out.WriteByte(TagItem);
-  out.WriteBytes(record.data(), record.size());
-  out.WriteShortString(item.Name.View());
-  out.WriteShortString(item.Help.View());
-}
-
-// The return keys as their codes in ascending order; a full set of 256 has no room for the
-// last code in a short string and loses it.
-void WriteMenuStart(ui::DosStreamWriter& out, const KeySet& keys) {
-  std::array<char, 256> codes{};
-  std::size_t count = 0;
-  for (int code = 0; code < 256; ++code) {
-    if (keys.Has(static_cast<std::uint8_t>(code))) codes[count++] = static_cast<char>(code);
-  }
-  out.WriteByte(TagMenuStart);
-  out.WriteShortString(std::string_view(codes.data(), count));
-}
-
-// The whole menu depth first, without recursion; false for a tree deeper than a library may
-// hold, which no reader would take back.
-bool WriteMenuRecords(ui::DosStreamWriter& out, const Menu& menu, std::size_t recordSize) {
-  std::array<const MenuItem*, MaxSubmenuDepth> next{};  // the item to write next, per level
-  int depth = 0;
-  WriteMenuStart(out, menu.ReturnKeys);
-  WriteSubmenuStart(out, *menu.Root, recordSize);
-  next[depth++] = menu.Root->FirstItem.get();
-  while (depth > 0) {
-    const MenuItem* item = next[depth - 1];
-    if (item == nullptr) {
-      out.WriteByte(TagSubmenuEnd);
-      --depth;
-      continue;
-    }
-    next[depth - 1] = item->Next.get();
-    WriteItem(out, *item);
-    if (item->Child) {
-      if (depth == MaxSubmenuDepth) return false;
-      WriteSubmenuStart(out, *item->Child, recordSize);
-      next[depth++] = item->Child->FirstItem.get();
-    }
-  }
-  out.WriteByte(TagMenuEnd);
-  return true;
-}
 
 // The menu's records at `offset`, on the disk when it returns 0.
 std::uint8_t AppendMenu(ui::DosHandle file, const Menu& menu, std::uint32_t offset,

@@ -4,6 +4,7 @@
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandTable.h"
 #include "builder/shell/Guards.h"
+#include "builder/undo/UndoHistory.h"
 
 namespace builder {
 namespace {
@@ -34,11 +35,13 @@ bool DispatchCommand(CommandCode code) {
   const CommandRow* row = FindCommand(code);
   const CommandHandler* handler = FindHandler(code);
   if (row != nullptr && handler != nullptr && handler->Runs() && PassesGuard(row->Needs)) {
+    BeginChange(*row);
     if (handler->Run != nullptr) {
       handler->Run();
     } else {
       handler->RunWith(handler->Arg);
     }
+    EndChange(*row);
   }
   return Builder().Quit;
 }

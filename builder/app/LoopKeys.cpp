@@ -3,6 +3,7 @@
 #include "builder/items/TryMenu.h"
 #include "builder/shell/Guards.h"
 #include "builder/shell/KeyHelpTable.h"
+#include "builder/undo/UndoHistory.h"
 
 namespace builder {
 namespace {
@@ -22,6 +23,8 @@ constexpr LoopKey Keys[] = {
     {F1Code, ShowCommandMenuKeys},
     {BothButtonsCode, ShowCommandMenuKeys},
     {F9Code, TryWhenThereIsAMenu},
+    {UndoCode, UndoAndSay},
+    {RedoCode, RedoAndSay},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "builder/shell/BuilderLook.h"
+#include "builder/shell/ChangeHistory.h"
 #include "builder/shell/MenuDefaults.h"
 #include "menu/MenuModel.h"
 #include "ui/memory/FixedText.h"
@@ -36,6 +37,8 @@ struct BuilderState {
   std::uint16_t MouseScreenMask = 0;
   std::uint16_t MouseCursorMask = 0;
   MenuDefaults Defaults = InitialDefaults;
+  std::uint32_t ChangesMarked = 0;  // MarkChanged calls, for the change history
+  ChangeHistory History;
 };
 
 BuilderState& Builder();

@@ -86,6 +86,7 @@ void MarkWritten() {
 void MarkChanged() {
   if (Builder().Written) OfferWrittenStateCommands(true);
   Builder().Written = false;
+  ++Builder().ChangesMarked;
 }
 
 void MarkEmpty() {

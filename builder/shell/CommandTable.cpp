@@ -72,45 +72,59 @@ constexpr CommandRow Rows[] = {
         .Empty(Off),
     Row(1, "New    ^N", 2, C::New, " Create a new menu. Be sure to save any existing menu first")
         .Ctrl('N')
-        .Empty(Off),
+        .Empty(Off)
+        .Undoable("New menu"),
     Row(1, "Defaults", 3, C::Defaults, " Select default colors, frame, orientation and help row")
         .OpensBox(14, 12, 1),
     Row(2, "Colors", 1, C::DefaultColors,
         " Choose default colors for frame, title, body, select, hilite, help")
         .OpensBox(22, 14, 1),
-    Row(3, "Frame", 1, C::DefaultFrameColor, " Choose default color for menu frames"),
-    Row(3, "Title", 2, C::DefaultHeaderColor, " Choose default color for menu title strings"),
-    Row(3, "Body", 3, C::DefaultBodyColor, " Choose default color for unselected menu items"),
-    Row(3, "Selected   ", 4, C::DefaultSelectColor,
-        " Choose default color for selected menu items"),
+    Row(3, "Frame", 1, C::DefaultFrameColor, " Choose default color for menu frames")
+        .Undoable("Default color"),
+    Row(3, "Title", 2, C::DefaultHeaderColor, " Choose default color for menu title strings")
+        .Undoable("Default color"),
+    Row(3, "Body", 3, C::DefaultBodyColor, " Choose default color for unselected menu items")
+        .Undoable("Default color"),
+    Row(3, "Selected   ", 4, C::DefaultSelectColor, " Choose default color for selected menu items")
+        .Undoable("Default color"),
     Row(3, "Pick", 5, C::DefaultHiliteColor,
-        " Choose default color for character highlighted to pick item"),
-    Row(3, "Help", 6, C::DefaultHelpColor, " Choose default color for help lines"),
-    Row(3, "Disabled", 7, C::DefaultDisabledColor, " Choose default color for disabled items"),
-    Row(3, "Shadow", 8, C::DefaultShadowColor, " Choose default color for shadows"),
+        " Choose default color for character highlighted to pick item")
+        .Undoable("Default color"),
+    Row(3, "Help", 6, C::DefaultHelpColor, " Choose default color for help lines")
+        .Undoable("Default color"),
+    Row(3, "Disabled", 7, C::DefaultDisabledColor, " Choose default color for disabled items")
+        .Undoable("Default color"),
+    Row(3, "Shadow", 8, C::DefaultShadowColor, " Choose default color for shadows")
+        .Undoable("Default color"),
     Row(2, "Frame", 2, C::DefaultFrame, " Choose default type of frame for submenus")
         .OpensBox(22, 13, 1),
-    Row(3, FrameLabelText(1), 1, C::DefaultFrameStyle1, DoubleHelp),
-    Row(3, FrameLabelText(2), 2, C::DefaultFrameStyle2, SingleHelp),
-    Row(3, FrameLabelText(3), 3, C::DefaultFrameStyle3, NoFrameHelp),
-    Row(3, FrameLabelText(4), 4, C::DefaultFrameStyle4, DoubleAttachHelp),
-    Row(3, FrameLabelText(5), 5, C::DefaultFrameStyle5, SingleAttachHelp),
-    Row(3, FrameLabelText(6), 6, C::DefaultFrameStyle6, MixedHelp),
-    Row(3, FrameLabelText(7), 7, C::DefaultFrameStyle7, MixedAttachHelp),
-    Row(2, "Help row", 3, C::DefaultHelpRow, " Select default row to display help"),
+    Row(3, FrameLabelText(1), 1, C::DefaultFrameStyle1, DoubleHelp).Undoable("Default frame"),
+    Row(3, FrameLabelText(2), 2, C::DefaultFrameStyle2, SingleHelp).Undoable("Default frame"),
+    Row(3, FrameLabelText(3), 3, C::DefaultFrameStyle3, NoFrameHelp).Undoable("Default frame"),
+    Row(3, FrameLabelText(4), 4, C::DefaultFrameStyle4, DoubleAttachHelp).Undoable("Default frame"),
+    Row(3, FrameLabelText(5), 5, C::DefaultFrameStyle5, SingleAttachHelp).Undoable("Default frame"),
+    Row(3, FrameLabelText(6), 6, C::DefaultFrameStyle6, MixedHelp).Undoable("Default frame"),
+    Row(3, FrameLabelText(7), 7, C::DefaultFrameStyle7, MixedAttachHelp).Undoable("Default frame"),
+    Row(2, "Help row", 3, C::DefaultHelpRow, " Select default row to display help")
+        .Undoable("Default help row"),
     Row(2, "Orientation  ", 4, C::DefaultOrientation,
         " Select default orientation - horizontal or vertical")
         .OpensBox(22, 17, 1),
-    Row(3, "Horizontal", 1, C::DefaultHorizontal, HorizontalHelp),
-    Row(3, "Vertical", 2, C::DefaultVertical, VerticalHelp),
-    Row(2, "Explode      ", 5, C::DefaultExplode, "Select whether menus explode by default"),
-    Row(2, "Shadow       ", 6, C::DefaultShadow, "Select whether menus are shadowed by default"),
-    Row(2, "Delay        ", 7, C::DefaultDelay, "Select delay (ms) between explosion stages"),
+    Row(3, "Horizontal", 1, C::DefaultHorizontal, HorizontalHelp).Undoable("Default orientation"),
+    Row(3, "Vertical", 2, C::DefaultVertical, VerticalHelp).Undoable("Default orientation"),
+    Row(2, "Explode      ", 5, C::DefaultExplode, "Select whether menus explode by default")
+        .Undoable("Default explode"),
+    Row(2, "Shadow       ", 6, C::DefaultShadow, "Select whether menus are shadowed by default")
+        .Undoable("Default shadow"),
+    Row(2, "Delay        ", 7, C::DefaultDelay, "Select delay (ms) between explosion stages")
+        .Undoable("Default delay"),
     Row(2, "Map", 8, C::Map, "Toggle color mapping"),
     Row(2, "Restore", 9, C::Restore, "Restore default settings to original values"),
     Row(1, "Redraw", 4, C::Redraw, " Redraw screen if it becomes corrupted"),
     Row(1, "Info", 5, C::Info, " Show information about menu system"),
-    Row(1, "Keys", 6, C::Keys, " Sequentially renumber all menu item keys").Empty(Off),
+    Row(1, "Keys", 6, C::Keys, " Sequentially renumber all menu item keys")
+        .Empty(Off)
+        .Undoable("Renumber keys"),
 
     Row(0, " Submenu ", 21, C::Submenu,
         " Add, move or remove a submenu, or change current submenu settings")
@@ -118,90 +132,146 @@ constexpr CommandRow Rows[] = {
         .Empty(Off),
     Row(1, "Add   ^S", 1, C::AddSubmenu, " Add a new submenu to the current item")
         .Ctrl('S')
-        .Empty(ShortcutOff),
+        .Empty(ShortcutOff)
+        .Undoable("Add submenu"),
     Row(1, "Drag  ^D", 2, C::DragSubmenu, " Change screen position of submenu and all descendents")
         .Ctrl('D')
         .Guarded(Submenu)
-        .Empty(ShortcutOff),
+        .Empty(ShortcutOff)
+        .Undoable("Drag submenu"),
     Row(1, "Settings", 3, C::Settings, " Change color, frame, orientation, etc. of current submenu")
         .OpensBox(34, 12, 1),
     Row(2, "Colors", 1, C::SubmenuColors,
         " Change colors for frame, title, body, select, hilite, or help")
         .OpensBox(42, 14, 1),
-    Row(3, "Frame", 1, C::SubmenuFrameColor, " Change color of menu frame").Guarded(Submenu),
+    Row(3, "Frame", 1, C::SubmenuFrameColor, " Change color of menu frame")
+        .Guarded(Submenu)
+        .Undoable("Submenu color"),
     Row(3, "Title", 2, C::SubmenuHeaderColor, " Change color of menu title string")
-        .Guarded(Submenu),
+        .Guarded(Submenu)
+        .Undoable("Submenu color"),
     Row(3, "Body", 3, C::SubmenuBodyColor, " Change color of unselected menu item")
-        .Guarded(Submenu),
+        .Guarded(Submenu)
+        .Undoable("Submenu color"),
     Row(3, "Selected   ", 4, C::SubmenuSelectColor, " Change color of selected menu item")
-        .Guarded(Submenu),
+        .Guarded(Submenu)
+        .Undoable("Submenu color"),
     Row(3, "Pick", 5, C::SubmenuHiliteColor, " Change color of character highlighted to pick item")
-        .Guarded(Submenu),
-    Row(3, "Help", 6, C::SubmenuHelpColor, " Change color of help lines").Guarded(Submenu),
+        .Guarded(Submenu)
+        .Undoable("Submenu color"),
+    Row(3, "Help", 6, C::SubmenuHelpColor, " Change color of help lines")
+        .Guarded(Submenu)
+        .Undoable("Submenu color"),
     Row(3, "Disabled", 7, C::SubmenuDisabledColor, " Change color of disabled items")
-        .Guarded(Submenu),
-    Row(3, "Shadow", 8, C::SubmenuShadowColor, " Change color of menu shadows").Guarded(Submenu),
+        .Guarded(Submenu)
+        .Undoable("Submenu color"),
+    Row(3, "Shadow", 8, C::SubmenuShadowColor, " Change color of menu shadows")
+        .Guarded(Submenu)
+        .Undoable("Submenu color"),
     Row(2, "Frame", 2, C::SubmenuFrame, " Choose type of frame for this submenu")
         .OpensBox(42, 13, 1),
-    Row(3, FrameLabelText(1), 1, C::SubmenuFrameStyle1, DoubleHelp).Guarded(Submenu),
-    Row(3, FrameLabelText(2), 2, C::SubmenuFrameStyle2, SingleHelp).Guarded(Submenu),
-    Row(3, FrameLabelText(3), 3, C::SubmenuFrameStyle3, NoFrameHelp).Guarded(Submenu),
-    Row(3, FrameLabelText(4), 4, C::SubmenuFrameStyle4, DoubleAttachHelp).Guarded(Submenu),
-    Row(3, FrameLabelText(5), 5, C::SubmenuFrameStyle5, SingleAttachHelp).Guarded(Submenu),
-    Row(3, FrameLabelText(6), 6, C::SubmenuFrameStyle6, MixedHelp).Guarded(Submenu),
-    Row(3, FrameLabelText(7), 7, C::SubmenuFrameStyle7, MixedAttachHelp).Guarded(Submenu),
-    Row(2, "Help row", 3, C::SubmenuHelpRow, " Select row to display help").Guarded(Submenu),
+    Row(3, FrameLabelText(1), 1, C::SubmenuFrameStyle1, DoubleHelp)
+        .Guarded(Submenu)
+        .Undoable("Submenu frame"),
+    Row(3, FrameLabelText(2), 2, C::SubmenuFrameStyle2, SingleHelp)
+        .Guarded(Submenu)
+        .Undoable("Submenu frame"),
+    Row(3, FrameLabelText(3), 3, C::SubmenuFrameStyle3, NoFrameHelp)
+        .Guarded(Submenu)
+        .Undoable("Submenu frame"),
+    Row(3, FrameLabelText(4), 4, C::SubmenuFrameStyle4, DoubleAttachHelp)
+        .Guarded(Submenu)
+        .Undoable("Submenu frame"),
+    Row(3, FrameLabelText(5), 5, C::SubmenuFrameStyle5, SingleAttachHelp)
+        .Guarded(Submenu)
+        .Undoable("Submenu frame"),
+    Row(3, FrameLabelText(6), 6, C::SubmenuFrameStyle6, MixedHelp)
+        .Guarded(Submenu)
+        .Undoable("Submenu frame"),
+    Row(3, FrameLabelText(7), 7, C::SubmenuFrameStyle7, MixedAttachHelp)
+        .Guarded(Submenu)
+        .Undoable("Submenu frame"),
+    Row(2, "Help row", 3, C::SubmenuHelpRow, " Select row to display help")
+        .Guarded(Submenu)
+        .Undoable("Submenu help row"),
     Row(2, "Orientation", 4, C::SubmenuOrientation,
         " Select orientation of menu - horizontal or vertical")
         .OpensBox(42, 17, 1),
-    Row(3, "Horizontal", 1, C::SubmenuHorizontal, HorizontalHelp).Guarded(Submenu),
-    Row(3, "Vertical", 2, C::SubmenuVertical, VerticalHelp).Guarded(Submenu),
-    Row(2, "Explode", 5, C::SubmenuExplode, "Toggle whether menu explodes").Guarded(Submenu),
-    Row(2, "Shadow", 6, C::SubmenuShadow, "Toggle whether menu is shadowed").Guarded(Submenu),
-    Row(1, "Title", 4, C::Title, " Edit title string for menu").Guarded(Submenu),
+    Row(3, "Horizontal", 1, C::SubmenuHorizontal, HorizontalHelp)
+        .Guarded(Submenu)
+        .Undoable("Submenu orientation"),
+    Row(3, "Vertical", 2, C::SubmenuVertical, VerticalHelp)
+        .Guarded(Submenu)
+        .Undoable("Submenu orientation"),
+    Row(2, "Explode", 5, C::SubmenuExplode, "Toggle whether menu explodes")
+        .Guarded(Submenu)
+        .Undoable("Submenu explode"),
+    Row(2, "Shadow", 6, C::SubmenuShadow, "Toggle whether menu is shadowed")
+        .Guarded(Submenu)
+        .Undoable("Submenu shadow"),
+    Row(1, "Title", 4, C::Title, " Edit title string for menu").Guarded(Submenu).Undoable("Title"),
     Row(1, "Move", 5, C::MoveSubmenu, " Change the screen position of a single submenu")
-        .Guarded(Submenu),
-    Row(1, "Resize", 6, C::Resize, " Change the dimensions of the submenu").Guarded(Submenu),
-    Row(1, "Kill", 7, C::Kill, " Delete all descendents of the current item").Guarded(Item),
+        .Guarded(Submenu)
+        .Undoable("Move submenu"),
+    Row(1, "Resize", 6, C::Resize, " Change the dimensions of the submenu")
+        .Guarded(Submenu)
+        .Undoable("Resize submenu"),
+    Row(1, "Kill", 7, C::Kill, " Delete all descendents of the current item")
+        .Guarded(Item)
+        .Undoable("Kill submenus of item", UndoSubject::ItemBefore),
 
     Row(0, " Item ", 41, C::Item, " Add, move, edit or remove a menu item").OpensBox(43, 8, 4),
     Row(1, "Add       ^I", 1, C::AddItem, " Add a new item to the current submenu")
         .Ctrl('I')
-        .Guarded(Submenu),
+        .Guarded(Submenu)
+        .Undoable("Add item", UndoSubject::ItemAfter),
     Row(1, "Edit      ^E", 2, C::EditItem, " Edit the name of the current item")
         .Ctrl('E')
         .Guarded(Item)
-        .Empty(Off),
+        .Empty(Off)
+        .Undoable("Edit item", UndoSubject::ItemBefore),
     Row(1, "Dos Commands", 3, C::DosCommands, " Attach DOS commands to the current item")
         .Guarded(Item)
-        .Empty(Off),
+        .Empty(Off)
+        .Undoable("Dos Commands of item", UndoSubject::ItemBefore, UndoRule::CommandFile),
     Row(1, "Move      ^A", 4, C::MoveItem, " Adjust the position of the current item")
         .Ctrl('A')
         .Guarded(Item)
-        .Empty(Off),
+        .Empty(Off)
+        .Undoable("Move item", UndoSubject::ItemBefore),
     Row(1, "Order     ^O", 5, C::Order, " Adjust the order of the current item")
         .Ctrl('O')
         .Guarded(Item)
-        .Empty(Off),
+        .Empty(Off)
+        .Undoable("Order item", UndoSubject::ItemBefore),
     Row(1, "Key         ", 6, C::Key, " Modify numeric key value returned when item is selected")
         .Guarded(Item)
-        .Empty(Off),
+        .Empty(Off)
+        .Undoable("Key of item", UndoSubject::ItemBefore),
     Row(1, "Help", 7, C::ItemHelp, " Edit the help line for the current item")
         .Guarded(Item)
-        .Empty(Off),
+        .Empty(Off)
+        .Undoable("Help of item", UndoSubject::ItemBefore),
     Row(1, "Select char", 8, C::SelectChar, " Change the selection character for the current item")
         .Guarded(Item)
-        .Empty(Off),
-    Row(1, "Remove", 9, C::RemoveItem, " Remove the current item").Guarded(Item).Empty(Off),
+        .Empty(Off)
+        .Undoable("Select char of item", UndoSubject::ItemBefore),
+    Row(1, "Remove", 9, C::RemoveItem, " Remove the current item")
+        .Guarded(Item)
+        .Empty(Off)
+        .Undoable("Remove item", UndoSubject::ItemBefore),
 
     Row(0, " File ", 61, C::File, " Read or write menus to disk, or quit the menu maker")
         .OpensBox(53, 8, 4),
-    Row(1, "Read lib        ^R", 1, C::ReadLib, " Read a menu from a menu library").Ctrl('R'),
+    Row(1, "Read lib        ^R", 1, C::ReadLib, " Read a menu from a menu library")
+        .Ctrl('R')
+        .Undoable("Read lib", UndoSubject::None, UndoRule::ReadsLibrary),
     Row(1, "Write lib       ^W", 2, C::WriteLib, " Write the current menu to a menu library")
         .Ctrl('W')
         .Guarded(Submenu)
         .Empty(Off)
-        .OffWhileWritten(),
+        .OffWhileWritten()
+        .Keeps(UndoRule::WritesLibrary),
     Row(1, "Generate source ^G", 3, C::GenerateSource, " Generate *.CFG to build the current menu")
         .Ctrl('G')
         .Empty(Off),

@@ -30,6 +30,22 @@ enum class EmptyRule : std::uint8_t {
   Off,          // the item is disabled and its shortcut is out
 };
 
+// What undo keeps of a command (ChangeHistory.h).
+enum class UndoRule : std::uint8_t {
+  None,           // changes nothing of the current menu
+  Menu,           // its change to the current menu can be undone
+  CommandFile,    // the same, together with the current item's DOS command file
+  ReadsLibrary,   // a change that puts a menu from a library in place of the current one
+  WritesLibrary,  // no change, but the menu in the library is now the current one
+};
+
+// Whose name the change's name ends with, in quotes.
+enum class UndoSubject : std::uint8_t {
+  None,
+  ItemBefore,  // the current item's, as the command starts
+  ItemAfter,   // the current item's, as the command ends (the item added)
+};
+
 // The pull-down an item opens: its upper-left corner and frame style (0: opens none).
 struct PullDownBox {
   std::uint8_t Left = 0;
@@ -48,6 +64,9 @@ struct CommandRow {
   Guard Needs = Guard::None;
   EmptyRule WhenEmpty = EmptyRule::Kept;
   bool OffWhenWritten = false;
+  UndoRule Undo = UndoRule::None;
+  UndoSubject UndoOf = UndoSubject::None;
+  std::string_view UndoName;  // "Remove item": the prompt row says "Undone: Remove item 'x'"
 
   constexpr bool OpensPullDown() const { return Opens.FrameStyle != 0; }
 
@@ -75,6 +94,19 @@ struct CommandRow {
   constexpr CommandRow OffWhileWritten() const {
     CommandRow row = *this;
     row.OffWhenWritten = true;
+    return row;
+  }
+  constexpr CommandRow Undoable(std::string_view name, UndoSubject subject = UndoSubject::None,
+                                UndoRule rule = UndoRule::Menu) const {
+    CommandRow row = *this;
+    row.Undo = rule;
+    row.UndoOf = subject;
+    row.UndoName = name;
+    return row;
+  }
+  constexpr CommandRow Keeps(UndoRule rule) const {
+    CommandRow row = *this;
+    row.Undo = rule;
     return row;
   }
 };

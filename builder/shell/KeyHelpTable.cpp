@@ -15,6 +15,9 @@ namespace {
 using ui::KeyHelpLine;
 using namespace ui;  // the key words
 
+constexpr KeyHelpLine UndoLine = {
+    "Alt-U Alt-E", "undo the last change to the menu; redo it", {{{AltKey('U')}, {AltKey('E')}}}};
+
 constexpr KeyHelpLine CommandMenuLines[] = {
     {"Left Right", "along the bar; in a pull-down, to the next one", {{{KeyLeft}, {KeyRight}}}},
     {"Up Down ^X ^Z",
@@ -28,6 +31,7 @@ constexpr KeyHelpLine CommandMenuLines[] = {
      "left: the item under the pointer; right: Esc; both: this list",
      {{{MouseLeft}, {MouseRight}, {MouseLeftRight}}}},
     {"F9", "try the menu as its users will see it", {{{KeyF(9)}}}},
+    UndoLine,
 };
 
 constexpr KeyHelpLine BrowseLines[] = {
@@ -53,6 +57,7 @@ constexpr KeyHelpLine BrowseLines[] = {
     {"mouse",
      "left: open or take the item; right: as Esc; both: as Space",
      {{{MouseLeft}, {MouseRight}, {MouseLeftRight}}}},
+    UndoLine,
 };
 
 constexpr std::array<HelpKey, 12> Arrows = {{{KeyLeft}, {KeyRight}, {KeyUp}, {KeyDown}}};

@@ -27,6 +27,11 @@ inline constexpr MenuKeyCode EnterCode = 13;
 inline constexpr MenuKeyCode EscCode = 27;
 inline constexpr MenuKeyCode SpaceCode = 32;
 
+// Alt-U undoes the last change and Alt-E makes it again, in the command menu and while
+// browsing.
+inline constexpr MenuKeyCode UndoCode = 128 + 0x16;
+inline constexpr MenuKeyCode RedoCode = 128 + 0x12;
+
 // The return keys of every menu the builder creates or reads: Space and F1..F10.
 inline constexpr std::array<MenuKeyCode, 11> EditReturnCodes = {SpaceCode, 187, 188, 189, 190, 191,
                                                                 192,       193, 194, 195, 196};

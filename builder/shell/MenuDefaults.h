@@ -20,6 +20,7 @@ struct MenuDefaults {
   std::uint8_t FirstTopRow = 2;
   menu::FrameChars Frame{};
   menu::Orientation Orientation = menu::Orientation::Vertical;
+  bool operator==(const MenuDefaults&) const = default;
 };
 
 inline constexpr int FrameStyleCount = 7;

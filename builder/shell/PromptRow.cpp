@@ -97,6 +97,13 @@ void ShowUntilKey(std::string_view text) {
   RestoreRow();
 }
 
+void ShowNote(std::string_view text) {
+  BorrowRow();
+  ui::WriteAt(text, Row(), 1, PromptAttr());
+  ui::WaitUntilKeyOrButtonWaiting();
+  RestoreRow();
+}
+
 bool AskYesNo(std::string_view question) {
   BorrowRow();
   ui::WriteAt(question, Row(), 1, PromptAttr());

@@ -24,6 +24,8 @@ void ShowUntilKey(std::string_view text);
 // An answer's character: the right button stands for Esc, and F1 shows the place's keys in
 // between.
 std::uint8_t ReadAnswerKey(HelpPlace place);
+// The text alone until the next key or mouse button, which is left for its reader.
+void ShowNote(std::string_view text);
 // The question and " [N] "; true only for Y (Enter and Esc take the default N).
 bool AskYesNo(std::string_view question);
 // The text exactly as typed (blanks kept unless the editor trims them), and whether the

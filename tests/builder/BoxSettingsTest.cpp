@@ -6,6 +6,7 @@
 #include "builder/items/ItemPlacement.h"
 #include "builder/shell/CommandStates.h"
 #include "builder/shell/MenuDefaults.h"
+#include "builder/undo/UndoHistory.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuTree.h"
 
@@ -169,6 +170,7 @@ TEST_F(BoxSettingsTest, TheSameColourAgainChangesNothing) {
 }
 
 TEST_F(BoxSettingsTest, KillRemovesTheWholeChildTreeAndFreesItsKeys) {
+  builder::ForgetChanges();  // the changes kept for undo hold memory of their own
   const std::size_t inUse = ui::HeapInUse();
   Turn({ui::CtrlKey('S')});
   AddItem("A");
@@ -187,6 +189,7 @@ TEST_F(BoxSettingsTest, KillRemovesTheWholeChildTreeAndFreesItsKeys) {
   EXPECT_EQ(MessageOf(C::Kill, {ui::KeyForChar('y')}), Message("Child submenu(s) removed."));
   EXPECT_EQ(two.Child, nullptr);
   EXPECT_EQ(builder::LowestFreeKey(*builder::Builder().CurrentMenu), 3);
+  builder::ForgetChanges();
   EXPECT_EQ(ui::HeapInUse(), inUse) << "all three levels are freed";
   EXPECT_FALSE(Written());
 }

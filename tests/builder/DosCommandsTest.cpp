@@ -7,6 +7,7 @@
 #include <string>
 
 #include "builder/doscommands/DosCommandLook.h"
+#include "builder/undo/UndoHistory.h"
 #include "menu/source/DosCommandFile.h"
 #include "tests/builder/BuilderFixture.h"
 #include "tests/ui/DosTestDrive.h"
@@ -214,7 +215,8 @@ TEST_F(DosCommandsTest, LoadOutcomes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
     Put("OMENUDOS.1", c.Bytes);
-    if (c.Error != DosError::None) ui::DosFailCall(c.Fails, 1, c.Error);
+    // The first call is undo's copy of the file; the second the editor's.
+    if (c.Error != DosError::None) ui::DosFailCall(c.Fails, 2, c.Error);
     EditUntilWaiting({});
     ui::DosClearFaults();
     EXPECT_EQ(Row(1), c.Message + std::string(80 - std::string(c.Message).size(), ' '));
@@ -254,13 +256,14 @@ TEST_F(DosCommandsTest, AFileThatCouldNotBeLoadedIsNeverSavedOver) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
     Put("OMENUDOS.1", c.Bytes);
-    if (c.Error != DosError::None) ui::DosFailCall(c.Fails, 1, c.Error);
+    // The first call is undo's copy of the file; the second the editor's.
+    if (c.Error != DosError::None) ui::DosFailCall(c.Fails, 2, c.Error);
     Open();
     Type("echo");
     TurnUntilWaiting({F2()});
     EXPECT_EQ(Row(24), refused + std::string(80 - refused.size(), ' '));
     // Save and exit neither saves nor closes; abandoning does.
-    if (c.Error != DosError::None) ui::DosFailCall(c.Fails, 1, c.Error);
+    if (c.Error != DosError::None) ui::DosFailCall(c.Fails, 2, c.Error);
     Open();
     Type("echo");
     Keys({F2(), ui::KeySpace, ui::KeyCtrlF2, ui::KeySpace, ui::KeyAltF2, ui::KeyForChar('y')});
@@ -296,9 +299,11 @@ TEST_F(DosCommandsTest, AKeyAbove999EditsTheFileOfItsFirstThreeDigits) {
 
 TEST_F(DosCommandsTest, ClosingDrawsTheMenusAgainAndGivesTheBufferBack) {
   const std::string before = ui::ScreenText(1, 24);
+  builder::ForgetChanges();  // the change kept for undo holds memory of its own
   const std::size_t inUse = ui::HeapInUse();
   Edit({ui::KeyEsc});
   EXPECT_EQ(ui::ScreenText(1, 24), before);
+  builder::ForgetChanges();
   EXPECT_EQ(ui::HeapInUse(), inUse);
   EXPECT_FALSE(builder::Builder().Written);
 }

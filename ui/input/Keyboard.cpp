@@ -91,6 +91,10 @@ void WaitUntilKeyWaiting() {
   while (!KeyWaiting()) WaitForInput();
 }
 
+void WaitUntilKeyOrButtonWaiting() {
+  while (!KeyWaiting() && !ButtonReportWaiting()) WaitForInput();
+}
+
 KeyWord ReadKeyOrButton() {
   for (;;) {
     if (!PendingKeys().empty()) {

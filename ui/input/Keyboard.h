@@ -15,6 +15,8 @@ bool KeyWaiting();
 bool KeyPending();
 // Waits until a key is waiting and leaves it there, for the next reader to take.
 void WaitUntilKeyWaiting();
+// The same for a key or a button report, whichever comes first; both stay for their readers.
+void WaitUntilKeyOrButtonWaiting();
 // Waits for a key or, while mouse events are enabled, a button report (a Mouse* key word),
 // whichever comes first. The pointer's cell at the report is MouseReportColumn/Row.
 KeyWord ReadKeyOrButton();

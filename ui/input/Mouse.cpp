@@ -136,6 +136,10 @@ std::optional<KeyWord> PollButtonReport() {
   return report.Key;
 }
 
+bool ButtonReportWaiting() {
+  return !State().reports.empty();
+}
+
 int MouseReportColumn() {
   return State().reportColumn;
 }

@@ -38,6 +38,8 @@ bool MouseEventsEnabled();
 void EnableMouseEvents(bool on);
 // The next queued button report, if any, without waiting.
 std::optional<KeyWord> PollButtonReport();
+// True when a button report is queued, which stays queued.
+bool ButtonReportWaiting();
 int MouseReportColumn();
 int MouseReportRow();
 
