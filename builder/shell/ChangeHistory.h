@@ -48,8 +48,10 @@ struct ChangeEntry {
   bool Empty = false;
   bool Written = false;
   std::uint32_t WrittenEpoch = 0;  // the library epoch in which it was written
-  bool DefaultsChanged = false;
+  // The defaults on the other side and on this one: the settings in which they differ are the
+  // ones the change set, and only those come back with it.
   MenuDefaults Defaults;
+  MenuDefaults DefaultsHere;
   CommandFileCopy File;
 };
 

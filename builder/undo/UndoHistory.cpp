@@ -110,7 +110,6 @@ bool CaptureSide(ChangeEntry& side, menu::MenuRecordBuffer& places, const Comman
   side.Empty = s.Empty;
   side.Written = s.Written;
   side.WrittenEpoch = History().LibraryEpoch;
-  side.Defaults = s.Defaults;
   if (!WithMemory(drop, [&] {
         WriteMenuPlaces(s.CurrentMenu.get(), places);
         return !places.Failed();
@@ -156,7 +155,7 @@ bool KeepChange(const CommandRow& row, Bytes before, Bytes after) {
   const auto [prefix, suffix] = SharedEnds(before, after);
   side.Prefix = static_cast<std::uint32_t>(prefix);
   side.Suffix = static_cast<std::uint32_t>(suffix);
-  side.DefaultsChanged = side.Defaults != Builder().Defaults;
+  side.DefaultsHere = Builder().Defaults;
   if (row.UndoOf == UndoSubject::ItemAfter) side.Name = NameOf(row);
   DropForward();
   if (!KeepBytes(Middle(before, side), side.Middle, side.MiddleSize, Drop::Yes) ||
@@ -196,6 +195,28 @@ bool ReadOtherMenu(const ChangeEntry& entry, Bytes record, menu::MenuHandle& men
   return false;
 }
 
+template <typename T>
+void TakeIfChanged(T& into, const T& there, const T& here) {
+  if (there != here) into = there;
+}
+
+void TakeChangedDefaults(MenuDefaults& into, const ChangeEntry& entry) {
+  const MenuDefaults& there = entry.Defaults;
+  const MenuDefaults& here = entry.DefaultsHere;
+  for (int i = 0; i < 8; ++i) {
+    TakeIfChanged(menu::ColorSlot(into.Colors, i), menu::ColorSlot(there.Colors, i),
+                  menu::ColorSlot(here.Colors, i));
+  }
+  TakeIfChanged(into.Explode, there.Explode, here.Explode);
+  TakeIfChanged(into.Shadow, there.Shadow, here.Shadow);
+  TakeIfChanged(into.ShadowStyle, there.ShadowStyle, here.ShadowStyle);
+  TakeIfChanged(into.Delay, there.Delay, here.Delay);
+  TakeIfChanged(into.HelpRow, there.HelpRow, here.HelpRow);
+  TakeIfChanged(into.FirstTopRow, there.FirstTopRow, here.FirstTopRow);
+  TakeIfChanged(into.Frame, there.Frame, here.Frame);
+  TakeIfChanged(into.Orientation, there.Orientation, here.Orientation);
+}
+
 // Puts the other side in place: the menu, the places, the defaults, the states.
 void PutSideInPlace(const ChangeEntry& entry, menu::MenuHandle menu) {
   BuilderState& s = Builder();
@@ -211,7 +232,7 @@ void PutSideInPlace(const ChangeEntry& entry, menu::MenuHandle menu) {
     if (last != nullptr) s.SavedDelay = last->Entry->Window.Delay;
     menu::SetExplodeDelay(*s.CurrentMenu, 0);
   }
-  if (entry.DefaultsChanged) s.Defaults = entry.Defaults;
+  TakeChangedDefaults(s.Defaults, entry);
   if (!s.CurrentMenu) {
     MarkEmpty();
     MarkMenuMissing();
@@ -240,7 +261,8 @@ Step TakeStep(ChangeEntry& entry) {
   here.Name = entry.Name;
   here.Prefix = entry.Prefix;
   here.Suffix = entry.Suffix;
-  here.DefaultsChanged = entry.DefaultsChanged;
+  here.Defaults = entry.DefaultsHere;
+  here.DefaultsHere = entry.Defaults;
   menu::MenuRecordBuffer places;
   menu::MenuHandle menu;
   if (other.Failed() || !KeepBytes(Middle(record, entry), here.Middle, here.MiddleSize, Drop::No) ||
@@ -295,6 +317,7 @@ void BeginChange(const CommandRow& row) {
     return;
   }
   h.Pending.Name = NameOf(row);
+  h.Pending.Defaults = Builder().Defaults;
 }
 
 void EndChange(const CommandRow& row) {
