@@ -20,11 +20,11 @@ void ShowCommandMenuKeys() {
 constexpr MenuKeyCode BothButtonsCode = 0xED;
 
 constexpr LoopKey Keys[] = {
-    {F1Code, ShowCommandMenuKeys},
+    {F1Code, ShowCommandMenuKeys},  // the key help
     {BothButtonsCode, ShowCommandMenuKeys},
     {F9Code, TryWhenThereIsAMenu},
-    {UndoCode, UndoAndSay},
-    {RedoCode, RedoAndSay},
+    {UndoCode, UndoAndSay},  // Alt-U
+    {RedoCode, RedoAndSay},  // Alt-E
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "builder/shell/PromptRow.h"
 #include "builder/submenus/FreshMenu.h"
 #include "builder/undo/UndoHistory.h"
+#include "menu/MenuConstruction.h"
 #include "menu/MenuDisplay.h"
 #include "menu/MenuLoop.h"
 #include "menu/MenuTree.h"

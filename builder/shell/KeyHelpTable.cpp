@@ -25,8 +25,10 @@ constexpr KeyHelpLine CommandMenuLines[] = {
      {{{KeyUp}, {KeyDown}, {CtrlKey('X')}, {CtrlKey('Z')}}}},
     {"Home End", "the first or the last item", {{{KeyHome}, {KeyEnd}}}},
     {"a letter", "the item whose letter stands out"},
-    {"Enter", "run the item's command, or open its pull-down", {{{KeyEnter}}}},
-    {"Esc", "close the pull-down", {{{KeyEsc}}}},
+    // One line for both, so that the window keeps room for undo on a 25-row screen.
+    {"Enter Esc",
+     "run the item's command or open its pull-down; Esc: close it",
+     {{{KeyEnter}, {KeyEsc}}}},
     {"mouse",
      "left: the item under the pointer; right: Esc; both: this list",
      {{{MouseLeft}, {MouseRight}, {MouseLeftRight}}}},

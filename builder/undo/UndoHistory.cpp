@@ -18,6 +18,7 @@
 #include "builder/undo/CommandFileCopies.h"
 #include "menu/LibraryFormat.h"
 #include "menu/MenuDisplay.h"
+#include "menu/MenuTree.h"
 #include "menu/source/DosCommandFile.h"
 
 namespace builder {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "builder/app/CommandHandlers.h"
 #include "builder/app/Dispatch.h"
 #include "builder/shell/CommandStates.h"
 #include "builder/shell/CommandTable.h"
@@ -15,6 +16,7 @@
 #include "builder/undo/UndoHistory.h"
 #include "menu/LibraryFile.h"
 #include "menu/LibraryRecords.h"
+#include "menu/MenuTree.h"
 #include "tests/builder/FilesFixture.h"
 #include "ui/dos/DosFault.h"
 #include "ui/memory/Heap.h"
@@ -94,8 +96,8 @@ class Script {
     switch (code) {
       case C::Choose:
         for (int n = Below(5); n > 0; --n) {
-          keys.push_back(Pick({ui::KeyUp, ui::KeyDown, ui::KeyLeft, ui::KeyRight, ui::KeyEnter,
-                               ui::KeyEsc}));
+          keys.push_back(
+              Pick({ui::KeyUp, ui::KeyDown, ui::KeyLeft, ui::KeyRight, ui::KeyEnter, ui::KeyEsc}));
         }
         keys.push_back(ui::KeySpace);
         return true;
@@ -206,7 +208,8 @@ std::vector<C> ReachableCommands() {
     const bool passes = row.Needs == builder::Guard::None ||
                         (row.Needs == builder::Guard::Submenu && builder::CurrentSubmenu()) ||
                         (row.Needs == builder::Guard::Item && builder::CurrentItem());
-    if (reachable && passes && row.HasHandler()) codes.push_back(row.Code);
+    const builder::CommandHandler* handler = builder::FindHandler(row.Code);
+    if (reachable && passes && handler != nullptr && handler->Runs()) codes.push_back(row.Code);
   }
   return codes;
 }
@@ -347,8 +350,8 @@ TEST_F(UndoTest, BackToAFreshMenuTheEmptyAndWrittenStatesReturn) {
 TEST_F(UndoTest, OnlyTheMenuAsLastWrittenCountsAsWritten) {
   AddItem("A");
   AddItem("B");
-  Run(C::WriteLib, {ui::KeyForChar('M'), ui::KeyEnter, ui::KeyForChar('X'), ui::KeyEnter,
-                    ui::KeyEsc});
+  Run(C::WriteLib,
+      {ui::KeyForChar('M'), ui::KeyEnter, ui::KeyForChar('X'), ui::KeyEnter, ui::KeyEsc});
   ASSERT_TRUE(builder::Builder().Written);
   Undo();
   EXPECT_FALSE(builder::Builder().Written) << "the library holds B, this menu has not";
@@ -440,8 +443,8 @@ TEST_F(UndoTest, WithoutMemoryForTheChangeTheCommandWorksAndTheHistoryIsCut) {
 TEST_F(UndoTest, TheOldestChangesGoFirst) {
   AddItem("A");
   for (std::size_t n = 0; n < builder::MaxChanges; ++n) {
-    Run(C::Key, {ui::CtrlKey('Y'), ui::KeyForChar(static_cast<std::uint8_t>('1' + n % 2)),
-                 ui::KeyEnter});
+    Run(C::Key,
+        {ui::CtrlKey('Y'), ui::KeyForChar(static_cast<std::uint8_t>('1' + n % 2)), ui::KeyEnter});
   }
   EXPECT_EQ(builder::ChangesToUndo(), builder::MaxChanges);
   while (builder::ChangesToUndo() > 0) Undo();
