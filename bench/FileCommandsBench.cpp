@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/FileBench.h"
+#include "bench/ThousandItemMenu.h"
 #include "builder/app/RunBuilder.h"
 #include "builder/files/LibraryCommands.h"
 #include "builder/shell/BuilderState.h"
@@ -41,12 +42,7 @@ class Bench {
   Bench() : console_(ui::InstallHeadless()) {
     menu::ResetMenuEngine();
     builder::StartBuilder();
-    builder::BuilderState& state = builder::Builder();
-    builder::HideMenus();
-    menu::FreeMenu(state.CurrentMenu);
-    state.CurrentMenu = ThousandItemMenu();
-    builder::SetRootPath();
-    builder::ShowMenus();
+    bench::DesignThousandItems();
     for (const char* name : {"OMENUDOS.1", "OMENUDOS.2", "OMENUDOS.3"}) {
       ui::DosHandle file = ui::NoDosHandle;
       std::size_t written = 0;
@@ -69,28 +65,6 @@ class Bench {
   }
 
  private:
-  static menu::MenuHandle ThousandItemMenu() {
-    menu::MenuHandle m = menu::CreateMenu({}, nullptr);
-    menu::AddSubmenu(1, 2, 25, menu::Orientation::Horizontal, ui::DoubleFrameChars,
-                     {14, 46, 3, 30, 11, 14, 25, 120}, {});
-    menu::ItemKey key = 1;
-    for (int bar = 0; bar < 50; ++bar) {
-      menu::AddMenuItem("Bar " + std::to_string(bar), 1, 1, key++, "A pull-down of the bar");
-      menu::AddSubmenu(2, 4, 25, menu::Orientation::Vertical, builder::FrameStyle(2),
-                       {14, 46, 3, 30, 11, 14, 25, static_cast<std::uint8_t>(bar % 8)},
-                       "Pull-down's title");
-      for (int i = 0; i < 19; ++i) {
-        menu::AddMenuItem("Item's name " + std::to_string(key), static_cast<std::uint8_t>(i + 1), 1,
-                          key, "The help line of item " + std::to_string(key));
-        ++key;
-      }
-      menu::EndSubmenu();
-    }
-    menu::EndSubmenu();
-    if (menu::MenuError() != 0) std::abort();
-    return m;
-  }
-
   ui::HeadlessConsole& console_;
   ui::HeapBuffer buffer_;
   // Last: the layer is made fresh and the folder goes before the buffer does.

@@ -135,13 +135,23 @@ bool SameBytes(Bytes a, Bytes b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
 
-// The bytes the two records share at the start, and then at the end.
+// The bytes the two records share at the start, and then at the end. Blocks are compared
+// whole first: a change of one item leaves tens of kilobytes alike on either side.
 std::pair<std::size_t, std::size_t> SharedEnds(Bytes a, Bytes b) {
+  constexpr std::size_t Block = 64;
   const std::size_t most = std::min(a.size(), b.size());
   std::size_t prefix = 0;
+  while (most - prefix >= Block && std::memcmp(&a[prefix], &b[prefix], Block) == 0) {
+    prefix += Block;
+  }
   while (prefix < most && a[prefix] == b[prefix]) ++prefix;
+  const std::size_t room = most - prefix;
   std::size_t suffix = 0;
-  while (suffix < most - prefix && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix]) ++suffix;
+  while (room - suffix >= Block &&
+         std::memcmp(&a[a.size() - suffix - Block], &b[b.size() - suffix - Block], Block) == 0) {
+    suffix += Block;
+  }
+  while (suffix < room && a[a.size() - 1 - suffix] == b[b.size() - 1 - suffix]) ++suffix;
   return {prefix, suffix};
 }
 
