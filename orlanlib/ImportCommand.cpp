@@ -238,9 +238,12 @@ int ImportCommand(std::string_view source, std::string_view library, std::string
     plan.TakeBack();
     return ExitFailure;
   }
+  const bool libraryThere = ui::DosFileExists(to.View());
   menu::WriteMenu(*read.Menu, to.View(), menuName);
   if (const std::uint8_t code = menu::MenuError()) {
     plan.TakeBack();
+    // A new library that took its name but could not be put on the disk goes with the rest.
+    if (!libraryThere) ui::DosDeleteFile(to.View());
     return Fail(library, Problem(code, Use::Write, library, menuName));
   }
   SayStoredName(drives, library, to.View());

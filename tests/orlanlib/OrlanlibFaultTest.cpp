@@ -53,8 +53,12 @@ class OrlanlibFaults : public dostest::DosDriveFixture {
 };
 
 // The worked example with commands for all three keys: key 1's file holds them already, key
-// 2's holds others, key 3 has none; the library holds two menus and a replaced one.
-TEST_F(OrlanlibFaults, AnImportFailingAtAnyFileCallChangesNothing) {
+// 2's holds others, key 3 has none; the library holds two menus and a replaced one, or is yet
+// to be made.
+class ImportFaults : public OrlanlibFaults, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ImportFaults, AnImportFailingAtAnyFileCallChangesNothing) {
+  const bool intoNewLibrary = GetParam();
   std::string cfg = FileBytes(fs::path(ORLANLIB_SOURCE_FIXTURES) / "WORKED.CFG");
   const std::string none = "     ECHO OFF\r\n     CLS\r\n";
   cfg.replace(cfg.find(none), none.size(), "     EDIT\r\n");   // key 3
@@ -63,7 +67,7 @@ TEST_F(OrlanlibFaults, AnImportFailingAtAnyFileCallChangesNothing) {
   const auto prepare = [&] {
     for (const auto& entry : fs::directory_iterator(Root)) fs::remove_all(entry.path());
     Put("IN.CFG", cfg);
-    Put("MENU.LIB", library);
+    if (!intoNewLibrary) Put("MENU.LIB", library);
     Put("OMENUDOS.1", "CD \\WP\r\nWP\r\n");
     Put("OMENUDOS.2", "OLD 2\r\n");
     Put("OMENUDOS.BAK", "the editor's\r\n");
@@ -91,12 +95,13 @@ TEST_F(OrlanlibFaults, AnImportFailingAtAnyFileCallChangesNothing) {
       EXPECT_EQ(after["OMENUDOS.3"], "EDIT\r\n");
       EXPECT_EQ(after["OMENUBAK.2"], "OLD 2\r\n");
       EXPECT_EQ(after["OMENUDOS.BAK"], "the editor's\r\n");
-      EXPECT_GT(after["MENU.LIB"].size(), library.size());
-      EXPECT_EQ(after.size(), before.size() + 2);
+      EXPECT_GT(after["MENU.LIB"].size(), intoNewLibrary ? 183u : library.size());
+      EXPECT_EQ(after.size(), before.size() + (intoNewLibrary ? 3 : 2));
       break;
     }
   }
 }
+INSTANTIATE_TEST_SUITE_P(IntoALibrary, ImportFaults, ::testing::Bool());
 
 // A menu of 210 items in boxes of 20, each item with commands: import makes 210 command files
 // and source reads them, each listing the folder once (a second listing would fail).
