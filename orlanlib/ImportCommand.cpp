@@ -4,6 +4,7 @@
 // OMENUDOS.n) and only then are they put in place, the library written last. A failure on
 // the way takes back what was put in place and removes what was written. A command file with
 // other lines is replaced only when asked, its old text kept as OMENUBAK.n.
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -173,17 +174,27 @@ bool ImportPlan::PlaceAll() {
     if (file.Does == Change::None) continue;
     const std::string path = Path(name, CommandBase);
     const std::string passing = Path(name, PassingBase);
-    const ui::ReplaceResult result = file.Does == Change::Replace
-                                         ? ui::ReplaceFileFrom(passing, path, Path(name, KeptBase))
-                                         : ui::ReplaceFileWithoutBackup(passing, path);
-    // Put on the disk or not, the new file has its name.
-    file.Placed =
-        result.Failed == ui::ReplaceStep::Done || result.Failed == ui::ReplaceStep::SyncFolder;
-    if (result.Failed != ui::ReplaceStep::Done) {
+    // The folder is put on the disk once, after the last.
+    const ui::ReplaceResult result =
+        file.Does == Change::Replace
+            ? ui::ReplaceFileFrom(passing, path, Path(name, KeptBase), ui::FolderSync::ByCaller)
+            : ui::ReplaceFileWithoutBackup(passing, path, ui::FolderSync::ByCaller);
+    file.Placed = result.Failed == ui::ReplaceStep::Done;
+    if (!file.Placed) {
       const std::string shown = Shown(name);
       Fail(shown, ReplaceProblem(result, drives_, shown) + ", nothing imported");
       return false;
     }
+  }
+  const auto placed = std::find_if(files_.begin(), files_.end(),
+                                   [](const auto& entry) { return entry.second.Placed; });
+  if (placed == files_.end()) return true;
+  if (const ui::DosError error = ui::DosSyncDirectoryOf(Path(placed->first, CommandBase));
+      error != ui::DosError::None) {
+    Fail(shownFolder_.empty() ? "." : shownFolder_,
+         std::string("the folder cannot be put on the disk (") + ui::DosErrorText(error) +
+             "), nothing imported");
+    return false;
   }
   return true;
 }

@@ -113,6 +113,26 @@ TEST_F(FileReplace, NamesOfTheCallersChoosing) {
   EXPECT_EQ(FileBytes(Root / "AUTOEXEC.BAT"), "new");
 }
 
+// A caller that replaces many files in one folder puts the folder on the disk once itself: the
+// replacement then ends with the rename, and the only commit it makes is the new file's.
+TEST_F(FileReplace, TheFolderLeftToTheCallerIsNotPutOnTheDisk) {
+  for (const bool backup : {true, false}) {
+    SCOPED_TRACE(backup);
+    PutFile(Root / "OMENUDOS.1", "old");
+    PutFile(Root / "OMENU$$$.1", "new");
+    ui::DosFailCall(ui::DosCall::Commit, 2, ui::DosError::WriteFault);
+    const ui::ReplaceResult result =
+        backup ? ui::ReplaceFileFrom("OMENU$$$.1", "OMENUDOS.1", "OMENUBAK.1",
+                                     ui::FolderSync::ByCaller)
+               : ui::ReplaceFileWithoutBackup("OMENU$$$.1", "OMENUDOS.1", ui::FolderSync::ByCaller);
+    ui::DosClearFaults();
+    EXPECT_EQ(result.Failed, ui::ReplaceStep::Done);
+    EXPECT_EQ(FileBytes(Root / "OMENUDOS.1"), "new");
+    EXPECT_EQ(fs::exists(Root / "OMENUBAK.1"), backup);
+    fs::remove(Root / "OMENUBAK.1");
+  }
+}
+
 // A file made afresh each time keeps no backup, and the name a backup would have (here the
 // command file editor's) is not touched.
 TEST_F(FileReplace, WithoutABackupTheOldFileGoesAndNoOtherNameIsTouched) {

@@ -70,7 +70,7 @@ DosError KeepOld(Place& name, Place& backup, bool& linked, ReplaceStep& failed) 
 }
 
 // The steps with the new file and backup names in `result`; an empty backup name keeps none.
-ReplaceResult ReplaceSteps(std::string_view nameText, ReplaceResult& result) {
+ReplaceResult ReplaceSteps(std::string_view nameText, ReplaceResult& result, FolderSync sync) {
   const bool keepOld = !result.Backup.Empty();
   DosPathResolver resolver;
   Place name, backup, fresh;
@@ -111,6 +111,7 @@ ReplaceResult ReplaceSteps(std::string_view nameText, ReplaceResult& result) {
     if (linked) DosDeleteFile(backup.Path);
     return fail(ReplaceStep::RenameNew, error);
   }
+  if (sync == FolderSync::ByCaller) return result;
   if (DosError error = DosSyncDirectoryOf(name.Path); error != DosError::None) {
     return fail(ReplaceStep::SyncFolder, error);
   }
@@ -126,21 +127,22 @@ ReplaceResult ReplaceFileKeepingBackup(std::string_view name) {
     result.Failed = ReplaceStep::InvalidName;
     return result;
   }
-  return ReplaceSteps(name, result);
+  return ReplaceSteps(name, result, FolderSync::EachFile);
 }
 
 ReplaceResult ReplaceFileFrom(std::string_view fresh, std::string_view name,
-                              std::string_view backup) {
+                              std::string_view backup, FolderSync sync) {
   ReplaceResult result;
   result.Fresh.Assign(fresh);
   result.Backup.Assign(backup);
-  return ReplaceSteps(name, result);
+  return ReplaceSteps(name, result, sync);
 }
 
-ReplaceResult ReplaceFileWithoutBackup(std::string_view fresh, std::string_view name) {
+ReplaceResult ReplaceFileWithoutBackup(std::string_view fresh, std::string_view name,
+                                       FolderSync sync) {
   ReplaceResult result;
   result.Fresh.Assign(fresh);
-  return ReplaceSteps(name, result);
+  return ReplaceSteps(name, result, sync);
 }
 
 }  // namespace ui

@@ -31,13 +31,19 @@ struct ReplaceResult {
   DosPathText Fresh;   // `name` with the extension "$$$"
 };
 
+// Whether a replacement puts its folder on the disk as its last step, or leaves that to a
+// caller that replaces many files in one folder and puts it on the disk once, after the last
+// (until then a power cut may take back the renames, each name keeping its old file).
+enum class FolderSync { EachFile, ByCaller };
+
 ReplaceResult ReplaceFileKeepingBackup(std::string_view name);
 // The same steps for new contents and a backup under names of the caller's choosing (for a
 // file whose names are fixed, such as C:\NEWAUTO.BAT and C:\AUTOEXEC.BAK).
 ReplaceResult ReplaceFileFrom(std::string_view fresh, std::string_view name,
-                              std::string_view backup);
+                              std::string_view backup, FolderSync sync = FolderSync::EachFile);
 // The same steps for a file whose old contents are not worth keeping (a file written whole
 // from settings): no backup; the new file takes the name over the old one in one rename.
-ReplaceResult ReplaceFileWithoutBackup(std::string_view fresh, std::string_view name);
+ReplaceResult ReplaceFileWithoutBackup(std::string_view fresh, std::string_view name,
+                                       FolderSync sync = FolderSync::EachFile);
 
 }  // namespace ui
