@@ -23,6 +23,7 @@ package=$(mktemp -d)
 trap 'rm -rf "$package"' EXIT
 cmake --install build --prefix "$package/prefix" >/dev/null
 headers="$package/prefix/include/orlanmenu"
+# shellcheck disable=SC2016 # $1 is the inner shell's
 find "$headers" -name '*.h' -printf '%P\n' | sort | xargs -P "$jobs" -I{} sh -c \
   'echo "#include \"{}\"" | c++ -std=c++20 -fsyntax-only -Werror -I"$1" -x c++ - ||
    { echo "installed header {} does not compile alone" >&2; exit 255; }' sh "$headers"
