@@ -1,6 +1,5 @@
 #include "ui/terminal/FileTerminal.h"
 
-#include <curses.h>
 #include <langinfo.h>
 #include <sys/stat.h>
 
@@ -9,16 +8,17 @@
 #include "ui/screen/Screen.h"
 #include "ui/terminal/TerminalRenderer.h"
 
+// Last: its capability names are macros.
+#include <term.h>
+
 namespace ui::terminal {
 
 FileTerminal::FileTerminal(const char* type, RenderStyle style) {
   out_ = std::tmpfile();
-  in_ = std::fopen("/dev/null", "r");
-  if (out_ == nullptr || in_ == nullptr) return;
-  screen_ = newterm(type, out_, in_);
-  if (screen_ == nullptr) return;
-  set_term(screen_);
-  resizeterm(ScreenHeight(), ScreenWidth());
+  if (out_ == nullptr) return;
+  int error = 0;
+  if (setupterm(type, fileno(out_), &error) != 0) return;
+  description_ = cur_term;
   bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   renderer_ =
       std::make_unique<TerminalRenderer>(style, unicode, out_, ScreenWidth(), ScreenHeight());
@@ -26,18 +26,13 @@ FileTerminal::FileTerminal(const char* type, RenderStyle style) {
 
 FileTerminal::~FileTerminal() {
   renderer_.reset();
-  if (screen_ != nullptr) {
-    set_term(screen_);
-    endwin();
-    delscreen(screen_);
-  }
+  if (description_ != nullptr) del_curterm(description_);
   if (out_ != nullptr) std::fclose(out_);
-  if (in_ != nullptr) std::fclose(in_);
 }
 
 void FileTerminal::Present() {
   if (!Ready()) return;
-  set_term(screen_);
+  set_curterm(description_);
   renderer_->Present();
 }
 

@@ -9,7 +9,7 @@
 
 #include "ui/terminal/ScreenLook.h"
 
-struct screen;
+struct term;
 
 namespace ui::terminal {
 
@@ -34,8 +34,7 @@ class FileTerminal {
 
  private:
   std::FILE* out_ = nullptr;
-  std::FILE* in_ = nullptr;
-  screen* screen_ = nullptr;
+  term* description_ = nullptr;
   std::unique_ptr<TerminalRenderer> renderer_;
 };
 

@@ -3,7 +3,6 @@
 // of colours and whether its bottom-right cell can be written.
 #include "ui/terminal/LastScreen.h"
 
-#include <curses.h>
 #include <langinfo.h>
 #include <term.h>
 #include <unistd.h>
@@ -33,7 +32,7 @@ struct TerminalFacts {
 TerminalFacts ReadTerminal() {
   TerminalFacts facts;
   int error = 0;
-  if (setupterm(nullptr, STDOUT_FILENO, &error) != OK) return facts;
+  if (setupterm(nullptr, STDOUT_FILENO, &error) != 0) return facts;
   facts.Colours = tigetnum("colors") >= 16 ? 16 : 8;
   facts.LastCellScrolls = terminal::LastCellScrolls();
   del_curterm(cur_term);

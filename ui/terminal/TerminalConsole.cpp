@@ -1,6 +1,5 @@
 #include "ui/terminal/TerminalConsole.h"
 
-#include <curses.h>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
@@ -53,16 +52,18 @@ std::string WithoutDelays(std::string_view string) {
   return bytes;
 }
 
-// raw() leaves a few input translations on; bytes must reach the decoder as typed.
-void MakeInputExact(int fd) {
+// Raw: no line editing, no echo, no signal or flow-control keys, no input translations;
+// bytes reach the decoder as typed, one at a time as they come. Output is left as found.
+termios ProgramModes(int fd) {
   termios modes{};
-  if (tcgetattr(fd, &modes) != 0) return;
-  modes.c_iflag &= ~static_cast<tcflag_t>(ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF);
+  if (tcgetattr(fd, &modes) != 0) return modes;
+  modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
+  modes.c_iflag &=
+      ~static_cast<tcflag_t>(ISTRIP | INLCR | IGNCR | ICRNL | IXON | IXOFF | BRKINT | PARMRK);
   modes.c_cflag |= CS8;
   modes.c_cc[VMIN] = 1;
   modes.c_cc[VTIME] = 0;
-  tcsetattr(fd, TCSADRAIN, &modes);
-  def_prog_mode();
+  return modes;
 }
 
 }  // namespace
@@ -91,7 +92,6 @@ bool TerminalConsole::Start(bool controlling, std::string& error) {
   if (PlainLocale(std::setlocale(LC_CTYPE, nullptr))) std::setlocale(LC_CTYPE, "C.UTF-8");
   inFd_ = STDIN_FILENO;
   outFd_ = STDOUT_FILENO;
-  std::FILE* in = stdin;
   std::FILE* out = stdout;
   // Checked before anything is sent: keys read from a file or a pipe would end the program
   // at its first end of input, with the screen already taken.
@@ -104,19 +104,17 @@ bool TerminalConsole::Start(bool controlling, std::string& error) {
       return false;
     }
     if (!OpenControllingTerminal(notTerminal, error)) return false;
-    in = ttyIn_;
     out = ttyOut_;
   }
   ArmSignals(inFd_, outFd_);
-  // The window's own size wins over LINES and COLUMNS left in the environment.
-  use_tioctl(TRUE);
-  screen_ = newterm(nullptr, out, in);
-  if (screen_ == nullptr) {
+  // Only the terminal's description is read; the output is the renderer's own.
+  int setupError = 0;
+  if (setupterm(nullptr, outFd_, &setupError) != 0) {
     const char* term = std::getenv("TERM");
     error = std::string("cannot use the terminal type \"") + (term != nullptr ? term : "") + "\"";
     return false;
   }
-  set_term(screen_);
+  described_ = true;
   // Without cursor addressing every change would land where the last one ended.
   if (Capability("cup").empty()) {
     const char* term = std::getenv("TERM");
@@ -124,15 +122,14 @@ bool TerminalConsole::Start(bool controlling, std::string& error) {
             "\" cannot move the cursor";
     return false;
   }
-  raw();
-  noecho();
-  nonl();
-  keypad(stdscr, TRUE);
-  MakeInputExact(inFd_);
+  programModes_ = ProgramModes(inFd_);
+  UseProgramModes();
+  ReadSize();
 
   TerminalFacts facts;
   ReadEnvironment(facts);
-  facts.HasColours = has_colors() && tigetnum("colors") >= 8 && tigetnum("pairs") >= 64;
+  facts.HasColours = tigetnum("colors") >= 8 && tigetnum("pairs") >= 64 &&
+                     !Capability("setaf").empty() && !Capability("setab").empty();
   facts.HasMouseKey = !Capability("kmous").empty();
   settings_ = ChooseSettings(facts);
   const bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0 && !settings_.Ascii;
@@ -141,17 +138,30 @@ bool TerminalConsole::Start(bool controlling, std::string& error) {
   for (const CapabilityKey& key : CapabilityKeys()) {
     decoder_.AddSequence(Capability(key.Name), key.Key);
   }
-  renderer_ = std::make_unique<TerminalRenderer>(settings_.Style, unicode, out, COLS, LINES);
+  renderer_ = std::make_unique<TerminalRenderer>(settings_.Style, unicode, out, columns_, rows_);
 
   ArmReset();
   resumeBytes_ = WithoutDelays(std::string(Capability("smcup")) + std::string(Capability("smkx")));
   if (settings_.Mouse) resumeBytes_ += MouseOn;
 
-  renderer_->Invalidate();
-  wnoutrefresh(stdscr);
-  doupdate();
-  if (settings_.Mouse) WriteAll(outFd_, MouseOn);
+  WriteAll(outFd_, resumeBytes_);
   return true;
+}
+
+void TerminalConsole::UseProgramModes() {
+  tcsetattr(inFd_, TCSADRAIN, &programModes_);
+}
+
+// The window's own size; the description's where the terminal does not tell.
+void TerminalConsole::ReadSize() {
+  winsize size{};
+  if (ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    columns_ = size.ws_col;
+    rows_ = size.ws_row;
+  } else if (tigetnum("cols") > 0 && tigetnum("lines") > 0) {
+    columns_ = tigetnum("cols");
+    rows_ = tigetnum("lines");
+  }
 }
 
 // A standard stream is a file or a pipe of a script's: the screen goes to the terminal the
@@ -181,17 +191,10 @@ TerminalConsole::~TerminalConsole() {
 void TerminalConsole::GiveBack() {
   if (givenBack_) return;
   givenBack_ = true;
-  if (settings_.Mouse) WriteAll(outFd_, MouseOff);
   if (renderer_ != nullptr) renderer_->Leave();
-  if (screen_ != nullptr) {
-    // Without an alternate screen the menu would stay, the shell's prompt over its last row.
-    const bool keepsScreen = Capability("rmcup").empty() && !lent_;
-    const std::string clear = WithoutDelays(Capability("clear"));
-    endwin();
-    if (keepsScreen) WriteAll(outFd_, clear);
-    delscreen(screen_);
-    screen_ = nullptr;
-  }
+  if (!lent_) WriteAll(outFd_, resetBytes_);
+  if (described_) del_curterm(cur_term);
+  described_ = false;
   RestoreSavedModes();
   DisarmSignals();
   for (std::FILE** file : {&ttyIn_, &ttyOut_}) {
@@ -208,7 +211,7 @@ void TerminalConsole::EndOnLostTerminal() {
 
 // Most menus never draw on the screen's last row: a terminal a row short still shows them.
 bool TerminalConsole::TooSmall() const {
-  return !ScreenFitsIn(COLS, LINES);
+  return !ScreenFitsIn(columns_, rows_);
 }
 
 void TerminalConsole::EndAtNotice() {
@@ -223,7 +226,7 @@ void TerminalConsole::ArmReset() {
   std::string reset(settings_.Mouse ? MouseOff : "");
   for (const char* name : {"sgr0", "cnorm", "rmkx"}) reset += Capability(name);
   if (const std::string_view leave = Capability("rmcup"); !leave.empty()) {
-    reset += tiparm(std::string(Capability("cup")).c_str(), LINES - 1, 0);
+    reset += tiparm(std::string(Capability("cup")).c_str(), rows_ - 1, 0);
     reset += leave;
   } else {
     reset += Capability("clear");
@@ -232,9 +235,9 @@ void TerminalConsole::ArmReset() {
   SetResetBytes(resetBytes_);
 }
 
-// The terminal was given back behind curses' back (a stop, a child): taken again the same way.
+// The terminal was given back (a stop, a child): taken again the same way.
 void TerminalConsole::Retake() {
-  reset_prog_mode();
+  UseProgramModes();
   WriteAll(outFd_, resumeBytes_);
 }
 
@@ -242,12 +245,9 @@ void TerminalConsole::CatchUp() {
   bool resumed = TakeResume();
   if (resumed) Retake();
   if (TakeResize() || resumed) {
-    winsize size{};
-    if (ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-      resizeterm(size.ws_row, size.ws_col);
-      ArmReset();
-    }
-    renderer_->Resize(COLS, LINES);
+    ReadSize();
+    ArmReset();
+    renderer_->Resize(columns_, rows_);
   }
 }
 
@@ -255,7 +255,7 @@ void TerminalConsole::Present() {
   StopHold hold;
   CatchUp();
   if (TooSmall()) {
-    renderer_->ShowSizeNotice(COLS, LINES, noticeEscStatus_ >= 0);
+    renderer_->ShowSizeNotice(columns_, rows_, noticeEscStatus_ >= 0);
   } else {
     renderer_->Present();
   }
@@ -386,12 +386,12 @@ void TerminalConsole::WaitForKeyWhileLent(std::string_view prompt) {
     StopHold hold;
     tcflush(inFd_, TCIFLUSH);
     decoder_.Clear();
-    reset_prog_mode();
+    UseProgramModes();
     WriteAll(outFd_, prompt);
   }
   for (;;) {
     // A stop meanwhile gave the shell its modes; the key is still read in ours.
-    if (TakeResume()) reset_prog_mode();
+    if (TakeResume()) UseProgramModes();
     if (decoder_.Next(false)) break;
     int timeout = -1;
     if (decoder_.HasPartial()) {
@@ -414,19 +414,16 @@ void TerminalConsole::TakeBack() {
   StopHold hold;
   TakeResume();
   Retake();
-  winsize size{};
-  if (ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    resizeterm(size.ws_row, size.ws_col);
-  }
+  ReadSize();
   TakeResize();
   // A child may have left a scroll region or insert mode, on which each cell sent would land
   // elsewhere or push the rest of its row along.
   std::string undo;
-  if (std::string csr(Capability("csr")); !csr.empty()) undo += tiparm(csr.c_str(), 0, LINES - 1);
+  if (std::string csr(Capability("csr")); !csr.empty()) undo += tiparm(csr.c_str(), 0, rows_ - 1);
   undo += Capability("rmir");
   WriteAll(outFd_, WithoutDelays(undo));
   ArmReset();
-  renderer_->Resize(COLS, LINES);
+  renderer_->Resize(columns_, rows_);
 }
 
 std::uint64_t TerminalConsole::NowMs() {

@@ -1,8 +1,10 @@
-// The console of a real terminal, through ncursesw: raw input decoded into PC key words and
+// The console of a real terminal, described by terminfo: raw input decoded into PC key words and
 // mouse events, the screen sent when the program waits, a steady clock, and the terminal's
 // size watched (a notice while something shown lies beyond it). It gives the terminal back
 // as it was found when it ends, and lends it to a child program in between.
 #pragma once
+
+#include <termios.h>
 
 #include <chrono>
 #include <cstdio>
@@ -14,8 +16,6 @@
 #include "ui/terminal/KeyDecoder.h"
 #include "ui/terminal/TerminalRenderer.h"
 #include "ui/terminal/TerminalSettings.h"
-
-struct screen;
 
 namespace ui::terminal {
 
@@ -77,8 +77,12 @@ class TerminalConsole : public Console {
   [[noreturn]] void EndOnLostTerminal();
   [[noreturn]] void EndAtNotice();
   void GiveBack();
+  void UseProgramModes();
+  void ReadSize();
 
-  screen* screen_ = nullptr;
+  bool described_ = false;  // the terminal's description is read (setupterm)
+  termios programModes_{};
+  int columns_ = 80, rows_ = 25;
   int inFd_ = 0;
   int outFd_ = 1;
   int lostStatus_ = 1;

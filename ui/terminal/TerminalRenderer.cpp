@@ -1,7 +1,5 @@
 #include "ui/terminal/TerminalRenderer.h"
 
-#include <curses.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <string_view>

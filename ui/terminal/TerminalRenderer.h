@@ -9,8 +9,8 @@
 // normal one otherwise; the blanks that clear made are not sent again. Between updates the terminal
 // keeps the last attributes sent; Leave puts them back to normal. An unchanged screen sends
 // nothing. The soft mouse pointer is laid over the cells here, on the way out, and never written
-// into the screen; it shows from the first mouse report on. Curses sets the terminal up and reads
-// its description; the output after that is written here. Of a screen larger than the terminal only
+// into the screen; it shows from the first mouse report on. The terminal's description is
+// read through terminfo; all the output is written here. Of a screen larger than the terminal only
 // the part the terminal has room for is sent.
 #pragma once
 
