@@ -2,7 +2,7 @@
 // on a menu of ten items, beside dialog --menu and whiptail --menu showing the same ten items
 // (a peer that is not installed is skipped with a line):
 // - start-up: from the start to the settled first screen, and the memory resident then,
-//   against dialog's in the same run (ratios at or under 0.8 and 1);
+//   against dialog's in the same run (medians; ratios at or under 0.8 and 1);
 // - whole screens (the first, the return from a command, the builder's start): the bytes
 //   sent against the fewest that draw the same cells (ratio at or under 1.3), and how many
 //   clears (a return from a command repaints once);
@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -230,35 +231,42 @@ Scenario BuilderAt(std::vector<std::string> keys = {}) {
 }
 const std::vector<std::string> BuilderBrowsing = {"\x12", "\r", "bench\r", "\x03"};
 
-// Iterations alternate the program and dialog, so that both meet the same machine.
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Iterations alternate the program and dialog, so that both meet the same machine; medians,
+// so that a run the machine's other work delayed does not count.
 void StartUp(benchmark::State& state, Scenario scenario) {
   Folder();
   const bool withDialog = Installed(Dialog);
-  double ms = 0, dialogMs = 0, kb = 0, dialogKb = 0;
+  std::vector<double> ms, dialogMs, kb, dialogKb;
   for (auto _ : state) {
     double took = 0;
     {
       PtyProgram program(scenario.Argv);
       program.UntilSettled(&took);
-      kb += program.ResidentKb();
+      kb.push_back(program.ResidentKb());
     }
-    ms += 1000 * took;
+    ms.push_back(1000 * took);
     state.SetIterationTime(took);
     if (withDialog) {
       PtyProgram program(PeerMenu(Dialog));
       program.UntilSettled(&took);
-      dialogMs += 1000 * took;
-      dialogKb += program.ResidentKb();
+      dialogMs.push_back(1000 * took);
+      dialogKb.push_back(program.ResidentKb());
     }
   }
-  const double runs = static_cast<double>(state.iterations());
-  state.counters["ms"] = ms / runs;
-  state.counters["rss_kb"] = kb / runs;
+  state.counters["ms"] = Median(ms);
+  state.counters["rss_kb"] = Median(kb);
   if (withDialog) {
-    state.counters["dialog_ms"] = dialogMs / runs;
-    state.counters["ratio"] = ms / dialogMs;
-    state.counters["dialog_rss_kb"] = dialogKb / runs;
-    state.counters["rss_ratio"] = kb / dialogKb;
+    state.counters["dialog_ms"] = Median(dialogMs);
+    state.counters["ratio"] = Median(ms) / Median(dialogMs);
+    state.counters["dialog_rss_kb"] = Median(dialogKb);
+    state.counters["rss_ratio"] = Median(kb) / Median(dialogKb);
   } else {
     state.SetLabel("dialog not installed (apt-get install dialog)");
   }

@@ -1,6 +1,6 @@
 // Bytes the terminal backend sends, counted on an xterm-256color description writing to a
 // file: a 20-cell highlight moving in a menu box (with the least it could cost and the
-// ratio to that, which should stay at or under 1.1), a full repaint, and a present of an
+// ratio to that, which should stay at 1), a full repaint, and a present of an
 // unchanged screen (which must send nothing). And the time an explode takes on the terminal
 // console, on a pseudo-terminal, against its stages times their delay.
 #include <benchmark/benchmark.h>
@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "ScreenFloor.h"
 #include "ui/UiState.h"
 #include "ui/screen/BoxWindow.h"
 #include "ui/screen/Frame.h"
@@ -48,46 +49,34 @@ void DrawMenuScreen() {
   ui::HideCursor();
 }
 
-// The least any renderer must send for runs of ASCII cells drawn in this order: a cursor
-// jump to each run, an SGR of five bytes for each colour part that differs from the run
-// before, and the characters.
-std::size_t FloorOf(std::initializer_list<std::pair<int, std::uint8_t>> rows, std::uint8_t& pen) {
-  std::size_t bytes = 0;
-  for (const auto& [row, attr] : rows) {
-    char jump[16];
-    bytes +=
-        static_cast<std::size_t>(std::snprintf(jump, sizeof jump, "\x1b[%d;%dH", row, BoxLeft));
-    if ((attr & 0x0F) != (pen & 0x0F)) bytes += 5;
-    if ((attr & 0x70) != (pen & 0x70)) bytes += 5;
-    bytes += ItemWidth;
-    pen = attr;
-  }
-  return bytes;
-}
-
 std::size_t Sent(FileTerminal& terminal) {
   std::size_t before = terminal.BytesWritten();
   terminal.Present();
   return terminal.BytesWritten() - before;
 }
 
+// Against the fewest bytes that make the same change, from the cells, attributes and cursor
+// the renderer left (what it sent replayed through a terminal emulator).
 void HighlightMove(benchmark::State& state) {
   DrawMenuScreen();
   FileTerminal terminal;
   terminal.Present();
+  bench::Replay replay;
+  replay.Feed(terminal.Written());
   int item = 0;
   std::size_t bytes = 0;
   std::size_t floor = 0;
-  std::uint8_t pen = Selected;
   for (auto _ : state) {
-    const int from = item;
+    const bench::ShownScreen before = replay.Snapshot();
+    const std::size_t at = terminal.BytesWritten();
     ui::RecolorCells(ItemWidth, BoxTop + item, BoxLeft, Body);
     item = (item + 1) % Items;
     ui::RecolorCells(ItemWidth, BoxTop + item, BoxLeft, Selected);
-    bytes += Sent(terminal);
-    // Rows go out top to bottom.
-    floor += from < item ? FloorOf({{BoxTop + from, Body}, {BoxTop + item, Selected}}, pen)
-                         : FloorOf({{BoxTop + item, Selected}, {BoxTop + from, Body}}, pen);
+    terminal.Present();
+    const std::string sent = terminal.Written().substr(at);
+    replay.Feed(sent);
+    bytes += sent.size();
+    floor += bench::ChangeFloor(before, replay.Snapshot());
   }
   state.counters["bytes"] =
       benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
@@ -95,7 +84,8 @@ void HighlightMove(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(floor), benchmark::Counter::kAvgIterations);
   state.counters["ratio"] = floor == 0 ? 0 : static_cast<double>(bytes) / floor;
 }
-BENCHMARK(HighlightMove);
+// Few iterations: each reads back all that was written.
+BENCHMARK(HighlightMove)->Iterations(200);
 
 void FullRepaint(benchmark::State& state) {
   DrawMenuScreen();

@@ -64,8 +64,9 @@ TEST_F(TerminalOutput, OnlyChangedCellsAreSent) {
   EXPECT_LT(move * 10, full);
 }
 
-// Between two neighbouring cells only the parts of the attribute that differ are sent, and an
-// update leaves the terminal's attributes as they are: nothing is reset at its end.
+// Between two neighbouring cells only the parts of the attribute that differ are sent (in one
+// SGR where the description's strings are plain ones), and an update leaves the terminal's
+// attributes as they are: nothing is reset at its end.
 TEST_F(TerminalOutput, OnlyTheAttributePartsThatChangeAreSent) {
   struct Case {
     ui::terminal::RenderStyle style;
@@ -74,7 +75,7 @@ TEST_F(TerminalOutput, OnlyTheAttributePartsThatChangeAreSent) {
   } cases[] = {
       {ui::terminal::RenderStyle::Colour, 0x1E, 0x2E, "\x1b[42m"},
       {ui::terminal::RenderStyle::Colour, 0x1E, 0x1F, "\x1b[97m"},
-      {ui::terminal::RenderStyle::Colour, 0x1E, 0x74, "\x1b[31m\x1b[47m"},
+      {ui::terminal::RenderStyle::Colour, 0x1E, 0x74, "\x1b[31;47m"},
       {ui::terminal::RenderStyle::Colour, 0x1E, 0x1E, ""},
       {ui::terminal::RenderStyle::Monochrome, 0x07, 0x70, "\x1b[7m"},
       {ui::terminal::RenderStyle::Monochrome, 0x07, 0x0F, "\x1b[1m"},
@@ -140,7 +141,7 @@ TEST_F(TerminalOutput, AWholeScreenIsClearedInItsCommonestBlankWhereTheTerminalE
     bool small;
   } cases[] = {
       {"xterm-256color", ui::terminal::RenderStyle::Colour, 0x17,
-       "\x1b(B\x1b[m\x1b[37m\x1b[44m\x1b[H\x1b[2J", true},
+       "\x1b(B\x1b[m\x1b[37;44m\x1b[H\x1b[2J", true},
       // No bce: the clear is in the terminal's own colours, and every cell is sent.
       {"tmux-256color", ui::terminal::RenderStyle::Colour, 0x17, "\x1b[m\x0f\x1b[H\x1b[J", false},
       {"tmux-256color", ui::terminal::RenderStyle::Monochrome, 0x07, "\x1b[m\x0f\x1b[H\x1b[J",
@@ -253,7 +254,10 @@ TEST_F(TerminalOutput, ThePointerShowsFromTheFirstMouseReportOn) {
   ui::TakeMouseEvent(41, 12, 0);
   std::size_t before = terminal.BytesWritten();
   terminal.Present();
-  EXPECT_NE(terminal.Written().substr(before).find("\x1b[41m"), std::string::npos);
+  // A red background, alone or joined to the foreground.
+  const std::string sent = terminal.Written().substr(before);
+  EXPECT_TRUE(sent.find("[41m") != std::string::npos || sent.find(";41m") != std::string::npos)
+      << testing::PrintToString(sent);
 }
 
 TEST_F(TerminalOutput, ACursorMoveAloneIsSent) {

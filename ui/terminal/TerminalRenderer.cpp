@@ -45,6 +45,32 @@ void Shortest(std::string& best, std::string candidate) {
   }
 }
 
+// Attribute strings sent one after another: two that are each one plain SGR ("\e[" numbers
+// "m") go out as one, their numbers joined, as every terminal that takes SGR reads them.
+class SgrJoiner {
+ public:
+  explicit SgrJoiner(std::string& out) : out_(out) {}
+  void Add(const std::string& part) {
+    const bool plain = Plain(part);
+    if (plain && lastPlain_) {
+      out_.back() = ';';
+      out_.append(part, 2);
+    } else {
+      out_ += part;
+    }
+    lastPlain_ = plain;
+  }
+
+ private:
+  static bool Plain(std::string_view part) {
+    if (part.size() < 4 || !part.starts_with("\x1b[") || part.back() != 'm') return false;
+    return part.substr(2, part.size() - 3).find_first_not_of("0123456789;") ==
+           std::string_view::npos;
+  }
+  std::string& out_;
+  bool lastPlain_ = false;
+};
+
 }  // namespace
 
 bool LastCellScrolls() {
@@ -171,23 +197,24 @@ void TerminalRenderer::SetPen(const AttrLook& look) {
       (pen_.Underline && !wanted.Underline) || (pen_.Reverse && !wanted.Reverse)) {
     ResetPen();
   }
+  SgrJoiner parts(pending_);
   if ((wanted.Foreground < 0 && pen_.Foreground >= 0) ||
       (wanted.Background < 0 && pen_.Background >= 0)) {
-    Put(strings_.DefaultColours);
+    parts.Add(Expand(strings_.DefaultColours));
     pen_.Foreground = pen_.Background = -1;
   }
   if (wanted.Foreground >= 0 && wanted.Foreground != pen_.Foreground &&
       strings_.Foreground != nullptr) {
-    Put(tiparm(strings_.Foreground, wanted.Foreground));
+    parts.Add(Expand(tiparm(strings_.Foreground, wanted.Foreground)));
   }
   if (wanted.Background >= 0 && wanted.Background != pen_.Background &&
       strings_.Background != nullptr) {
-    Put(tiparm(strings_.Background, wanted.Background));
+    parts.Add(Expand(tiparm(strings_.Background, wanted.Background)));
   }
-  if (wanted.Bold && !pen_.Bold) Put(strings_.Bold);
-  if (wanted.Blink && !pen_.Blink) Put(strings_.Blink);
-  if (wanted.Underline && !pen_.Underline) Put(strings_.Underline);
-  if (wanted.Reverse && !pen_.Reverse) Put(strings_.Reverse);
+  if (wanted.Bold && !pen_.Bold) parts.Add(Expand(strings_.Bold));
+  if (wanted.Blink && !pen_.Blink) parts.Add(Expand(strings_.Blink));
+  if (wanted.Underline && !pen_.Underline) parts.Add(Expand(strings_.Underline));
+  if (wanted.Reverse && !pen_.Reverse) parts.Add(Expand(strings_.Reverse));
   pen_ = wanted;
 }
 
