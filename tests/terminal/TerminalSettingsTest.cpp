@@ -80,7 +80,7 @@ TEST(TerminalSettings, EscDelay) {
 }
 
 // ORLAN_ASCII asks for the ASCII stand-ins outright; only the C locale, which names no
-// character set, is taken as UTF-8 in its place.
+// character set, is taken as UTF-8 in its place, or one not installed whose name says UTF-8.
 TEST(TerminalSettings, AsciiWhenAskedForAndUtf8InPlaceOfTheCLocale) {
   struct Case {
     const char* setting;
@@ -91,9 +91,23 @@ TEST(TerminalSettings, AsciiWhenAskedForAndUtf8InPlaceOfTheCLocale) {
     facts.AsciiSetting = c.setting;
     EXPECT_EQ(ChooseSettings(facts).Ascii, c.ascii) << (c.setting ? c.setting : "-");
   }
-  for (const char* name : {"C", "POSIX"}) EXPECT_TRUE(ui::terminal::PlainLocale(name)) << name;
-  for (const char* name : {"C.UTF-8", "en_US.ISO-8859-1", "de_DE.UTF-8", ""}) {
-    EXPECT_FALSE(ui::terminal::PlainLocale(name)) << name;
+  struct Locale {
+    const char* resolved;
+    const char* requested;
+    bool utf8;
+  } locales[] = {
+      {"C", nullptr, true},
+      {"C", "C", true},
+      {"POSIX", "POSIX", true},
+      {"C.UTF-8", "C.UTF-8", false},  // already UTF-8
+      {"en_US.ISO-8859-1", "en_US.ISO-8859-1", false},
+      {nullptr, "xx_YY.ISO-8859-15", false},  // not installed, another character set
+      {nullptr, "xx_YY.utf8", true},
+      {nullptr, "xx_YY", false},
+  };
+  for (const Locale& l : locales) {
+    EXPECT_EQ(ui::terminal::TakeUtf8ForLocale(l.resolved, l.requested), l.utf8)
+        << (l.resolved ? l.resolved : "-") << " " << (l.requested ? l.requested : "-");
   }
 }
 

@@ -86,10 +86,11 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(bool controlling, int los
 }
 
 bool TerminalConsole::Start(bool controlling, std::string& error) {
-  std::setlocale(LC_CTYPE, "");
   // No locale at all (a login through su -, a kiosk) is no reason to draw frames in ASCII:
   // terminals show UTF-8. A locale that names its character set is honoured.
-  if (PlainLocale(std::setlocale(LC_CTYPE, nullptr))) std::setlocale(LC_CTYPE, "C.UTF-8");
+  if (TakeUtf8ForLocale(std::setlocale(LC_CTYPE, ""), RequestedLocale())) {
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+  }
   inFd_ = STDIN_FILENO;
   outFd_ = STDOUT_FILENO;
   std::FILE* out = stdout;

@@ -1,8 +1,10 @@
 #include "ui/terminal/TerminalSettings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <string>
 
 namespace ui::terminal {
 namespace {
@@ -58,8 +60,20 @@ TerminalSettings ChooseSettings(const TerminalFacts& facts) {
   return settings;
 }
 
-bool PlainLocale(const char* name) {
-  return name != nullptr && (std::string_view(name) == "C" || std::string_view(name) == "POSIX");
+bool TakeUtf8ForLocale(const char* resolved, const char* requested) {
+  if (resolved != nullptr) {
+    return std::string_view(resolved) == "C" || std::string_view(resolved) == "POSIX";
+  }
+  std::string name(requested != nullptr ? requested : "");
+  for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return name.find(".utf-8") != std::string::npos || name.find(".utf8") != std::string::npos;
+}
+
+const char* RequestedLocale() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    if (IsSet(std::getenv(variable))) return std::getenv(variable);
+  }
+  return nullptr;
 }
 
 void ReadEnvironment(TerminalFacts& facts) {

@@ -32,8 +32,13 @@ struct TerminalSettings {
 };
 
 TerminalSettings ChooseSettings(const TerminalFacts& facts);
-// The character type locale `name` is the C (POSIX) one, which names no character set.
-bool PlainLocale(const char* name);
+// Whether the terminal is taken as UTF-8 in place of the character type locale: `resolved`
+// is what it resolved to (null where the one asked for is not installed), `requested` the
+// name asked for (LC_ALL, LC_CTYPE or LANG, the first set). The C (POSIX) locale names no
+// character set and is taken as UTF-8; a locale not installed only where its name says UTF-8.
+bool TakeUtf8ForLocale(const char* resolved, const char* requested);
+// The character type locale's name as the environment asks for it; null if none is set.
+const char* RequestedLocale();
 // Reads the variables of the environment into `facts`.
 void ReadEnvironment(TerminalFacts& facts);
 
