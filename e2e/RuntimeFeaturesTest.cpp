@@ -85,6 +85,14 @@ constexpr const char* Menu = R"(!COLOR1;FRAME=14
      echo backed > backup.txt
 !ENDDOS
 !POP
+!ITEM;NAME=Wait
+      DISPLAY=6
+      SELECT=1
+      KEY=7
+      HELP=
+!DOS;REM
+     sleep 30
+!ENDDOS
 !POP
 )";
 
@@ -217,7 +225,7 @@ TEST_F(RuntimeFeaturesE2e, ChooseAsksNothingAndPrintsEachForm) {
   for (const auto& [option, printed] : forms) {
     SCOPED_TRACE(option);
     Start(std::string("--choose ") + option, "Connect");
-    Keys({"End", "Enter"});
+    Keys({"f"});
     ASSERT_TRUE(session_->WaitForText("Back up home"));
     Keys({"Enter"});
     ASSERT_TRUE(session_->WaitForText(std::string("STATUS=0 OUT=") + printed)) << session_->Text();
@@ -265,16 +273,36 @@ TEST_F(RuntimeFeaturesE2e, AKioskIsLeftOnlyByItsLeaveItem) {
   EXPECT_FALSE(drive_.Exists("shelled.txt"));
   EXPECT_NE(session_->Text().find("This menu offers no shell."), std::string::npos);
   Keys({"Enter"});
-  Keys({"Down", "Enter"});
+  Keys({"Home", "Down", "Down", "Down", "Enter"});
   EXPECT_EQ(e2e::ReportedStatus(*session_), 0);
   EXPECT_EQ(drive_.Bytes("left.txt"), "left\n");
+
+  // Started from a shell with job control, Ctrl-Z during a command stops nothing, neither
+  // the command nor the menu: the shell never gets the terminal back.
+  e2e::SessionOptions options;
+  options.Command = "PS1='$ ' exec bash --norc --noprofile -i";
+  options.WorkingDirectory = drive_.Dir.string();
+  session_ = std::make_unique<e2e::TmuxSession>(options);
+  ASSERT_TRUE(session_->WaitForText("$ ")) << session_->Text();
+  session_->SendText(std::string(ORLAN_OMENU_PATH) + " --kiosk");
+  Keys({"Enter"});
+  ASSERT_TRUE(session_->WaitForText("Connect")) << session_->Text();
+  Keys({"w"});
+  ASSERT_TRUE(session_->WaitFor([&] { return session_->Format("#{alternate_on}") == "0"; }));
+  // Nothing reads the terminal while the command sleeps: the keys are sent, not settled.
+  session_->SendKeys({"C-z"});
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(session_->Text().find("Stopped"), std::string::npos) << session_->Text();
+  session_->SendKeys({"C-c"});
+  ASSERT_TRUE(session_->WaitForText("Exit status 130. Press any key to return to the menu"))
+      << session_->Text();
 }
 
 // After the idle time the menu is at its top, every pull-down closed; in a kiosk a half-typed
 // answer goes too.
 TEST_F(RuntimeFeaturesE2e, AfterTheIdleTimeTheMenuIsAtItsTop) {
   Start("--kiosk --idle 1");
-  Keys({"End", "Enter"});
+  Keys({"f"});
   ASSERT_TRUE(session_->WaitForText("Back up home"));
   ASSERT_TRUE(session_->WaitFor(
       [&] { return session_->Text().find("Back up home") == std::string::npos; }, 5s))
