@@ -333,6 +333,19 @@ TEST_F(RuntimeFeaturesE2e, AfterTheIdleTimeTheMenuIsAtItsTop) {
   std::this_thread::sleep_for(2500ms);
   EXPECT_TRUE(Running()) << session_->Text();
   EXPECT_NE(session_->Text().find("Connect"), std::string::npos) << session_->Text();
+
+  // The idle time closes the keys' window over a pull-down, and the pull-down with it.
+  Keys({"f"});
+  Keys({"F1"});
+  ASSERT_TRUE(session_->WaitForText("Keys: the menu"));
+  ASSERT_TRUE(session_->WaitFor(
+      [&] {
+        const std::string text = session_->Text();
+        return text.find("Keys: the menu") == std::string::npos &&
+               text.find("Back up home") == std::string::npos;
+      },
+      5s))
+      << session_->Text();
 }
 
 // A line for each item chosen; a log that cannot be written is said once and the menu goes on.

@@ -47,7 +47,12 @@ MenuOutcome RunMenu(Menu& menu, const ChoiceHandler& onChoice, const RunSettings
   }
   MenuOutcome outcome;
   for (;;) {
-    const ItemKey key = ChooseShowingKeyHelp(menu, [&] { ShowKeys(menu, settings); });
+    const ItemKey key = ChooseShowingKeyHelp(menu, [&] {
+      const unsigned idle = ui::IdleKeysGiven();
+      ShowKeys(menu, settings);
+      // The idle time closed the window: the menu goes back to its top as well.
+      if (ui::IdleKeysGiven() != idle) EraseMenuTree(menu, true);
+    });
     if (MenuError() != ErrorNone) {
       outcome.OutOfMemory = true;
       break;
