@@ -65,6 +65,7 @@ struct ChangeHistory {
   // Memory ran short and changes were dropped: undo cannot go back to where the builder
   // started.
   bool Cut = false;
+  std::size_t HeldBytes = 0;  // what the changes hold of the heap budget
   // Counts the menus put in a library or taken from one: a side written in an older epoch is
   // no longer the menu last written or read.
   std::uint32_t LibraryEpoch = 0;

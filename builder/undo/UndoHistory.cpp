@@ -38,9 +38,19 @@ ui::HeapPtr<ChangeEntry>& Slot(std::size_t i) {
   return h.Entries[(h.Oldest + i) % MaxChanges];
 }
 
+// What a change holds of the heap budget.
+std::size_t HeldBy(const ChangeEntry& entry) {
+  return sizeof(ChangeEntry) + entry.MiddleSize + entry.PlacesSize + entry.File.Size;
+}
+
+void Release(ui::HeapPtr<ChangeEntry>& slot) {
+  History().HeldBytes -= HeldBy(*slot);
+  slot.reset();
+}
+
 void DropOldest() {
   ChangeHistory& h = History();
-  Slot(0).reset();
+  Release(Slot(0));
   h.Oldest = (h.Oldest + 1) % MaxChanges;
   --h.Count;
   if (h.Done > 0) --h.Done;
@@ -48,7 +58,7 @@ void DropOldest() {
 
 void DropForward() {
   ChangeHistory& h = History();
-  while (h.Count > h.Done) Slot(--h.Count).reset();
+  while (h.Count > h.Done) Release(Slot(--h.Count));
 }
 
 // Memory back from the change farthest from where the builder stands: the oldest one leading
@@ -60,7 +70,7 @@ bool DropForMemory() {
     DropOldest();
     h.Cut = true;
   } else {
-    Slot(--h.Count).reset();
+    Release(Slot(--h.Count));
   }
   return true;
 }
@@ -68,7 +78,7 @@ bool DropForMemory() {
 // A change that cannot be kept cuts the history: no older change leads to the menu after it.
 void DropAll() {
   ChangeHistory& h = History();
-  while (h.Count > 0) Slot(--h.Count).reset();
+  while (h.Count > 0) Release(Slot(--h.Count));
   h.Done = 0;
   h.Cut = true;
 }
@@ -181,9 +191,15 @@ bool KeepChange(const CommandRow& row, Bytes before, Bytes after) {
     return false;
   }
   if (h.Count == MaxChanges) DropOldest();
+  h.HeldBytes += HeldBy(*entry);
   Slot(h.Count) = std::move(entry);
   ++h.Count;
   ++h.Done;
+  // The menu and the commands come first: the history keeps no more than what stays free.
+  while (h.HeldBytes > ui::HeapTotalFree() && h.Done > 1) {
+    DropOldest();
+    h.Cut = true;
+  }
   return true;
 }
 
@@ -287,6 +303,8 @@ Step TakeStep(ChangeEntry& entry) {
     return Step::FileRefused;
   }
   PutSideInPlace(entry, std::move(menu));
+  ChangeHistory& h = History();
+  h.HeldBytes = h.HeldBytes - HeldBy(entry) + HeldBy(here);
   entry = std::move(here);
   return Step::Taken;
 }
@@ -354,7 +372,7 @@ void EndChange(const CommandRow& row) {
 
 void ForgetChanges() {
   ChangeHistory& h = History();
-  while (h.Count > 0) Slot(--h.Count).reset();
+  while (h.Count > 0) Release(Slot(--h.Count));
   h.Done = 0;
   h.Cut = false;
   h.Before.Release();

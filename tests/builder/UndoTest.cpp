@@ -440,6 +440,25 @@ TEST_F(UndoTest, WithoutMemoryForTheChangeTheCommandWorksAndTheHistoryIsCut) {
   }
 }
 
+TEST_F(UndoTest, TheHistoryLeavesTheMenuAsMuchMemoryAsItHolds) {
+  AddItem("A");
+  ui::SetHeapBudget(ui::HeapInUse() + 24 * 1024);
+  const std::string title(120, 'T');
+  for (int n = 0; n < 60; ++n) {
+    console_.QueueKey(ui::CtrlKey('Y'));
+    console_.QueueText(title.substr(0, 60 + n));  // each change keeps its old title
+    Run(C::Title, {ui::KeyEnter});
+  }
+  const builder::ChangeHistory& history = builder::Builder().History;
+  EXPECT_LE(history.HeldBytes, ui::HeapTotalFree());
+  EXPECT_TRUE(history.Cut);
+  EXPECT_GT(builder::ChangesToUndo(), 10u);
+  AddItem("B");
+  EXPECT_EQ(Items(), "A@1 B@2") << "commands still have their memory";
+  while (builder::ChangesToUndo() > 0) ASSERT_EQ(Undo().substr(0, 8), "Undone: ");
+  EXPECT_EQ(Undo(), "Nothing more to undo: older changes were dropped for memory.");
+}
+
 TEST_F(UndoTest, TheOldestChangesGoFirst) {
   AddItem("A");
   for (std::size_t n = 0; n < builder::MaxChanges; ++n) {
