@@ -118,7 +118,10 @@ menu::AfterChoice ChosenItem::Take(menu::ItemKey key) {
 
 menu::AfterChoice ChosenItem::RunHere(menu::ItemKey key, const menu::CommandLines& lines) {
   // The generator's lines for an item without commands (ECHO OFF, CLS) run nothing.
-  if (!menu::HasOwnCommands(lines)) return menu::AfterChoice::Menu;
+  if (!menu::HasOwnCommands(lines)) {
+    Log(key, std::nullopt, 0);
+    return menu::AfterChoice::Menu;
+  }
   std::vector<Answer> answers;
   const Asked asked =
       AskItemQuestions(lines, TopColors(menu_), {.IdleDropsAnswer = options_.Kiosk}, answers);
