@@ -210,11 +210,13 @@ class Encoder {
   }
 
   std::size_t Move(int column, int row) {
-    std::size_t jump = row == 0 && column == 0 ? 3 : 4 + Digits(row + 1) + Digits(column + 1);
-    if (column_ < 0) return jump;
-    if (row == row_) return std::min(jump, Along(column_, column, row));
-    if (row == row_ + 1) return std::min(jump, 2 + Along(0, column, row));
-    return jump;
+    std::size_t best = row == 0 && column == 0 ? 3 : 4 + Digits(row + 1) + Digits(column + 1);
+    if (row_ < 0) return best;
+    if (column_ >= 0 && row == row_) best = std::min(best, Along(column_, column, row));
+    // A return (and a line feed) also from the wait to wrap at the last column.
+    if (row == row_) best = std::min(best, 1 + Along(0, column, row));
+    if (row == row_ + 1) best = std::min(best, 2 + Along(0, column, row));
+    return best;
   }
 
   void MoveTo(int column, int row) {
@@ -264,7 +266,7 @@ class Encoder {
   std::vector<ShownCell> shown_;
   ShownPen pen_;
   bool penKnown_;
-  int column_, row_;  // column -1: not known
+  int column_, row_;  // -1: not known; a known row without a column waits to wrap
   std::size_t bytes_ = 0;
 };
 
