@@ -86,7 +86,8 @@ TEST_F(BuilderTest, EveryPlacesLinesFitTheWindow) {
       texts = std::max(texts, line.Text.size());
     }
     EXPECT_LE(keys + texts, ui::KeyHelpRoom) << "place " << p;
-    EXPECT_LE(lines.size() + 1, static_cast<std::size_t>(ui::StandardHeight - 2)) << "place " << p;
+    // The window adds F1's line, and ^L's on a terminal; what does not fit it leaves out.
+    EXPECT_LE(lines.size() + 2, static_cast<std::size_t>(ui::StandardHeight - 2)) << "place " << p;
   }
 }
 
