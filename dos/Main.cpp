@@ -47,20 +47,21 @@ std::uint32_t Ticks() {
   return PeekLong(0x40, 0x6C);
 }
 
-int Fail(std::string_view line) {
+// In pieces, so that the line needs no memory: it may tell that there is none left.
+int Fail(std::string_view line, std::string_view more = {}, std::string_view end = {}) {
   if (run.ScreenTaken) {
     GiveScreenBack();
     run.ScreenTaken = false;
   }
-  std::string text = "OMENU: ";
-  text.append(line);
-  text.append("\r\n");
-  WriteToStandardOutput(text);
+  for (std::string_view piece : {std::string_view("OMENU: "), line, more, end}) {
+    WriteToStandardOutput(piece);
+  }
+  WriteToStandardOutput("\r\n");
   return ExitFailed;
 }
 
 void EndForLackOfMemory(const char* what) {
-  Fail(run.File + ": " + what + " for the menu");
+  Fail(run.File, ": ", what);
   asm volatile("movw $0x4C11, %%ax\n\tint $0x21" : : : "eax");
   __builtin_unreachable();
 }
@@ -97,7 +98,7 @@ int WriteBatch(const menu::MenuSource& source, menu::ItemKey key) {
     error = RenameFile(fresh, batch);
     if (error != ui::DosError::None) DeleteFile(fresh);
   }
-  if (error != ui::DosError::None) return Fail(batch + ": " + ui::DosErrorText(error));
+  if (error != ui::DosError::None) return Fail(batch, ": ", ui::DosErrorText(error));
   return ExitChosen;
 }
 
@@ -112,13 +113,13 @@ int RunOmenu() {
   {
     std::string bytes;
     const ui::DosError error = ReadWholeFile(run.File, bytes);
-    if (error == ui::DosError::InsufficientMemory) return Fail(run.File + ": too large for memory");
-    if (error != ui::DosError::None) return Fail(run.File + ": " + ui::DosErrorText(error));
+    if (error == ui::DosError::InsufficientMemory) return Fail(run.File, ": too large for memory");
+    if (error != ui::DosError::None) return Fail(run.File, ": ", ui::DosErrorText(error));
     std::string problem;
     if (!menu::ReadMenuSource(bytes, run.File, source, problem)) return Fail(problem);
   }
 
-  if (!TakeScreen()) return Fail(run.File + ": not enough memory for the menu");
+  if (!TakeScreen()) return Fail(run.File, ": not enough memory for the menu");
   run.ScreenTaken = true;
   ui::ResetMouse(ui::TheConsole().MouseInstalled());
   if (!run.Dump.empty()) SetSettledHook(WriteSettledScreen);
@@ -126,7 +127,7 @@ int RunOmenu() {
   const menu::MenuOutcome outcome =
       menu::RunMenu(*source.Menu, [](menu::ItemKey) { return menu::AfterChoice::End; },
                     {.ChoiceHelp = std::span(&menu::LauncherChoiceLine, 1)});
-  if (outcome.OutOfMemory) return Fail(run.File + ": not enough memory for the menu");
+  if (outcome.OutOfMemory) return Fail(run.File, ": not enough memory for the menu");
   GiveScreenBack();
   run.ScreenTaken = false;
   if (!outcome.Chosen) return ExitLeft;

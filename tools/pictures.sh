@@ -13,3 +13,6 @@ for scene in $scenes; do
   "$build/tools/screens/orlanscreens" "$scene" "doc/images/$scene.svg"
 done
 echo "Pictures in doc/images: $scenes"
+if [ -f "$build/dos/OMENU.EXE" ] && command -v dosbox Xvfb xdotool >/dev/null; then
+  tools/dos-picture.sh "$build"
+fi

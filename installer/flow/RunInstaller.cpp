@@ -147,17 +147,24 @@ InstallerEnd RunInstaller() {
   // The first step that did not happen; the last question and the end say so.
   std::string missing;
   if (WriteResetBat(dir) != ui::DosError::None) missing = "Reset.Bat not written";
-  if (std::optional<std::string_view> file = CopyProductFiles(dir); file && missing.empty()) {
-    missing = *file;
+  const ProductCopy copy = CopyProductFiles(dir);
+  if (copy.Missing && missing.empty()) {
+    missing = *copy.Missing;
     missing += " not copied";
   }
   const std::string incomplete = missing.empty() ? missing : "Not complete: " + missing + ". ";
+  // Without ORLANBLD.EXE beside it the install is still whole: the builder has no DOS form.
+  const std::string_view onHost = copy.BuilderOnHost ? "The builder stays on the host. " : "";
   ClearInstallerMessage();
-  ShowInstallerMessage(incomplete + "Do you wish to BUILD your own Menu? ");
+  ShowInstallerMessage(incomplete + std::string(onHost) + "Do you wish to BUILD your own Menu? ");
   AskRunBuilder();
-  ShowInstallerMessage(missing.empty()
-                           ? "Install Complete. Press any key to continue ... and return to DOS."
-                           : incomplete + "Press any key to return to DOS.");
+  if (!missing.empty()) {
+    ShowInstallerMessage(incomplete + "Press any key to return to DOS.");
+  } else if (copy.BuilderOnHost) {
+    ShowInstallerMessage("Install Complete. The builder stays on the host. Press any key for DOS.");
+  } else {
+    ShowInstallerMessage("Install Complete. Press any key to continue ... and return to DOS.");
+  }
   // The key stays waiting; the program's end drops it, since a terminal cannot take it back.
   ui::WaitUntilKeyWaiting();
   return Finish(state.BuildNow ? BuildNowExitCode : 0);

@@ -13,7 +13,8 @@ namespace installer {
 namespace {
 
 constexpr ui::BoxRect CopyWindow = {5, 2, 70, 4};
-constexpr std::string_view ProductFiles[] = {"OMENU.EXE", "ORLANBLD.EXE", "MENU.CFG"};
+constexpr std::string_view Builder = "ORLANBLD.EXE";
+constexpr std::string_view ProductFiles[] = {"OMENU.EXE", Builder, "MENU.CFG"};
 
 // A command processor's answer is only text for the user: whether the copy is there is read
 // from the files. Any failure to read either counts as a difference.
@@ -37,7 +38,9 @@ bool SameBytes(std::string_view first, std::string_view second) {
 
 }  // namespace
 
-std::optional<std::string_view> CopyProductFiles(std::string_view dir) {
+ProductCopy CopyProductFiles(std::string_view dir) {
+  ProductCopy copy;
+  copy.BuilderOnHost = !ui::DosFileExists(Builder);
   for (std::string_view file : ProductFiles) {
     std::string line = "COPY ";
     line += file;
@@ -46,9 +49,13 @@ std::optional<std::string_view> CopyProductFiles(std::string_view dir) {
     ui::RunInWindow(line, true, CopyWindow, GreenOnBlue);
   }
   for (std::string_view file : ProductFiles) {
-    if (!SameBytes(file, InDirectory(dir, file))) return file;
+    if (file == Builder && copy.BuilderOnHost) continue;
+    if (!SameBytes(file, InDirectory(dir, file))) {
+      copy.Missing = file;
+      break;
+    }
   }
-  return std::nullopt;
+  return copy;
 }
 
 }  // namespace installer

@@ -7,10 +7,18 @@
 
 namespace installer {
 
+struct ProductCopy {
+  // The first product file the install directory does not hold byte for byte as the
+  // current directory does; nothing when all are there.
+  std::optional<std::string_view> Missing;
+  // The current directory holds no ORLANBLD.EXE: the builder has no DOS form, menus are
+  // designed on the host, and the install is whole without it.
+  bool BuilderOnHost = false;
+};
+
 // Runs "COPY OMENU.EXE D", "COPY ORLANBLD.EXE D" and "COPY MENU.CFG D" in the current
 // directory, each whatever became of the one before; the command processor's own messages
-// tell of a copy that failed. Gives the first of the three that the install directory does
-// not then hold byte for byte as the current directory does, or nothing when all are there.
-std::optional<std::string_view> CopyProductFiles(std::string_view dir);
+// tell of a copy that failed.
+ProductCopy CopyProductFiles(std::string_view dir);
 
 }  // namespace installer

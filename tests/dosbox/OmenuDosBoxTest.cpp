@@ -301,6 +301,27 @@ TEST_F(OmenuDosBoxTest, GomenuRunsTheChosenItemsUntilEsc) {
   EXPECT_FALSE(fs::exists(Dir() / "OMENUDOS.$$$"));
 }
 
+// A bar of pull-downs of ten items each, every item with two command lines.
+std::string ManyItems(int count) {
+  Lines lines = Join({Colors, {"!SUBMENU;X=1,Y=1,H=25,O=H,F=1,C=1,T="}});
+  for (int group = 0; group * 10 < count; ++group) {
+    const Lines pullDown = Item("G" + std::to_string(group), 2 + group * 5, group + 1, "A group");
+    lines.insert(lines.end(), pullDown.begin(), pullDown.end());
+    lines.push_back("!SUBMENU;X=" + std::to_string(1 + group % 10 * 6) +
+                    ",Y=3,H=25,O=V,F=1,C=1,T=");
+    for (int i = 0; i < 10 && group * 10 + i < count; ++i) {
+      const int key = 1000 + group * 10 + i;
+      const Lines item = Item("Item " + std::to_string(i) + " of group " + std::to_string(group),
+                              i + 1, key, "Runs program " + std::to_string(key),
+                              {"CD \\APPS\\P" + std::to_string(key), "P" + std::to_string(key)});
+      lines.insert(lines.end(), item.begin(), item.end());
+    }
+    lines.push_back("!POP");
+  }
+  lines.push_back("!POP");
+  return Cfg(lines);
+}
+
 // OMENU.EXE started as the launcher starts it, first alone (its line to a file, its exit code
 // kept), then through GOMENU, whose loop must end at once.
 Lines FailingRuns(const std::string& dir) {
@@ -323,6 +344,10 @@ TEST_F(OmenuDosBoxTest, AMenuFileItCannotTakeEndsWith17AndTheLoop) {
       {"missing", "", "OMENU: c:\\omenu\\MENU.CFG: File not found\r\n"},
       {"broken", Cfg({"!COLOR1;FRAME=14", "        HEADER=46", "        BODI=3"}),
        "OMENU: c:\\omenu\\MENU.CFG:3: "},
+      // Read, but the menu outgrows the memory while it is built (about 30 KB).
+      {"outgrowing the heap", ManyItems(110), "OMENU: c:\\omenu\\MENU.CFG: not enough memory\r\n"},
+      // Not even read: the thousand-item menu of the benchmarks is a quarter of a megabyte.
+      {"too large", ManyItems(1000), "OMENU: c:\\omenu\\MENU.CFG: too large for memory\r\n"},
   };
   installer::Installer().AdvancedDos = true;
   ASSERT_EQ(installer::WriteLauncherBatches("c:\\omenu"), std::nullopt);

@@ -156,6 +156,22 @@ TEST_F(FlowTest, AFailedStepIsNamedAndTheEndClaimsNoCompletion) {
   }
 }
 
+// The builder has no DOS form: a start directory without ORLANBLD.EXE installs whole, and
+// both the last question and the end say that the builder stays on the host.
+TEST_F(FlowTest, WithoutTheBuilderTheInstallIsCompleteAndTheBuilderStaysOnTheHost) {
+  fs::remove(Root / "START" / "ORLANBLD.EXE");
+  installer::InstallerEnd end = Run({K(' '), K('y'), Enter, Up, Enter, K('3'), K('n'), K('x')});
+  EXPECT_EQ(end.ExitCode, 0);
+  ASSERT_EQ(Console().Waits.size(), 8u);
+  const std::string asked = "The builder stays on the host. Do you wish to BUILD your own Menu? ";
+  EXPECT_EQ(Wait(6).Span(3, 5, asked), asked);
+  const std::string last =
+      "Install Complete. The builder stays on the host. Press any key for DOS.";
+  EXPECT_EQ(Wait(7).Text(3, 5, 75), last + std::string(75 - last.size(), ' '));
+  EXPECT_EQ(FileBytes(Root / "OMENU" / "MENU.CFG"), "MENU.CFG");
+  EXPECT_FALSE(fs::exists(Root / "OMENU" / "ORLANBLD.EXE"));
+}
+
 TEST_F(FlowTest, TheScreenAtEachQuestion) {
   installer::InstallerEnd end = Run({K(' '), K('y'), Enter, Up, Enter, K('3'), K('y'), K('x')});
   EXPECT_EQ(end.ExitCode, 20);

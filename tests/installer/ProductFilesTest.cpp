@@ -1,4 +1,7 @@
 // The product's files copied into the install directory, with the copy window's text.
+#include <optional>
+#include <vector>
+
 #include "installer/setup/ProductFiles.h"
 #include "installer/shell/InstallerScreen.h"
 #include "tests/installer/InstallerFixture.h"
@@ -25,7 +28,9 @@ TEST_F(ProductFilesTest, TheThreeFilesGoIntoTheInstallDirectory) {
   PutFile(Root / "START" / "OMENU.EXE", "runtime");
   PutFile(Root / "START" / "ORLANBLD.EXE", "builder");
   PutFile(Root / "START" / "MENU.CFG", "!SUBMENU\r\n");
-  EXPECT_EQ(installer::CopyProductFiles("c:\\omenu"), std::nullopt);
+  const installer::ProductCopy copy = installer::CopyProductFiles("c:\\omenu");
+  EXPECT_EQ(copy.Missing, std::nullopt);
+  EXPECT_FALSE(copy.BuilderOnHost);
   EXPECT_EQ(FileBytes(Root / "OMENU" / "OMENU.EXE"), "runtime");
   EXPECT_EQ(FileBytes(Root / "OMENU" / "ORLANBLD.EXE"), "builder");
   EXPECT_EQ(FileBytes(Root / "OMENU" / "MENU.CFG"), "!SUBMENU\r\n");
@@ -39,8 +44,34 @@ TEST_F(ProductFilesTest, ACopyThatLeftAnOlderFileIsNoCopy) {
   PutFile(Root / "START" / "MENU.CFG", "!SUBMENU\r\n");
   PutFile(Root / "OMENU" / "OMENU.EXE", std::string(4999, 'r') + "o");
   ui::DosSetDiskLimit('C', 1000);
-  EXPECT_EQ(installer::CopyProductFiles("c:\\omenu"), "OMENU.EXE");
+  EXPECT_EQ(installer::CopyProductFiles("c:\\omenu").Missing, "OMENU.EXE");
   EXPECT_EQ(FileBytes(Root / "OMENU" / "ORLANBLD.EXE"), "builder");
+}
+
+// The builder has no DOS form: without ORLANBLD.EXE in the start directory the runtime and the
+// menu make the install whole, and the builder stays on the host; a runtime or a menu missing
+// is still a copy not made.
+TEST_F(ProductFilesTest, WithoutTheBuilderTheRuntimeAndTheMenuAreTheInstall) {
+  struct Case {
+    std::vector<const char*> Files;
+    std::optional<std::string_view> Missing;
+  };
+  const Case cases[] = {
+      {{"OMENU.EXE", "MENU.CFG"}, std::nullopt},
+      {{"MENU.CFG"}, "OMENU.EXE"},
+      {{"OMENU.EXE"}, "MENU.CFG"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Files.size());
+    fs::remove_all(Root / "START");
+    fs::remove_all(Root / "OMENU");
+    fs::create_directory(Root / "OMENU");
+    for (const char* name : c.Files) PutFile(Root / "START" / name, name);
+    const installer::ProductCopy copy = installer::CopyProductFiles("c:\\omenu");
+    EXPECT_TRUE(copy.BuilderOnHost);
+    EXPECT_EQ(copy.Missing, c.Missing);
+    EXPECT_FALSE(fs::exists(Root / "OMENU" / "ORLANBLD.EXE"));
+  }
 }
 
 // A missing file stops nothing: the window shows the command processor's answers, in bright
@@ -48,7 +79,7 @@ TEST_F(ProductFilesTest, ACopyThatLeftAnOlderFileIsNoCopy) {
 TEST_F(ProductFilesTest, AMissingProductFileShowsOnlyTheCopyWindowsText) {
   PutFile(Root / "START" / "OMENU.EXE", "runtime");
   PutFile(Root / "START" / "ORLANBLD.EXE", "builder");
-  EXPECT_EQ(installer::CopyProductFiles("c:\\omenu"), "MENU.CFG");
+  EXPECT_EQ(installer::CopyProductFiles("c:\\omenu").Missing, "MENU.CFG");
   EXPECT_EQ(FileBytes(Root / "OMENU" / "ORLANBLD.EXE"), "builder");
   EXPECT_FALSE(fs::exists(Root / "OMENU" / "MENU.CFG"));
   const std::string notFound = "File not found - MENU.CFG";
