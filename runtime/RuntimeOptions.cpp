@@ -131,6 +131,7 @@ constexpr SettingRow Settings[] = {
        return std::string_view();
      }},
 };
+static_assert(std::size(Settings) <= 32, "the settings given are the bits of an unsigned");
 
 constexpr std::string_view Usage =
     "Usage: omenu [--choose [--print FORM] | --dos] [--kiosk] [--idle SECONDS]\n"
