@@ -12,7 +12,8 @@ namespace menu {
 // Frame, header, body, select, hilite, help, disabled, shadow.
 inline constexpr MenuColors DefaultMenuColors = {0x0E, 0x2E, 0x03, 0x1E, 0x0B, 0x0E, 0x19, 0x78};
 
-// 1-based index of the first character above a blank; 1 when there is none.
+// 1-based index of the first character above a blank; 1 when there is none, and 0 (no pick
+// character) for an empty name, which has no character to point at.
 std::uint8_t FirstPickPosition(std::string_view name);
 
 }  // namespace menu

@@ -9,6 +9,7 @@
 #include "builder/shell/Guards.h"
 #include "builder/shell/MenuVisibility.h"
 #include "builder/shell/PromptRow.h"
+#include "builder/shell/ScreenFit.h"
 #include "builder/submenus/BoxSettings.h"
 #include "builder/submenus/ColorChooser.h"
 #include "menu/MenuDisplay.h"
@@ -39,6 +40,13 @@ bool EffectsWouldChange(bool explode, bool shadow, std::uint16_t delay) {
     return w.Explode != explode || w.Shadow != shadow || w.Noise || w.ShadowStyle != style ||
            w.Delay != delay;
   });
+}
+
+// SetMenuEffects gives every submenu the default shadow: refused when a box then passes the
+// screen.
+bool ShadowsStayOnScreen(bool shadow) {
+  return RefuseUnless(!shadow || StaysOnScreen(*Builder().CurrentMenu->Root, true, GiveShadow),
+                      OffScreenMessage);
 }
 
 // The labels show the defaults: the command menu is drawn again with the current ones.
@@ -74,7 +82,14 @@ void ChooseDefaultColor(int slot) {
 }
 
 void ChooseDefaultFrame(int style) {
-  Defaults().Frame = FrameStyle(style);
+  const menu::FrameChars& frame = FrameStyle(style);
+  if (HasCurrentSubmenu() &&
+      !RefuseUnless(StaysOnScreen(*CurrentSubmenu(), true,
+                                  [&frame](menu::Submenu& s) { ChangeSubmenuFrame(s, frame); }),
+                    OffScreenMessage)) {
+    return;
+  }
+  Defaults().Frame = frame;
   if (!HasCurrentSubmenu()) return;
   menu::Submenu& submenu = *CurrentSubmenu();
   HideMenus();
@@ -113,6 +128,7 @@ void ToggleDefaultExplode() {
     defaults.Explode = !defaults.Explode;
     return;
   }
+  if (!ShadowsStayOnScreen(defaults.Shadow)) return;
   bool changes = EffectsWouldChange(!defaults.Explode, defaults.Shadow, defaults.Delay);
   menu::Submenu& submenu = *CurrentSubmenu();
   HideMenus();
@@ -133,6 +149,7 @@ void ToggleDefaultShadow() {
     defaults.Shadow = !defaults.Shadow;
     return;
   }
+  if (!ShadowsStayOnScreen(!defaults.Shadow)) return;
   // ShowMenus gives every submenu the current submenu's delay.
   bool changes =
       EffectsWouldChange(defaults.Explode, !defaults.Shadow, CurrentSubmenu()->Window.Delay);

@@ -8,6 +8,7 @@
 #include "builder/shell/CommandStates.h"
 #include "builder/shell/MenuVisibility.h"
 #include "builder/shell/PromptRow.h"
+#include "builder/shell/ScreenFit.h"
 #include "menu/MenuConstruction.h"
 #include "menu/SubmenuGeometry.h"
 
@@ -17,14 +18,7 @@ namespace {
 constexpr std::string_view ItemNamePrompt = "Item name: ";
 constexpr std::string_view HelpPrompt = "Help string: ";
 constexpr std::string_view TooWide = "Name too long: the submenu would run off the screen.";
-
-// A box may not grow past the screen's right edge (room kept for its shadow), as Drag keeps
-// it on the screen; one the engine already cut at the edge may keep its width.
-bool FitsOnScreen(const menu::Submenu& submenu, int right) {
-  if (right <= menu::RightLimit(submenu) || right <= submenu.Right) return true;
-  ShowMessage(TooWide);
-  return false;
-}
+constexpr std::string_view TooLow = "Too many items: the submenu would run off the screen.";
 
 // Replaces an owned text; when the copy cannot be had the text is left empty.
 void ReplaceText(ui::HeapString& text, std::string_view value) {
@@ -38,7 +32,9 @@ void AddItem() {
   menu::Submenu& submenu = *CurrentSubmenu();
   ui::LineEditResult name = PromptText(ItemNamePrompt, "");
   if (name.Escaped || name.Text.Empty()) return;
-  if (!FitsOnScreen(submenu, RightAfterAdding(submenu, submenu.CurrentItem, name.Text.Size()))) {
+  const BoxReach reach = ReachAfterAdding(submenu, submenu.CurrentItem, name.Text.Size());
+  if (!RefuseUnless(ReachesOnScreen(submenu, reach.Right, submenu.Bottom), TooWide) ||
+      !RefuseUnless(ReachesOnScreen(submenu, reach.Right, reach.Bottom), TooLow)) {
     return;
   }
   ui::LineEditResult help;
@@ -75,7 +71,7 @@ void EditItemName() {
   int length = static_cast<int>(name.Text.Size());
   int needed = menu::ItemExtent(submenu, item.Position, length).Right;
   if (menu::IsHorizontal(submenu) && submenu.NoFrame) needed += 2;
-  if (!FitsOnScreen(submenu, needed)) return;
+  if (!RefuseUnless(ReachesOnScreen(submenu, needed, submenu.Bottom), TooWide)) return;
   HideMenus();
   ReplaceText(item.Name, name.Text.View());
   if (submenu.Right < needed) menu::SetLowerRight(submenu, needed, submenu.Bottom);

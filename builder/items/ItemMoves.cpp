@@ -1,5 +1,7 @@
 // Move item, Order and Select char are cursor-key loops: the command menu leaves the screen,
 // the current menu stays, and only the current submenu (or item) is redrawn after each step.
+#include <algorithm>
+
 #include "builder/items/ItemCommands.h"
 #include "builder/items/ItemList.h"
 #include "builder/items/ItemSteps.h"
@@ -30,7 +32,8 @@ int ItemMoveStep(const menu::Submenu& submenu, const menu::MenuItem& item, Step 
   int d;
   if (menu::IsHorizontal(submenu)) {
     d = step.Dx;
-    if (d > 0 && menu::ItemExtent(submenu, item.Position + d, length).Right > ui::ScreenWidth()) {
+    if (d > 0 &&
+        menu::ItemExtent(submenu, item.Position + d, length).Right > menu::RightLimit(submenu)) {
       d = 0;
     }
   } else {
@@ -45,6 +48,14 @@ int ItemMoveStep(const menu::Submenu& submenu, const menu::MenuItem& item, Step 
 
 int OrderStep(const menu::Submenu& submenu, Step step) {
   return menu::IsHorizontal(submenu) ? step.Dx : step.Dy;
+}
+
+bool SwapStaysOnScreen(const menu::Submenu& submenu, const menu::MenuItem& a,
+                       const menu::MenuItem& b) {
+  // Down a box the two rows stay taken; along a bar a longer name may go further right.
+  const int right = std::max(menu::ItemExtent(submenu, b.Position, menu::NameLength(a)).Right,
+                             menu::ItemExtent(submenu, a.Position, menu::NameLength(b)).Right);
+  return !menu::IsHorizontal(submenu) || right <= menu::RightLimit(submenu);
 }
 
 int SelectPosStep(const menu::MenuItem& item, int dx) {
@@ -81,9 +92,10 @@ void OrderItem() {
   do {
     key = ReadKeyAtItem(submenu, item, HelpPlace::Order);
     int d = OrderStep(submenu, KeyToStep(key.Scan));
-    if (d > 0 && &item != submenu.LastItem) {
+    if (d > 0 && &item != submenu.LastItem && SwapStaysOnScreen(submenu, item, *item.Next)) {
       SwapItems(submenu, item, *item.Next);
-    } else if (d < 0 && &item != submenu.FirstItem.get()) {
+    } else if (d < 0 && &item != submenu.FirstItem.get() &&
+               SwapStaysOnScreen(submenu, *item.Prev, item)) {
       SwapItems(submenu, *item.Prev, item);
     }
   } while (!IsLoopEndKey(key.Ch));

@@ -50,18 +50,27 @@ std::uint8_t MakeRoomAfter(menu::Submenu& submenu, menu::MenuItem* current,
   return menu::ToByte(position);
 }
 
-int RightAfterAdding(const menu::Submenu& submenu, const menu::MenuItem* current,
-                     std::size_t nameLength) {
+BoxReach ReachAfterAdding(const menu::Submenu& submenu, const menu::MenuItem* current,
+                          std::size_t nameLength) {
   const int length = static_cast<int>(nameLength);
   const int position = current != nullptr ? menu::FollowingPosition(submenu, *current) : 1;
-  int right = std::max<int>(menu::NeededExtent(submenu).Right,
-                            menu::ItemExtent(submenu, position, length).Right);
-  if (current != nullptr && menu::IsHorizontal(submenu)) {
+  const menu::Extent needed = menu::NeededExtent(submenu);
+  const menu::Extent added = menu::ItemExtent(submenu, position, length);
+  BoxReach reach{std::max<int>(needed.Right, added.Right),
+                 std::max<int>(needed.Bottom, added.Bottom)};
+  if (current == nullptr) return reach;
+  if (menu::IsHorizontal(submenu)) {
     PushAlongBar(submenu, *current, nameLength, [&](const menu::MenuItem& x, int at) {
-      right = std::max<int>(right, menu::ItemExtent(submenu, at, menu::NameLength(x)).Right);
+      reach.Right =
+          std::max<int>(reach.Right, menu::ItemExtent(submenu, at, menu::NameLength(x)).Right);
     });
+  } else {
+    for (const menu::MenuItem* x = current->Next.get(); x != nullptr; x = x->Next.get()) {
+      reach.Bottom = std::max<int>(
+          reach.Bottom, menu::ItemExtent(submenu, x->Position + 1, menu::NameLength(*x)).Bottom);
+    }
   }
-  return right;
+  return reach;
 }
 
 menu::ItemKey LowestFreeKey(const menu::Menu& menu) {

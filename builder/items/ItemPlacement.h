@@ -17,10 +17,14 @@ namespace builder {
 // one row in a box; along a bar as far as they must to stay two blanks apart, the new item
 // being given four.
 std::uint8_t MakeRoomAfter(menu::Submenu& submenu, menu::MenuItem* current, std::size_t nameLength);
-// The Right the box needs once that item is added, with the items moved as above; nothing is
-// changed.
-int RightAfterAdding(const menu::Submenu& submenu, const menu::MenuItem* current,
-                     std::size_t nameLength);
+// The lower-right corner the box needs once that item is added, with the items moved as
+// above; nothing is changed. In int, as a long name may take it past a byte.
+struct BoxReach {
+  int Right = 0;
+  int Bottom = 0;
+};
+BoxReach ReachAfterAdding(const menu::Submenu& submenu, const menu::MenuItem* current,
+                          std::size_t nameLength);
 
 // The engine's rule, which every program that makes items shares.
 using menu::FirstPickPosition;

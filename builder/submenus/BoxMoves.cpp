@@ -1,5 +1,7 @@
 // Drag, Move and Resize are cursor-key loops over the current submenu: the command menu is
 // off the screen and only the current submenu is redrawn after each step.
+#include <algorithm>
+
 #include "builder/shell/BuilderState.h"
 #include "builder/shell/CommandStates.h"
 #include "builder/shell/KeySets.h"
@@ -60,7 +62,11 @@ void ResizeSubmenu() {
   MarkChanged();
   menu::Submenu& submenu = *CurrentSubmenu();
   std::uint16_t delay = BeginSubmenuLoop(submenu, ResizePrompt);
-  menu::Extent least = menu::NeededExtent(submenu);
+  // An empty box without frame needs less than one cell; its lower-right corner stays on or
+  // after the upper-left one, or a move could take its corner off the screen.
+  const menu::Extent needed = menu::NeededExtent(submenu);
+  const menu::Extent least = {std::max(needed.Right, submenu.Left),
+                              std::max(needed.Bottom, submenu.Top)};
   ShowCurrentItem(submenu);
   MoveKey key;
   do {

@@ -7,6 +7,7 @@
 #include "builder/shell/MenuDefaults.h"
 #include "builder/shell/MenuVisibility.h"
 #include "builder/shell/PromptRow.h"
+#include "builder/shell/ScreenFit.h"
 #include "builder/submenus/ColorChooser.h"
 #include "menu/SubmenuGeometry.h"
 #include "ui/screen/Frame.h"
@@ -46,6 +47,11 @@ void SetSubmenuFrame(menu::Submenu& submenu, const menu::FrameChars& frame) {
 
 void SetSubmenuOrientation(menu::Orientation orientation) {
   menu::Submenu& submenu = *CurrentSubmenu();
+  auto turn = [orientation](menu::Submenu& s) {
+    s.Orientation = orientation;
+    ShrinkToItems(s);
+  };
+  if (!RefuseUnless(StaysOnScreen(submenu, false, turn), OffScreenMessage)) return;
   HideMenus();
   submenu.Orientation = orientation;
   ShrinkToItems(submenu);
@@ -66,8 +72,12 @@ void ChangeSubmenuColor(int index) {
 }
 
 void ChangeSubmenuFrameStyle(int style) {
+  menu::Submenu& submenu = *CurrentSubmenu();
+  const menu::FrameChars& frame = FrameStyle(style);
+  auto reframe = [&frame](menu::Submenu& s) { ChangeSubmenuFrame(s, frame); };
+  if (!RefuseUnless(StaysOnScreen(submenu, false, reframe), OffScreenMessage)) return;
   MarkChanged();
-  SetSubmenuFrame(*CurrentSubmenu(), FrameStyle(style));
+  SetSubmenuFrame(submenu, frame);
 }
 
 void ChangeSubmenuHelpRow() {
@@ -96,6 +106,10 @@ void ToggleSubmenuExplode() {
 
 void ToggleSubmenuShadow() {
   menu::Submenu& submenu = *CurrentSubmenu();
+  if (!submenu.Window.Shadow &&
+      !RefuseUnless(StaysOnScreen(submenu, false, GiveShadow), OffScreenMessage)) {
+    return;
+  }
   HideMenus();
   submenu.Window.Shadow = !submenu.Window.Shadow;
   MarkChanged();

@@ -101,7 +101,9 @@ TEST_F(BoxMovesTest, ABoxCutByItsShadowAtTheEdgeCanBeWidenedBackAfterADrag) {
   for (int i = 0; i < 68; ++i) console_.QueueKey(ui::KeyRight);
   RunCommand(C::DragSubmenu, {ui::KeyEnter});
   ASSERT_EQ(Corners(*child), "72,12-80,14");
-  RunCommand(C::SubmenuShadow);  // the shadow's two columns cut the box at 78
+  // Settings refuses a shadow there; a library read gives it and cuts the box at 78.
+  child->Window.Shadow = true;
+  menu::ClampSubmenu(*child);
   ASSERT_EQ(Corners(*child), "72,12-78,14");
   for (int i = 0; i < 10; ++i) console_.QueueKey(ui::KeyLeft);
   RunCommand(C::DragSubmenu, {ui::KeyEnter});

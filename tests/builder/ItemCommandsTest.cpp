@@ -179,7 +179,7 @@ TEST_F(ItemCommandsTest, EditCanEmptyTheName) {
   AddItem("One");
   EXPECT_FALSE(Turn({ui::CtrlKey('E'), ui::CtrlKey('Y'), ui::KeyEnter}));
   EXPECT_EQ(Item(0).Name.View(), "");
-  EXPECT_EQ(Item(0).SelectPos, 1);
+  EXPECT_EQ(Item(0).SelectPos, 0) << "no pick character past the name";
 }
 
 TEST_F(ItemCommandsTest, KeyTakesAnyNumberAndEscKeepsTheOldOne) {

@@ -18,7 +18,7 @@ TEST(ItemPlacementTest, FirstPickPositionIsTheFirstCharacterAboveABlank) {
   EXPECT_EQ(builder::FirstPickPosition("  Lead"), 3);
   EXPECT_EQ(builder::FirstPickPosition("\x01\x1f x"), 4);
   EXPECT_EQ(builder::FirstPickPosition("   "), 1);
-  EXPECT_EQ(builder::FirstPickPosition(""), 1);
+  EXPECT_EQ(builder::FirstPickPosition(""), 0) << "no character to pick";
   EXPECT_EQ(builder::FirstPickPosition("\xb0"), 1);
 }
 
