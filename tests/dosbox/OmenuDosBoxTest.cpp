@@ -52,10 +52,17 @@ const Lines Colors = {"!COLOR1;FRAME=14",
                       "!FRAME1;\xC9\xC8\xBB\xBC\xCD\xBA",
                       "!FRAME2;\xDA\xC0\xBF\xD9\xC4\xB3"};
 
+// A text and a number after it (g++ 12 at -O3 warns of a short literal + a temporary string).
+std::string With(std::string_view text, int number) {
+  std::string joined(text);
+  joined += std::to_string(number);
+  return joined;
+}
+
 Lines Item(const std::string& name, int display, int key, const std::string& help,
            const Lines& commands = {"ECHO OFF", "CLS"}) {
-  Lines lines = {"!ITEM;NAME=" + name, "      DISPLAY=" + std::to_string(display),
-                 "      SELECT=1",     "      KEY=" + std::to_string(key),
+  Lines lines = {"!ITEM;NAME=" + name, With("      DISPLAY=", display),
+                 "      SELECT=1",     With("      KEY=", key),
                  "      HELP=" + help, "!DOS;REM {Enter you DOS commands starting here} "};
   for (const std::string& command : commands) lines.push_back("     " + command);
   lines.push_back("!ENDDOS   {Do not add any DOS commands on this line}");
@@ -305,15 +312,14 @@ TEST_F(OmenuDosBoxTest, GomenuRunsTheChosenItemsUntilEsc) {
 std::string ManyItems(int count) {
   Lines lines = Join({Colors, {"!SUBMENU;X=1,Y=1,H=25,O=H,F=1,C=1,T="}});
   for (int group = 0; group * 10 < count; ++group) {
-    const Lines pullDown = Item("G" + std::to_string(group), 2 + group * 5, group + 1, "A group");
+    const Lines pullDown = Item(With("G", group), 2 + group * 5, group + 1, "A group");
     lines.insert(lines.end(), pullDown.begin(), pullDown.end());
-    lines.push_back("!SUBMENU;X=" + std::to_string(1 + group % 10 * 6) +
-                    ",Y=3,H=25,O=V,F=1,C=1,T=");
+    lines.push_back(With("!SUBMENU;X=", 1 + group % 10 * 6) + ",Y=3,H=25,O=V,F=1,C=1,T=");
     for (int i = 0; i < 10 && group * 10 + i < count; ++i) {
       const int key = 1000 + group * 10 + i;
-      const Lines item = Item("Item " + std::to_string(i) + " of group " + std::to_string(group),
-                              i + 1, key, "Runs program " + std::to_string(key),
-                              {"CD \\APPS\\P" + std::to_string(key), "P" + std::to_string(key)});
+      const Lines item =
+          Item(With("Item ", i) + With(" of group ", group), i + 1, key, With("Runs program ", key),
+               {With("CD \\APPS\\P", key), With("P", key)});
       lines.insert(lines.end(), item.begin(), item.end());
     }
     lines.push_back("!POP");
