@@ -60,9 +60,14 @@ bool ReadAll(const std::string& path, std::string& bytes, std::string& error) {
   return true;
 }
 
+// A pipe or device (`--check <(...)`, /dev/stdin) lies in no folder: its commands run in the
+// current one.
 std::string FolderOf(const std::string& path) {
   char real[PATH_MAX];
-  if (realpath(path.c_str(), real) == nullptr) return {};
+  struct stat status {};
+  const bool regular = stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+  if (realpath(regular ? path.c_str() : ".", real) == nullptr) return {};
+  if (!regular) return real;
   std::string full = real;
   const std::size_t slash = full.rfind('/');
   return slash == 0 ? "/" : full.substr(0, slash);

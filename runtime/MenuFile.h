@@ -11,7 +11,7 @@ namespace runtime {
 
 struct MenuFile {
   menu::MenuSource Source;
-  std::string Folder;  // absolute, links resolved
+  std::string Folder;  // absolute, links resolved; the current one for a pipe or device
 };
 
 // False with `error` ("MENU.CFG: No such file or directory", "MENU.CFG:12: ...") when the

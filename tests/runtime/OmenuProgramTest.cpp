@@ -92,4 +92,31 @@ TEST_F(OmenuProgram, ANameNotFoundAsGivenIsTakenInAnyCase) {
   }
 }
 
+// A menu file given as a pipe or a /dev/fd path lies in no folder: it is read all the same,
+// its commands to run in the current folder.
+TEST_F(OmenuProgram, AMenuFileFromAPipeIsTaken) {
+  struct Case {
+    const char* Arguments;
+    int Status;
+    const char* Err;
+  };
+  const Case cases[] = {
+      {"--check /dev/stdin", 0, ""},
+      {"--check /dev/fd/0", 0, ""},
+      {"--choose /dev/stdin", 2,
+       "omenu: the standard output is not a terminal, and there is no controlling terminal\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Arguments);
+    const Outcome run = programrun::RunIn(
+        dir_, "cat WORKED.CFG | setsid -w '" ORLAN_OMENU_PATH "' " + std::string(c.Arguments));
+    EXPECT_EQ(run.Status, c.Status);
+    EXPECT_EQ(run.Err, c.Err);
+  }
+  const Outcome bad =
+      programrun::RunIn(dir_, "cat BAD.CFG | setsid -w '" ORLAN_OMENU_PATH "' --check /dev/stdin");
+  EXPECT_EQ(bad.Status, 2);
+  EXPECT_EQ(bad.Err, "omenu: /dev/stdin:1: !ITEM outside a !SUBMENU\n");
+}
+
 }  // namespace
