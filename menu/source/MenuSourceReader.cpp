@@ -114,6 +114,8 @@ class SourceParser {
 
   bool NewSlot(const SourceLine& line, std::string_view keyword, std::span<const bool> given,
                std::string_view& rest, std::size_t& slot);
+  bool GivenSlot(const SourceLine& line, std::string_view value, std::string_view label,
+                 std::span<const bool> given, std::string_view missing, std::size_t& slot);
   bool ColorSection(const SourceLine& line, std::string_view rest);
   bool FrameLine(const SourceLine& line, std::string_view rest);
   bool SubmenuMayStart(const SourceLine& line);
@@ -185,6 +187,18 @@ bool SourceParser::NewSlot(const SourceLine& line, std::string_view keyword,
   if (given[slot]) {
     return scan_.Fail(line.Number, std::string(keyword) + std::to_string(number) + " again");
   }
+  return true;
+}
+
+// F= or C= of a !SUBMENU: the slot of a !FRAME or !COLOR given before.
+bool SourceParser::GivenSlot(const SourceLine& line, std::string_view value, std::string_view label,
+                             std::span<const bool> given, std::string_view missing,
+                             std::size_t& slot) {
+  std::int32_t number = 0;
+  const auto slots = static_cast<std::int32_t>(given.size());
+  if (!scan_.Number(line.Number, value, label, 1, slots, number, missing)) return false;
+  slot = static_cast<std::size_t>(number - 1);
+  if (!given[slot]) return scan_.Fail(line.Number, missing);
   return true;
 }
 
@@ -276,22 +290,12 @@ bool SourceParser::SubmenuStart(const SourceLine& line, std::string_view rest) {
   }
   const std::string_view o = TrimSource(values[FieldO]);
   if (!SameWord(o, "V") && !SameWord(o, "H")) return scan_.Fail(line.Number, "O= needs V or H");
-  std::int32_t frameNumber = 0, colorNumber = 0;
-  constexpr std::string_view NoFrame = "F= names no !FRAME given before";
-  if (!scan_.Number(line.Number, values[FieldF], Fields[FieldF], 1,
-                    static_cast<std::int32_t>(MaxSourceFrames), frameNumber, NoFrame)) {
+  std::size_t frame = 0, color = 0;
+  if (!GivenSlot(line, values[FieldF], Fields[FieldF], frameGiven_,
+                 "F= names no !FRAME given before", frame) ||
+      !GivenSlot(line, values[FieldC], Fields[FieldC], colorsGiven_,
+                 "C= names no !COLOR given before", color)) {
     return false;
-  }
-  if (!frameGiven_[static_cast<std::size_t>(frameNumber - 1)]) {
-    return scan_.Fail(line.Number, NoFrame);
-  }
-  constexpr std::string_view NoColor = "C= names no !COLOR given before";
-  if (!scan_.Number(line.Number, values[FieldC], Fields[FieldC], 1,
-                    static_cast<std::int32_t>(MaxSourceColors), colorNumber, NoColor)) {
-    return false;
-  }
-  if (!colorsGiven_[static_cast<std::size_t>(colorNumber - 1)]) {
-    return scan_.Fail(line.Number, NoColor);
   }
   WrapCounter counter;
   counter.Add(std::string_view("!SUBMENU").size() + lineLength - rest.size());
@@ -304,9 +308,8 @@ bool SourceParser::SubmenuStart(const SourceLine& line, std::string_view rest) {
   }
   AddSubmenu(static_cast<std::uint8_t>(places[FieldX]), static_cast<std::uint8_t>(places[FieldY]),
              static_cast<std::uint8_t>(places[FieldH]),
-             SameWord(o, "H") ? Orientation::Horizontal : Orientation::Vertical,
-             frames_[static_cast<std::size_t>(frameNumber - 1)],
-             colors_[static_cast<std::size_t>(colorNumber - 1)], UnquoteSourceText(title, room_));
+             SameWord(o, "H") ? Orientation::Horizontal : Orientation::Vertical, frames_[frame],
+             colors_[color], UnquoteSourceText(title, room_));
   if (MemoryFailed(line.Number)) return false;
   if (depth_ > 0) levels_[depth_ - 1].ItemHasChild = true;
   levels_[depth_++] = Level{.StartLine = line.Number};
