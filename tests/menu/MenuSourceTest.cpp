@@ -3,8 +3,6 @@
 // generated menus (the file's bytes, and what the file carries of a menu).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -18,6 +16,7 @@
 #include "menu/source/MenuSourceReader.h"
 #include "menu/source/MenuSourceWriter.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/menu/WorkedExample.h"
 #include "ui/memory/Heap.h"
 #include "ui/screen/Cp437.h"
 #include "ui/widgets/memo/MemoDocument.h"
@@ -25,13 +24,7 @@
 namespace {
 
 using menutest::MenuTest;
-
-std::string WorkedExample() {
-  const std::filesystem::path path = std::filesystem::path(__FILE__).parent_path().parent_path() /
-                                     "builder" / "fixtures" / "WORKED.CFG";
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using menutest::WorkedExample;
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = text.find(from); at != std::string::npos;

@@ -3,9 +3,6 @@
 // through the source file unchanged.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,17 +11,12 @@
 #include "menu/source/MenuSourceWriter.h"
 #include "menu/source/QuestionLines.h"
 #include "tests/menu/MenuFixture.h"
+#include "tests/menu/WorkedExample.h"
 
 namespace {
 
 using menu::QuestionKind;
-
-std::string WorkedExample() {
-  const std::filesystem::path path = std::filesystem::path(__FILE__).parent_path().parent_path() /
-                                     "builder" / "fixtures" / "WORKED.CFG";
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using menutest::WorkedExample;
 
 TEST(QuestionLines, LinesAreReadAsTheirKind) {
   struct Case {
