@@ -78,7 +78,7 @@ Lines Join(std::initializer_list<Lines> parts) {
 const Lines Shadowed = {"!MODE;EXPLODE=FALSE", "      SHADOW=TRUE", "      NOISE=FALSE"};
 const Lines Exploding = {"!MODE;EXPLODE=TRUE", "      SHADOW=TRUE", "      NOISE=FALSE"};
 
-// The design's worked example.
+// The worked example (tests/builder/ExampleMenu.h) as its source file.
 const std::string WorkedExample = Cfg(Join({
     Colors,
     {"!SUBMENU;X=1,Y=2,H=25,O=H,F=1,C=1,T="},
