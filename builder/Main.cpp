@@ -20,8 +20,8 @@ constexpr ui::ProgramDescription Program{
         "\n"
         "ORLAN_DRIVE_A .. ORLAN_DRIVE_Z map DOS drives to host directories; with none\n"
         "set, drive C: is the current directory. See orlanbld(1).\n"
-        "Exit status: 0; 1 when no terminal can be used or memory runs out; 2 for a\n"
-        "command line it cannot use.\n"};
+        "Exit status: 0; 1 when no terminal can be used, memory runs out or the start\n"
+        "directory has no DOS name; 2 for a command line it cannot use.\n"};
 
 int Run(int argc, char** argv) {
   // The DOS command files live in the current directory of the drives it maps.

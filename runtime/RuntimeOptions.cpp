@@ -150,10 +150,11 @@ constexpr std::string_view About =
 
 constexpr std::string_view Statuses =
     "\n"
-    "Exit status: 0 an item chosen, or Esc at the top without --choose or --dos;\n"
-    "1 Esc at the top with --choose; 16 Esc at the top with --dos; 2 a command line,\n"
-    "menu file or terminal that cannot be used; with --dos every failure, a command\n"
-    "line's included, is 17, so that the launcher stops. See omenu(1).\n";
+    "Exit status: 0 an item chosen, Esc at the top without --choose or --dos, or\n"
+    "a file --check can read; 1 Esc at the top with --choose; 16 Esc at the top with\n"
+    "--dos; 2 a command line, menu file or terminal that cannot be used, or memory\n"
+    "run out; with --dos every failure, a command line's included, is 17, so that\n"
+    "the launcher stops. See omenu(1).\n";
 
 // "  --option VALUE" in a column, then the text, its later lines under the first.
 void ListOption(std::string& help, std::string_view option, std::string_view text) {
