@@ -20,6 +20,7 @@
 #include "menu/RunMenu.h"
 #include "menu/source/DosBatchText.h"
 #include "menu/source/MenuSourceReader.h"
+#include "menu/source/QuestionLines.h"
 #include "ui/console/Console.h"
 #include "ui/input/Mouse.h"
 
@@ -84,11 +85,10 @@ void WriteSettledScreen() {
 }
 
 // Complete on the disk as OMENUDOS.$$$ before it takes the name OMENUDOS.BAT.
-int WriteBatch(const menu::MenuSource& source, menu::ItemKey key) {
+int WriteBatch(const menu::CommandLines& lines) {
   const std::string folder = FolderOf(run.File);
   const std::string batch = folder + "OMENUDOS.BAT";
   const std::string fresh = folder + "OMENUDOS.$$$";
-  const menu::CommandLines lines = source.Commands.Find(key).value_or(menu::CommandLines());
   ui::DosError error = WriteWholeFile(fresh, menu::DosBatchText(lines));
   if (error == ui::DosError::None) {
     error = DeleteFile(batch);
@@ -100,6 +100,17 @@ int WriteBatch(const menu::MenuSource& source, menu::ItemKey key) {
   }
   if (error != ui::DosError::None) return Fail(batch, ": ", ui::DosErrorText(error));
   return ExitChosen;
+}
+
+// An item's #ask and #confirm lines: OMENU.EXE does not ask them (the line editor would not
+// fit its code segment), and an item is never run unasked, past a confirmation it needs.
+bool AsksQuestions(const menu::CommandLines& lines) {
+  bool asks = false;
+  menu::ForEachQuestion(lines, [&](const menu::QuestionLine&) {
+    asks = true;
+    return false;
+  });
+  return asks;
 }
 
 int RunOmenu() {
@@ -130,8 +141,12 @@ int RunOmenu() {
   if (outcome.OutOfMemory) return Fail(run.File, ": not enough memory for the menu");
   GiveScreenBack();
   run.ScreenTaken = false;
-  if (!outcome.Chosen) return ExitLeft;
-  return WriteBatch(source, outcome.Key);
+  const menu::CommandLines lines = source.Commands.Find(outcome.Key).value_or(menu::CommandLines());
+  // As omenu --dos: the launcher skips the batch file on 16, so an item's #leave ends its loop.
+  if (!outcome.Chosen || menu::LeavesMenu(lines)) return ExitLeft;
+  if (AsksQuestions(lines))
+    return Fail(run.File, ": the item asks questions, which OMENU.EXE cannot");
+  return WriteBatch(lines);
 }
 
 }  // namespace

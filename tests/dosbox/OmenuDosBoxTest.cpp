@@ -401,6 +401,37 @@ TEST_F(OmenuDosBoxTest, ABatchFileNotWrittenEndsWith17AndTheLoop) {
   EXPECT_FALSE(fs::exists(d / "OMENU" / "OMENUDOS.$$$"));
 }
 
+// OMENU.EXE does not ask an item's questions: such an item is not run unasked, past a
+// confirmation it needs, but refused with its line and 17.
+TEST_F(OmenuDosBoxTest, AnItemThatAsksIsRefusedWith17) {
+  NeedTyping();
+  if (IsSkipped()) return;
+  PutFile(Dir() / "MENU.CFG",
+          Cfg(Join({Colors,
+                    {"!SUBMENU;X=30,Y=10,H=25,O=V,F=1,C=2,T= Ask "},
+                    Item("Format", 1, 1, "Formats A:",
+                         {"#confirm Format the disk in A:?", "ECHO formatted>>C:\\RUNS.LOG"}),
+                    {"!POP"}})));
+  installer::Installer().AdvancedDos = true;
+  ASSERT_EQ(installer::WriteLauncherBatches("c:\\omenu"), std::nullopt);
+  Lines driver = FailingRuns("c:\\omenu");
+  driver.insert(driver.begin(), "SET OMENUDUMP=C:\\DUMP");
+  dosbox::XServer server;
+  ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+  dosbox::TypedDosBox dos(server, Root, Top / "dosbox", driver);
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_TRUE(dosbox::WaitUntilSettled(Root / "DUMP.SCR")) << run;
+    fs::remove(Root / "DUMP.SCR");
+    if (!dos.Type({"Return"}) && run == 0) FAIL() << "no DOSBox window to type into";
+  }
+  ASSERT_TRUE(dos.Finish().Finished) << RunsLog();
+  EXPECT_EQ(FileBytes(Root / "OUT.TXT"),
+            "OMENU: c:\\omenu\\MENU.CFG: the item asks questions, which OMENU.EXE cannot\r\n");
+  EXPECT_EQ(FileBytes(Root / "CODE.TXT"), "17\r\n");
+  EXPECT_EQ(RunsLog(), "launcher ended\r\n");
+  EXPECT_FALSE(fs::exists(Dir() / "OMENUDOS.BAT"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Menus, OmenuScreenTest, ::testing::ValuesIn(ScreenCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
