@@ -2,10 +2,6 @@
 // and mapped once.
 #include "builder/app/CommandHandlers.h"
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-
 #include "builder/defaults/DefaultCommands.h"
 #include "builder/defaults/GlobalCommands.h"
 #include "builder/doscommands/DosCommandEditor.h"
@@ -14,6 +10,7 @@
 #include "builder/items/BrowseCommands.h"
 #include "builder/items/ItemCommands.h"
 #include "builder/shell/BuilderState.h"
+#include "builder/shell/CommandCodeIndex.h"
 #include "builder/shell/CommandStates.h"
 #include "builder/submenus/BoxSettings.h"
 #include "builder/submenus/SubmenuCommands.h"
@@ -130,35 +127,14 @@ constexpr CommandHandler Handlers[] = {
     Runs(C::Quit, QuitBuilder),
 };
 
-// Handler index by code; the table's size for codes without one.
-constexpr std::array<std::uint8_t, HighestCommandCode + 1> MakeHandlerIndex() {
-  std::array<std::uint8_t, HighestCommandCode + 1> index{};
-  index.fill(std::size(Handlers));
-  for (std::size_t i = 0; i < std::size(Handlers); ++i) {
-    index[static_cast<std::size_t>(Handlers[i].Code)] = static_cast<std::uint8_t>(i);
-  }
-  return index;
-}
+static_assert(NamesEachCodeOnce(Handlers), "a command code has one handler at most");
 
-constexpr auto HandlerIndex = MakeHandlerIndex();
-
-constexpr bool EveryCodeInRangeOnce() {
-  std::array<int, HighestCommandCode + 1> seen{};
-  for (const CommandHandler& handler : Handlers) {
-    int code = static_cast<int>(handler.Code);
-    if (code < 1 || code > HighestCommandCode || seen[code]++ != 0) return false;
-  }
-  return true;
-}
-
-static_assert(EveryCodeInRangeOnce(), "a command code has one handler at most");
+constexpr CommandCodeIndex HandlerIndex = IndexByCode(Handlers);
 
 }  // namespace
 
 const CommandHandler* FindHandler(CommandCode code) {
-  auto at = static_cast<std::size_t>(code);
-  if (at >= HandlerIndex.size() || HandlerIndex[at] >= std::size(Handlers)) return nullptr;
-  return &Handlers[HandlerIndex[at]];
+  return FindByCode(Handlers, HandlerIndex, code);
 }
 
 }  // namespace builder

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "builder/shell/CommandCodeIndex.h"
 #include "builder/shell/MenuDefaults.h"
 #include "ui/screen/BoxWindow.h"
 
@@ -281,26 +282,7 @@ constexpr CommandRow Rows[] = {
     Row(1, "Quit            ^Q", 5, C::Quit, " Quit Orlan-Menu Builder").Ctrl('Q'),
 };
 
-// Row index by code; HighestCommandCode + 1 for codes without a row.
-constexpr std::array<std::uint8_t, HighestCommandCode + 1> MakeRowIndex() {
-  std::array<std::uint8_t, HighestCommandCode + 1> index{};
-  index.fill(std::size(Rows));
-  for (std::size_t i = 0; i < std::size(Rows); ++i) {
-    index[static_cast<std::size_t>(Rows[i].Code)] = static_cast<std::uint8_t>(i);
-  }
-  return index;
-}
-
-constexpr auto RowIndex = MakeRowIndex();
-
-constexpr bool EveryCodeOnce() {
-  std::array<int, HighestCommandCode + 1> seen{};
-  for (const CommandRow& row : Rows) {
-    int code = static_cast<int>(row.Code);
-    if (code < 1 || code > HighestCommandCode || seen[code]++ != 0) return false;
-  }
-  return std::size(Rows) == HighestCommandCode;
-}
+constexpr CommandCodeIndex RowIndex = IndexByCode(Rows);
 
 // A row stands in the pull-down opened last or closes pull-downs; none is left empty.
 constexpr bool LevelsNest() {
@@ -323,7 +305,8 @@ constexpr bool ShortcutsDistinct() {
   return true;
 }
 
-static_assert(EveryCodeOnce(), "every command code has one row");
+static_assert(NamesEachCodeOnce(Rows) && std::size(Rows) == HighestCommandCode,
+              "every command code has one row");
 static_assert(LevelsNest(), "each pull-down follows the row that opens it");
 static_assert(ShortcutsDistinct(), "a shortcut key runs one command");
 
@@ -334,9 +317,7 @@ std::span<const CommandRow> CommandTable() {
 }
 
 const CommandRow* FindCommand(CommandCode code) {
-  auto at = static_cast<std::size_t>(code);
-  if (at >= RowIndex.size() || RowIndex[at] >= std::size(Rows)) return nullptr;
-  return &Rows[RowIndex[at]];
+  return FindByCode(Rows, RowIndex, code);
 }
 
 menu::KeySet CommandShortcutKeys() {
