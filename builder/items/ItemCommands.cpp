@@ -110,7 +110,10 @@ void RemoveItem() {
   HideMenus();
   submenu.CurrentItem = item.Next ? item.Next.get() : item.Prev;
   UnlinkItem(submenu, item);  // the handle it gives back frees the item
-  menu::RelayoutSubmenu(submenu, true);
+  // Packed again, a bar's items that Move or Order brought close would spread past the edge:
+  // they then keep their places.
+  auto pack = [](menu::Submenu& s) { menu::RelayoutSubmenu(s, true); };
+  menu::RelayoutSubmenu(submenu, StaysOnScreen(submenu, false, pack));
   ShowMenus();
 }
 

@@ -79,7 +79,8 @@ class BuiltMenusReadBack : public FilesTest {
 
   // A name or text: mostly short, now and then long enough to reach an edge.
   void QueueText() {
-    static constexpr std::string_view Alphabet = "abcdefghij KLMNOP\"';,=!0123456789\x82";
+    static constexpr std::string_view Alphabet =
+        "abcdefghij KLMNOP\"';,=!0123456789\x82\x1a\r\n\t\x01\x7f\xff";
     const int length = Below(4) == 0 ? Below(70) : Below(12);
     std::string text;
     for (int i = 0; i < length; ++i) {
@@ -254,6 +255,30 @@ TEST_F(OffScreenRefusals, BarItemsMovedOrSwappedStayInsideTheShadow) {
   Current().CurrentItem = Current().FirstItem.get();
   RunCommand(C::Order, {ui::KeyRight, ui::KeyEnter});
   EXPECT_EQ(Items(), std::string(60, 'L') + "@1 s@75");
+}
+
+// Remove packs a bar's items again only when they then stay on the screen; otherwise the
+// rest keep their places.
+TEST_F(OffScreenRefusals, RemoveLeavesABarsItemsInPlaceWhenPackingWouldSpreadThem) {
+  StartBar();
+  const std::string a(38, 'a'), b(38, 'b');
+  AddItem(a);
+  AddItem("b");
+  AddItem("x");
+  // Moved onto the first and then widened, the second leaves no room for a packing, which
+  // would end at column 82.
+  menu::MenuItem& second = *Current().FirstItem->Next;
+  second.Position = 10;
+  Current().CurrentItem = &second;
+  console_.QueueKey(ui::CtrlKey('Y'));
+  console_.QueueText(b);
+  RunCommand(C::EditItem, {ui::KeyEnter});
+  ASSERT_EQ(Items(), a + "@1 " + b + "@10 x@44");
+  Current().CurrentItem = Current().LastItem;
+  RunCommand(C::RemoveItem, {ui::KeyForChar('Y')});
+  EXPECT_EQ(Items(), a + "@1 " + b + "@10");
+  RunCommand(C::RemoveItem, {ui::KeyForChar('Y')});
+  EXPECT_EQ(Items(), a + "@2") << "packed when it fits";
 }
 
 // An empty box without frame cannot be made smaller than its corner, which a move would then
