@@ -44,6 +44,13 @@ MenuItem* FindItemByKey(Menu& menu, ItemKey key) {
   return FindInSubmenu(menu.Root.get(), key);
 }
 
+const MenuItem* FindItemOpening(const Submenu& parent, const Submenu* child) {
+  for (const MenuItem* x = parent.FirstItem.get(); x != nullptr; x = x->Next.get()) {
+    if (x->Child.get() == child) return x;
+  }
+  return nullptr;
+}
+
 void EnableItemByKey(Menu& menu, ItemKey key) {
   if (MenuItem* item = FindItemByKey(menu, key)) item->Enabled = true;
 }

@@ -55,20 +55,12 @@ void OfferEmptyStateCommands(bool offer) {
   menu::SetMenuReturnKeys(Commands(), keys);
 }
 
-// The item of `parent` that opens `child`.
-const menu::MenuItem* ItemOpening(const menu::Submenu& parent, const menu::Submenu* child) {
-  for (const menu::MenuItem* x = parent.FirstItem.get(); x != nullptr; x = x->Next.get()) {
-    if (x->Child.get() == child) return x;
-  }
-  return nullptr;
-}
-
 // The command path opens again as it was erased; the pull-downs under an item that is now
 // disabled must stay closed, or their commands would still be in reach.
 void CloseDisabledPullDowns(menu::Path& path) {
   for (menu::SubmenuNode* node = path.First.get(); node != nullptr && node->Next;
        node = node->Next.get()) {
-    const menu::MenuItem* lead = ItemOpening(*node->Entry, node->Next->Entry);
+    const menu::MenuItem* lead = menu::FindItemOpening(*node->Entry, node->Next->Entry);
     if (lead == nullptr || !lead->Enabled) {
       node->Next.reset();
       return;

@@ -2,6 +2,7 @@
 // a menu of a few hundred items needs a byte or two a submenu.
 #include "builder/undo/ChangePlaces.h"
 
+#include "menu/MenuTree.h"
 #include "menu/SubmenuWalk.h"
 
 namespace builder {
@@ -49,13 +50,6 @@ menu::MenuItem* ItemAt(menu::Submenu& submenu, std::size_t place) {
   return place == 0 ? nullptr : x;
 }
 
-const menu::MenuItem* ItemOpening(const menu::Submenu& parent, const menu::Submenu* child) {
-  for (const menu::MenuItem* x = parent.FirstItem.get(); x != nullptr; x = x->Next.get()) {
-    if (x->Child.get() == child) return x;
-  }
-  return nullptr;
-}
-
 // The open submenu `depth` places below the root: the stack holds the innermost first.
 const menu::Submenu* OpenAt(const menu::Menu& menu, std::size_t depth, std::size_t count) {
   const menu::SubmenuNode* node = menu.OpenStack.get();
@@ -78,14 +72,14 @@ void WriteMenuPlaces(const menu::Menu* menu, menu::MenuRecordBuffer& into) {
   }
   // Each submenu after the root hangs from an item of the one before it.
   std::size_t chain = count != 0 && OpenAt(*menu, 0, count) == menu->Root.get() ? 1 : 0;
-  while (chain < count &&
-         ItemOpening(*OpenAt(*menu, chain - 1, count), OpenAt(*menu, chain, count)) != nullptr) {
+  while (chain < count && menu::FindItemOpening(*OpenAt(*menu, chain - 1, count),
+                                                OpenAt(*menu, chain, count)) != nullptr) {
     ++chain;
   }
   WriteNumber(into, chain);
   for (std::size_t i = 1; i < chain; ++i) {
     const menu::Submenu& parent = *OpenAt(*menu, i - 1, count);
-    WriteNumber(into, PlaceOf(parent, ItemOpening(parent, OpenAt(*menu, i, count))));
+    WriteNumber(into, PlaceOf(parent, menu::FindItemOpening(parent, OpenAt(*menu, i, count))));
   }
 }
 
