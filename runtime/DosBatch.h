@@ -1,4 +1,4 @@
-// The launcher's side of the design's DOS protocol: the chosen item's command lines left as
+// The launcher's side of the DOS protocol: the chosen item's command lines left as
 // omenudos.bat in the menu file's folder, for OMENUBAT.BAT to run after the menu has ended.
 #pragma once
 
