@@ -371,9 +371,8 @@ void EndChange(const CommandRow& row) {
 }
 
 void ForgetChanges() {
+  DropAll();
   ChangeHistory& h = History();
-  while (h.Count > 0) Release(Slot(--h.Count));
-  h.Done = 0;
   h.Cut = false;
   h.Before.Release();
   h.After.Release();
