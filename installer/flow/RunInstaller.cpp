@@ -146,7 +146,9 @@ InstallerEnd RunInstaller() {
   if (StepEnd end = ReturnToStartDir()) return *end;
   // The first step that did not happen; the last question and the end say so.
   std::string missing;
-  if (WriteResetBat(dir) != ui::DosError::None) missing = "Reset.Bat not written";
+  if (state.PathNotAdded) missing = "AUTOEXEC.BAT not edited";
+  if (WriteResetBat(dir) != ui::DosError::None && missing.empty())
+    missing = "Reset.Bat not written";
   const ProductCopy copy = CopyProductFiles(dir);
   if (copy.Missing && missing.empty()) {
     missing = *copy.Missing;

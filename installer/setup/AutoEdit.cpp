@@ -3,6 +3,7 @@
 #include <string>
 
 #include "installer/shell/InstallerScreen.h"
+#include "installer/shell/InstallerState.h"
 #include "ui/dos/DosFile.h"
 #include "ui/dos/DosTextFile.h"
 #include "ui/dos/FileReplace.h"
@@ -90,16 +91,20 @@ StepEnd AutoEditPath(std::string_view dir) {
   ui::DosHandle source = ui::NoDosHandle;
   if (ui::DosOpenFile(Source, ui::DosAccess::Read, source) != ui::DosError::None) {
     WriteInstallerLine("Error While Opening AutoExec.Bat");
+    Installer().PathNotAdded = true;
     return std::nullopt;
   }
   ui::DosHandle fresh = ui::NoDosHandle;
   if (ui::DosCreateFile(Fresh, fresh) != ui::DosError::None) {
     ui::DosClose(source);
     WriteInstallerLine("Error While Creating NewAuto.Bat");
+    Installer().PathNotAdded = true;
     return std::nullopt;
   }
   if (StepEnd end = CopyExtended(dir, source, fresh)) return end;
-  ReportReplace(ui::ReplaceFileFrom(Fresh, Target, Backup).Failed);
+  const ui::ReplaceStep failed = ui::ReplaceFileFrom(Fresh, Target, Backup).Failed;
+  ReportReplace(failed);
+  if (failed != ui::ReplaceStep::Done) Installer().PathNotAdded = true;
   return std::nullopt;
 }
 

@@ -29,6 +29,8 @@ struct InstallerState {
   // "d:\omenu"; none when no drive or no directory was chosen.
   std::optional<InstallPathText> InstallPath;
   PathEdit EditChoice = PathEdit::None;
+  // Auto Edit left C:\AUTOEXEC.BAT without the directory: the end must not claim completion.
+  bool PathNotAdded = false;
   // The text colour of the plain lines written at the cursor.
   std::uint8_t TextAttr = 0x07;
 };

@@ -121,8 +121,11 @@ TEST_F(FlowTest, AFailedStepIsNamedAndTheEndClaimsNoCompletion) {
     char Build;
     int ExitCode;
     std::string Missing;
+    char Edit = '3';
   };
   const Case cases[] = {
+      {"an Auto Edit without a C:\\AUTOEXEC.BAT to edit", [](const fs::path&) {}, 'n', 0,
+       "AUTOEXEC.BAT not edited", '1'},
       {"a product file not in the start directory",
        [](const fs::path& root) { fs::remove(root / "START" / "MENU.CFG"); }, 'y', 20,
        "MENU.CFG not copied"},
@@ -142,7 +145,7 @@ TEST_F(FlowTest, AFailedStepIsNamedAndTheEndClaimsNoCompletion) {
     SetUp();
     c.Break(Root);
     installer::InstallerEnd end =
-        Run({K(' '), K('y'), Enter, Up, Enter, K('3'), K(c.Build), K('x')});
+        Run({K(' '), K('y'), Enter, Up, Enter, K(c.Edit), K(c.Build), K('x')});
     EXPECT_EQ(end.ExitCode, c.ExitCode);
     EXPECT_EQ(end.Report, "");
     ASSERT_EQ(Console().Waits.size(), 8u);
