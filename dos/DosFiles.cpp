@@ -1,5 +1,7 @@
 #include "dos/DosFiles.h"
 
+#include <cstring>
+
 #include "dos/DosMemory.h"
 #include "dos/RealMode.h"
 
@@ -10,6 +12,25 @@ constexpr std::uint16_t StandardOutput = 1;
 // Kept free beyond the file's bytes for the menu built from them; without it the reader
 // would fail at once, and later than the clear "too large" line can be given.
 constexpr std::size_t RoomForTheMenu = 2048;
+
+// DOS takes buffers and names as 16-bit offsets in the data segment, and the heap may lie
+// beyond its first 64 KiB: what does goes through these, which lie low.
+constexpr std::uint16_t BounceBytes = 1024;
+constexpr std::size_t NameBytes = 128;
+char bounce[BounceBytes];
+char names[2][NameBytes];
+
+bool Low(const void* data, std::size_t bytes) {
+  return reinterpret_cast<std::uintptr_t>(data) + bytes <= 0x10000;
+}
+
+// The name as DOS can take it, or null when it is longer than any DOS path.
+const char* LowName(const std::string& path, int slot) {
+  if (Low(path.c_str(), path.size() + 1)) return path.c_str();
+  if (path.size() >= NameBytes) return nullptr;
+  std::memcpy(names[slot], path.c_str(), path.size() + 1);
+  return names[slot];
+}
 
 ui::DosError ErrorOf(const Registers& r) {
   return r.Carry ? static_cast<ui::DosError>(r.Ax) : ui::DosError::None;
@@ -33,15 +54,21 @@ ui::DosError SeekTo(std::uint16_t handle, std::uint8_t how, std::uint32_t& posit
   return ErrorOf(r);
 }
 
+// At most `bytes` (a piece of 32 KiB or less): fewer from a buffer out of DOS's reach, which
+// goes through the bounce buffer.
 ui::DosError Transfer(std::uint8_t service, std::uint16_t handle, const void* data,
                       std::uint16_t bytes, std::uint16_t& done) {
+  const bool low = Low(data, bytes);
+  if (!low && bytes > BounceBytes) bytes = BounceBytes;
+  if (!low && service == 0x40) std::memcpy(bounce, data, bytes);
   Registers r;
   r.Ax = static_cast<std::uint16_t>(service << 8);
   r.Bx = handle;
   r.Cx = bytes;
-  r.Dx = Near(data);
+  r.Dx = Near(low ? data : bounce);
   CallDos(r);
   done = r.Carry ? 0 : r.Ax;
+  if (!low && service == 0x3F) std::memcpy(const_cast<void*>(data), bounce, done);
   return ErrorOf(r);
 }
 
@@ -69,10 +96,15 @@ ui::DosError ReadOpen(std::uint16_t handle, std::string& bytes) {
 
 }  // namespace
 
+// A name too long for DOS is as DOS would answer it.
+constexpr ui::DosError NameTooLong = ui::DosError::PathNotFound;
+
 ui::DosError ReadWholeFile(const std::string& path, std::string& bytes) {
+  const char* name = LowName(path, 0);
+  if (name == nullptr) return NameTooLong;
   Registers r;
   r.Ax = 0x3D00;
-  r.Dx = Near(path.c_str());
+  r.Dx = Near(name);
   CallDos(r);
   if (r.Carry) return ErrorOf(r);
   const std::uint16_t handle = r.Ax;
@@ -82,9 +114,11 @@ ui::DosError ReadWholeFile(const std::string& path, std::string& bytes) {
 }
 
 ui::DosError WriteWholeFile(const std::string& path, std::string_view bytes) {
+  const char* name = LowName(path, 0);
+  if (name == nullptr) return NameTooLong;
   Registers r;
   r.Ax = 0x3C00;
-  r.Dx = Near(path.c_str());
+  r.Dx = Near(name);
   CallDos(r);
   if (r.Carry) return ErrorOf(r);
   const std::uint16_t handle = r.Ax;
@@ -105,25 +139,34 @@ ui::DosError WriteWholeFile(const std::string& path, std::string_view bytes) {
 }
 
 ui::DosError DeleteFile(const std::string& path) {
+  const char* name = LowName(path, 0);
+  if (name == nullptr) return NameTooLong;
   Registers r;
   r.Ax = 0x4100;
-  r.Dx = Near(path.c_str());
+  r.Dx = Near(name);
   CallDos(r);
   return ErrorOf(r);
 }
 
 ui::DosError RenameFile(const std::string& from, const std::string& to) {
+  const char* fromName = LowName(from, 0);
+  const char* toName = LowName(to, 1);
+  if (fromName == nullptr || toName == nullptr) return NameTooLong;
   Registers r;
   r.Ax = 0x5600;
-  r.Dx = Near(from.c_str());
-  r.Di = Near(to.c_str());
+  r.Dx = Near(fromName);
+  r.Di = Near(toName);
   CallDos(r);
   return ErrorOf(r);
 }
 
 void WriteToStandardOutput(std::string_view text) {
-  std::uint16_t written = 0;
-  Transfer(0x40, StandardOutput, text.data(), static_cast<std::uint16_t>(text.size()), written);
+  std::uint16_t written = 1;
+  for (std::size_t at = 0; at < text.size() && written != 0; at += written) {
+    const std::size_t left = text.size() - at;
+    Transfer(0x40, StandardOutput, text.data() + at,
+             static_cast<std::uint16_t>(left > 0x8000 ? 0x8000 : left), written);
+  }
 }
 
 }  // namespace dos

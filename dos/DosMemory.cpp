@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <new>
 
+#include "dos/HeapReach.h"
+#include "dos/RealMode.h"
+
 extern "C" char __heap_start[];
-extern "C" char __heap_end[];
 
 namespace dos {
 namespace {
@@ -23,6 +25,7 @@ constexpr std::size_t Step = 8;
 
 FreeBlock* freeList = nullptr;
 char* top = nullptr;
+char* heapEnd = nullptr;
 FatalEnding fatalEnding = nullptr;
 
 char* Top() {
@@ -49,11 +52,11 @@ void* TakeFromList(std::size_t size) {
 }
 
 void* Take(std::size_t bytes) {
-  if (bytes > static_cast<std::size_t>(__heap_end - __heap_start)) return nullptr;
+  if (bytes > static_cast<std::size_t>(heapEnd - __heap_start)) return nullptr;
   const std::size_t size = (bytes + Header + Step - 1) / Step * Step;
   if (void* block = TakeFromList(size)) return block;
   char* at = Top();
-  if (size > static_cast<std::size_t>(__heap_end - at)) return nullptr;
+  if (size > static_cast<std::size_t>(heapEnd - at)) return nullptr;
   top = at + size;
   *reinterpret_cast<std::size_t*>(at) = size;
   return at + Header;
@@ -94,6 +97,13 @@ void Give(void* pointer) {
 
 }  // namespace
 
+void OpenHeap() {
+  const HeapReach reach =
+      PlanHeapReach(MachineStatus(), DataSegment(), PeekWord(ProgramSegment(), 2));
+  if (reach.Flat) OpenFlatData();
+  heapEnd = reinterpret_cast<char*>(static_cast<std::uintptr_t>(reach.End));
+}
+
 void SetFatalEnding(FatalEnding ending) {
   fatalEnding = ending;
 }
@@ -104,13 +114,13 @@ void EndFatally(const char* what) {
 }
 
 std::size_t FreeHeapBytes() {
-  std::size_t bytes = static_cast<std::size_t>(__heap_end - Top());
+  std::size_t bytes = static_cast<std::size_t>(heapEnd - Top());
   for (FreeBlock* block = freeList; block != nullptr; block = block->Next) bytes += block->Size;
   return bytes;
 }
 
 std::size_t LargestFreeHeapBlock() {
-  std::size_t largest = static_cast<std::size_t>(__heap_end - Top());
+  std::size_t largest = static_cast<std::size_t>(heapEnd - Top());
   for (FreeBlock* block = freeList; block != nullptr; block = block->Next) {
     if (block->Size > largest) largest = block->Size;
   }

@@ -154,6 +154,7 @@ int RunOmenu() {
 
 extern "C" int DosRunProgram(std::uint32_t programSegment) {
   dos::SetProgramSegment(static_cast<std::uint16_t>(programSegment));
+  dos::OpenHeap();
   for (auto* constructor = __init_array_start; constructor != __init_array_end; ++constructor) {
     (*constructor)();
   }

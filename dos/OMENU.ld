@@ -1,7 +1,9 @@
 /* OMENU.EXE as DOS loads it: a 32-byte MZ header without relocations, the code (CS, from
    offset 0, the start code first), then the constants and data at the next paragraph (DS =
-   SS, from offset 0); the zeroed data, the heap and the stack follow them in the same 64 KiB
-   segment, which the header's minimum allocation asks DOS for. */
+   SS, from offset 0); the zeroed data, the stack and the heap follow them. The header's
+   minimum allocation asks DOS for the whole 64 KiB data segment, its maximum for all the
+   memory there is: where the data segment can be made flat, the heap runs on past the
+   segment to the end of the program's memory block. */
 OUTPUT_FORMAT(elf32-i386)
 ENTRY(DosStart)
 
@@ -17,9 +19,9 @@ SECTIONS
     SHORT(0)                              /* relocations */
     SHORT(2)                              /* header paragraphs */
     SHORT(DosExtraParagraphs)             /* minimum allocation */
-    SHORT(DosExtraParagraphs)             /* maximum allocation */
+    SHORT(0xFFFF)                         /* maximum allocation */
     SHORT(DosDataParagraph)               /* SS, relative to the code */
-    SHORT(0xFFFC)                         /* SP */
+    SHORT(__stack_top)                    /* SP */
     SHORT(0)                              /* checksum */
     SHORT(0)                              /* IP */
     SHORT(0)                              /* CS */
@@ -57,12 +59,12 @@ SECTIONS
     . = ALIGN(16);
     __bss_end = .;
   }
-  __heap_start = .;
-  __heap_end = 0x10000 - DosStackBytes;
+  __stack_top = . + DosStackBytes;
+  __heap_start = __stack_top;
   DosExtraParagraphs = (0x10000 - SIZEOF(.data)) / 16;
 
   /DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) *(.fini_array*) *(.gnu*) }
 }
 
 ASSERT(DosCodeBytes <= 0x10000, "OMENU.EXE: the code is larger than its 64 KiB segment")
-ASSERT(__heap_start + 4096 <= __heap_end, "OMENU.EXE: the data leave no heap")
+ASSERT(__heap_start + 4096 <= 0x10000, "OMENU.EXE: the data leave no heap")

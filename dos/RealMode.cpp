@@ -49,17 +49,21 @@ std::uint32_t PeekLong(std::uint16_t segment, std::uint16_t offset) {
 
 void CopyToSegment(std::uint16_t segment, std::uint16_t offset, const void* from,
                    std::uint16_t bytes) {
-  std::uint16_t source = Near(from);
-  asm volatile("pushw %%es\n\tmovw %3, %%es\n\trep movsb\n\tpopw %%es"
-               : "+D"(offset), "+S"(source), "+c"(bytes)
+  std::uint32_t target = offset;
+  std::uint32_t source = reinterpret_cast<std::uintptr_t>(from);
+  std::uint32_t count = bytes;
+  asm volatile("pushw %%es\n\tmovw %3, %%es\n\trep movsb (%%esi), %%es:(%%edi)\n\tpopw %%es"
+               : "+D"(target), "+S"(source), "+c"(count)
                : "r"(segment)
                : "memory");
 }
 
 void CopyFromSegment(void* to, std::uint16_t segment, std::uint16_t offset, std::uint16_t bytes) {
-  std::uint16_t target = Near(to);
-  asm volatile("pushw %%ds\n\tmovw %3, %%ds\n\trep movsb\n\tpopw %%ds"
-               : "+D"(target), "+S"(offset), "+c"(bytes)
+  std::uint32_t target = reinterpret_cast<std::uintptr_t>(to);
+  std::uint32_t source = offset;
+  std::uint32_t count = bytes;
+  asm volatile("pushw %%ds\n\tmovw %3, %%ds\n\trep movsb (%%esi), %%es:(%%edi)\n\tpopw %%ds"
+               : "+D"(target), "+S"(source), "+c"(count)
                : "r"(segment)
                : "memory");
 }
@@ -74,10 +78,68 @@ std::uint8_t ReadPort(std::uint16_t port) {
   return value;
 }
 
-void IdleUntilInterrupt() {
+std::uint16_t DataSegment() {
+  std::uint16_t segment;
+  asm("movw %%ds, %0" : "=r"(segment));
+  return segment;
+}
+
+std::uint16_t MachineStatus() {
   std::uint16_t status;
   asm volatile("smsw %0" : "=r"(status));
-  if ((status & 1) == 0) asm volatile("sti\n\thlt");
+  return status;
+}
+
+void OpenFlatData() {
+  // The null descriptor, then a data segment at base 0 with a 4 GiB limit (page granular).
+  static const std::uint64_t table[2] = {0, 0x008F92000000FFFFull};
+  struct [[gnu::packed]] TableRegister {
+    std::uint16_t Limit;
+    std::uint32_t Base;
+  };
+  const TableRegister flat = {
+      sizeof table - 1,
+      static_cast<std::uint32_t>(DataSegment()) * 16u + reinterpret_cast<std::uintptr_t>(table)};
+  TableRegister found = {};
+  // The machine's own table is put back after, as a memory manager may keep one. The flags
+  // are kept in a register: the operands may be addressed from the stack pointer.
+  asm volatile(
+      "pushfl\n\t"
+      "popl %%ecx\n\t"
+      "cli\n\t"
+      "sgdtl %0\n\t"
+      "lgdtl %1\n\t"
+      "movw %%ds, %%dx\n\t"
+      "movw %%fs, %%si\n\t"
+      "movw %%gs, %%di\n\t"
+      "movl %%cr0, %%eax\n\t"
+      "orb $1, %%al\n\t"
+      "movl %%eax, %%cr0\n\t"
+      "jmp 1f\n"
+      "1:\n\t"
+      "movw $8, %%bx\n\t"
+      "movw %%bx, %%ds\n\t"
+      "movw %%bx, %%es\n\t"
+      "movw %%bx, %%fs\n\t"
+      "movw %%bx, %%gs\n\t"
+      "andb $0xFE, %%al\n\t"
+      "movl %%eax, %%cr0\n\t"
+      "jmp 2f\n"
+      "2:\n\t"
+      "movw %%dx, %%ds\n\t"
+      "movw %%dx, %%es\n\t"
+      "movw %%si, %%fs\n\t"
+      "movw %%di, %%gs\n\t"
+      "lgdtl %0\n\t"
+      "pushl %%ecx\n\t"
+      "popfl"
+      : "+m"(found)
+      : "m"(flat)
+      : "eax", "ebx", "ecx", "edx", "esi", "edi", "memory", "cc");
+}
+
+void IdleUntilInterrupt() {
+  if ((MachineStatus() & 1) == 0) asm volatile("sti\n\thlt");
 }
 
 std::uint16_t ProgramSegment() {

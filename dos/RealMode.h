@@ -12,7 +12,8 @@ struct Registers {
   bool Carry = false;  // set by the service on failure
 };
 
-// Offsets of data-segment objects, as DOS and BIOS services take them in DX, SI, DI.
+// Offsets of data-segment objects, as DOS and BIOS services take them in DX, SI, DI: only
+// for what lies in the segment's first 64 KiB (its data and stack, never the heap).
 inline std::uint16_t Near(const void* pointer) {
   return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(pointer));
 }
@@ -25,6 +26,8 @@ bool PeekKeyboard(std::uint8_t service, std::uint16_t& key);
 void CallMouse(Registers& r);   // INT 33h
 void CallSystem(Registers& r);  // INT 15h
 
+// Memory elsewhere, at a segment and offset; the data segment's side is any pointer, also
+// past the segment's first 64 KiB.
 std::uint8_t PeekByte(std::uint16_t segment, std::uint16_t offset);
 std::uint16_t PeekWord(std::uint16_t segment, std::uint16_t offset);
 std::uint32_t PeekLong(std::uint16_t segment, std::uint16_t offset);
@@ -34,6 +37,16 @@ void CopyFromSegment(void* to, std::uint16_t segment, std::uint16_t offset, std:
 
 void WritePort(std::uint16_t port, std::uint8_t value);
 std::uint8_t ReadPort(std::uint16_t port);
+
+// The data segment (DS = SS), and the processor's machine status word (SMSW): bit 0 set in
+// protected mode and in a virtual 8086 task.
+std::uint16_t DataSegment();
+std::uint16_t MachineStatus();
+// Raises the limit of DS, ES, FS and GS to 4 GiB (a moment in protected mode, interrupts
+// off, the segments' values put back), so that 32-bit offsets reach past their 64 KiB; only
+// where MachineStatus's bit 0 is clear. Real mode keeps the raised limit until something
+// switches modes again.
+void OpenFlatData();
 
 // Waits for the next interrupt where the processor may (not in a virtual 8086 task, which
 // would trap it), so that a waiting menu leaves the machine idle.
