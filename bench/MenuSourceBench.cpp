@@ -8,14 +8,12 @@
 #include <string>
 
 #include "bench/FileBench.h"
-#include "menu/MenuConstruction.h"
+#include "bench/ProgramsMenuSource.h"
 #include "menu/MenuModel.h"
 #include "menu/source/MenuSourceReader.h"
-#include "menu/source/MenuSourceWriter.h"
 #include "ui/UiState.h"
 #include "ui/dos/DosFile.h"
 #include "ui/memory/Heap.h"
-#include "ui/screen/Frame.h"
 
 namespace {
 
@@ -26,31 +24,6 @@ struct FreshLayers {
   }
 };
 struct Scratch : FreshLayers, bench::ScratchDrive {};
-
-std::string ThousandItemSource() {
-  menu::MenuSource source;
-  source.Menu = menu::CreateMenu({}, nullptr);
-  const menu::MenuColors colors = {14, 46, 3, 30, 11, 14, 25, 120};
-  menu::AddSubmenu(1, 1, 25, menu::Orientation::Horizontal, ui::DoubleFrameChars, colors, {});
-  menu::ItemKey key = 1;
-  for (int bar = 0; bar < 10; ++bar) {
-    menu::AddMenuItem("Menu " + std::to_string(bar), static_cast<std::uint8_t>(2 + bar * 7), 1, key,
-                      "The pull-down menu number " + std::to_string(bar));
-    source.Commands.Add(key++, {"ECHO OFF", "CLS"});
-    menu::AddSubmenu(static_cast<std::uint8_t>(1 + bar * 7), 3, 25, menu::Orientation::Vertical,
-                     ui::DoubleFrameChars, colors, "Menu " + std::to_string(bar));
-    for (int i = 0; i < 99; ++i) {
-      menu::AddMenuItem("Program " + std::to_string(i), static_cast<std::uint8_t>(1 + i % 20), 1,
-                        key, "Starts the program number " + std::to_string(i) + " of this menu");
-      source.Commands.Add(key++, {"CD \\PROGRAMS\\P" + std::to_string(i), "P" + std::to_string(i)});
-    }
-    menu::EndSubmenu();
-  }
-  menu::EndSubmenu();
-  std::string text;
-  if (!menu::MenuSourceText(source, text)) std::abort();
-  return text;
-}
 
 // The file read into memory and read as a menu: what omenu does with its FILE.
 menu::MenuSource ReadSourceFile(const char* path, std::string& text) {
@@ -70,7 +43,7 @@ menu::MenuSource ReadSourceFile(const char* path, std::string& text) {
 
 void BM_ReadMenuSource(benchmark::State& state) {
   Scratch scratch;
-  const std::string text = ThousandItemSource();
+  const std::string text = bench::ProgramsMenuSource(99);
   ui::DosHandle handle = ui::NoDosHandle;
   std::size_t written = 0;
   ui::DosCreateFile("C:\\MENU.CFG", handle);

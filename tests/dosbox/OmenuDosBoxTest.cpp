@@ -3,13 +3,18 @@
 // same MENU.CFG); GOMENU's whole loop with the installer's launcher; and the failures that
 // must stop the loop with 17 and leave no OMENUDOS.BAT.
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <thread>
 
+#include "bench/ProgramsMenuSource.h"
 #include "installer/flow/RunInstaller.h"
 #include "installer/setup/LauncherFiles.h"
+#include "menu/LibraryFormat.h"
+#include "menu/LibraryRecords.h"
 #include "menu/MenuModel.h"
 #include "menu/RunMenu.h"
+#include "menu/source/DosBatchText.h"
 #include "menu/source/MenuSourceReader.h"
 #include "tests/dosbox/DosBoxFixture.h"
 #include "tests/dosbox/TypedDosBox.h"
@@ -135,6 +140,23 @@ const std::string ExplodingBox = Cfg(Join({
     {"!POP"},
 }));
 
+// The largest menus it holds, both past the data segment's 64 KiB once read: the benchmarks'
+// thousand items (a quarter of a megabyte of MENU.CFG), and the largest of that kind whose
+// library record stays under 64 KiB, the most a library entry holds.
+std::string LargestRecord() {
+  int itemsEach = 99;
+  for (;; ++itemsEach) {
+    menu::ResetMenuEngine();
+    const menu::MenuSource source = bench::ProgramsMenu(itemsEach + 1);
+    menu::MenuRecordBuffer record;
+    EXPECT_TRUE(menu::WriteMenuRecords(record, *source.Menu, menu::SubmenuRecordSizeV2));
+    if (record.Bytes().size() >= 0x10000) break;
+  }
+  return bench::ProgramsMenuSource(itemsEach);
+}
+const std::string ThousandItems = bench::ProgramsMenuSource(99);
+const std::string NearARecord = LargestRecord();
+
 struct ScreenCase {
   const char* Name;
   const std::string* Source;
@@ -150,6 +172,7 @@ const ScreenCase ScreenCases[] = {
     {"ThreeDeepBackOut", &ThreeDeep, {"Return", "Return", "Return", "Escape", "Down"}},
     {"Monochrome", &ThreeDeep, {"Return", "Return"}, true},
     {"ExplodingWithShadow", &ExplodingBox, {"Down"}},
+    {"ThousandItems", &ThousandItems, {"End", "Return", "End", "Up"}},
 };
 
 ui::KeyWord HostKey(const std::string& name) {
@@ -186,6 +209,21 @@ std::string HostScreen(const std::string& source, const std::vector<std::string>
     cells += static_cast<char>(cell.Attr);
   }
   return cells;
+}
+
+// The OMENUDOS.BAT the host's omenu --dos leaves after the keys, which end with a choice.
+std::string HostBatch(const std::string& source, const std::vector<std::string>& keys) {
+  ui::HeadlessConsole& console = ui::InstallHeadless(true);
+  menu::ResetMenuEngine();
+  menu::MenuSource menu;
+  std::string error;
+  EXPECT_TRUE(menu::ReadMenuSource(source, "MENU.CFG", menu, error)) << error;
+  for (const std::string& key : keys) console.QueueKey(HostKey(key));
+  const menu::MenuOutcome outcome =
+      menu::RunMenu(*menu.Menu, [](menu::ItemKey) { return menu::AfterChoice::End; },
+                    {.ChoiceHelp = std::span(&menu::LauncherChoiceLine, 1)});
+  EXPECT_TRUE(outcome.Chosen);
+  return menu::DosBatchText(menu.Commands.Find(outcome.Key).value_or(menu::CommandLines()));
 }
 
 // Rows that differ, as text with their attributes, for the failure message.
@@ -308,24 +346,47 @@ TEST_F(OmenuDosBoxTest, GomenuRunsTheChosenItemsUntilEsc) {
   EXPECT_FALSE(fs::exists(Dir() / "OMENUDOS.$$$"));
 }
 
-// A bar of pull-downs of ten items each, every item with two command lines.
-std::string ManyItems(int count) {
-  Lines lines = Join({Colors, {"!SUBMENU;X=1,Y=1,H=25,O=H,F=1,C=1,T="}});
-  for (int group = 0; group * 10 < count; ++group) {
-    const Lines pullDown = Item(With("G", group), 2 + group * 5, group + 1, "A group");
-    lines.insert(lines.end(), pullDown.begin(), pullDown.end());
-    lines.push_back(With("!SUBMENU;X=", 1 + group % 10 * 6) + ",Y=3,H=25,O=V,F=1,C=1,T=");
-    for (int i = 0; i < 10 && group * 10 + i < count; ++i) {
-      const int key = 1000 + group * 10 + i;
-      const Lines item =
-          Item(With("Item ", i) + With(" of group ", group), i + 1, key, With("Runs program ", key),
-               {With("CD \\APPS\\P", key), With("P", key)});
-      lines.insert(lines.end(), item.begin(), item.end());
+// The menus past the data segment: read, shown, and the last pull-down's last item chosen,
+// whose lines it leaves as omenu --dos does. The memory left and the clock ticks to the
+// settled screen are printed for the README's numbers.
+TEST_F(OmenuDosBoxTest, MenusPastTheDataSegmentChooseTheirItems) {
+  NeedTyping();
+  if (IsSkipped()) return;
+  struct Case {
+    const char* What;
+    const std::string* Source;
+    const char* Program;  // the last item's
+  };
+  const Case cases[] = {
+      {"a thousand items", &ThousandItems, "P98"},
+      {"the largest record", &NearARecord, nullptr},
+  };
+  const Lines keys = {"End", "Return", "End"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    fs::remove(Dir() / "OMENUDOS.BAT");
+    for (const char* name : {"DUMP.SCR", "DUMP.MEM", "CODE.TXT"}) fs::remove(Root / name);
+    PutFile(Dir() / "MENU.CFG", *c.Source);
+    const std::string batch = HostBatch(*c.Source, Join({keys, {"Return"}}));
+    if (c.Program != nullptr) {
+      EXPECT_NE(batch.find(c.Program), std::string::npos) << batch;
     }
-    lines.push_back("!POP");
+    dosbox::XServer server;
+    ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
+    const Lines driver = {"SET OMENUDUMP=C:\\DUMP", "C:\\OMENU\\OMENU C:\\OMENU\\MENU.CFG >C:\\OUT.TXT",
+                          "IF NOT ERRORLEVEL 1 ECHO 0>C:\\CODE.TXT"};
+    dosbox::TypedDosBox dos(server, Root, Top / "dosbox", driver);
+    ASSERT_TRUE(dosbox::WaitUntilSettled(Root / "DUMP.SCR")) << FileBytes(Root / "OUT.TXT");
+    std::printf("%s, %zu bytes of MENU.CFG: %s", c.What, c.Source->size(),
+                FileBytes(Root / "DUMP.MEM").c_str());
+    // The choice ends DOSBox, which xdotool may find gone before the key's release: the batch
+    // file tells that it arrived.
+    ASSERT_TRUE(dos.Type(keys));
+    dos.Type({"Return"});
+    ASSERT_TRUE(dos.Finish().Finished);
+    EXPECT_EQ(FileBytes(Root / "CODE.TXT"), "0\r\n") << FileBytes(Root / "OUT.TXT");
+    EXPECT_EQ(FileBytes(Dir() / "OMENUDOS.BAT"), batch);
   }
-  lines.push_back("!POP");
-  return Cfg(lines);
 }
 
 // OMENU.EXE started as the launcher starts it, first alone (its line to a file, its exit code
@@ -350,10 +411,13 @@ TEST_F(OmenuDosBoxTest, AMenuFileItCannotTakeEndsWith17AndTheLoop) {
       {"missing", "", "OMENU: c:\\omenu\\MENU.CFG: File not found\r\n"},
       {"broken", Cfg({"!COLOR1;FRAME=14", "        HEADER=46", "        BODI=3"}),
        "OMENU: c:\\omenu\\MENU.CFG:3: "},
-      // Read, but the menu outgrows the memory while it is built (about 30 KB).
-      {"outgrowing the heap", ManyItems(110), "OMENU: c:\\omenu\\MENU.CFG: not enough memory\r\n"},
-      // Not even read: the thousand-item menu of the benchmarks is a quarter of a megabyte.
-      {"too large", ManyItems(1000), "OMENU: c:\\omenu\\MENU.CFG: too large for memory\r\n"},
+      // Read (about 400 KB of the 600 DOSBox leaves), but the menu outgrows the memory while
+      // it is built; 1,300 items of the kind fit.
+      {"outgrowing the heap", bench::ProgramsMenuSource(150),
+       "OMENU: c:\\omenu\\MENU.CFG: not enough memory\r\n"},
+      // Not even read: larger than the memory there is.
+      {"too large", bench::ProgramsMenuSource(300),
+       "OMENU: c:\\omenu\\MENU.CFG: too large for memory\r\n"},
   };
   installer::Installer().AdvancedDos = true;
   ASSERT_EQ(installer::WriteLauncherBatches("c:\\omenu"), std::nullopt);
@@ -363,7 +427,8 @@ TEST_F(OmenuDosBoxTest, AMenuFileItCannotTakeEndsWith17AndTheLoop) {
     fs::remove(Root / "RUNS.LOG");
     if (!c.Source.empty()) PutFile(Dir() / "MENU.CFG", c.Source);
     ASSERT_TRUE(RunDos(FailingRuns("c:\\omenu")));
-    EXPECT_EQ(FileBytes(Root / "OUT.TXT").substr(0, c.Line.size()), c.Line);
+    EXPECT_EQ(FileBytes(Root / "OUT.TXT").substr(0, c.Line.size()), c.Line)
+        << FileBytes(Root / "OUT.TXT");
     EXPECT_EQ(FileBytes(Root / "OUT.TXT").find("\r\n"), FileBytes(Root / "OUT.TXT").size() - 2);
     EXPECT_EQ(FileBytes(Root / "CODE.TXT"), "17\r\n");
     EXPECT_EQ(RunsLog(), "launcher ended\r\n");
