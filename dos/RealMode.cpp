@@ -97,9 +97,8 @@ void OpenFlatData() {
     std::uint16_t Limit;
     std::uint32_t Base;
   };
-  const TableRegister flat = {
-      sizeof table - 1,
-      static_cast<std::uint32_t>(DataSegment()) * 16u + reinterpret_cast<std::uintptr_t>(table)};
+  const TableRegister flat = {sizeof table - 1, static_cast<std::uint32_t>(DataSegment()) * 16u +
+                                                    reinterpret_cast<std::uintptr_t>(table)};
   TableRegister found = {};
   // The machine's own table is put back after, as a memory manager may keep one. The flags
   // are kept in a register: the operands may be addressed from the stack pointer.

@@ -37,8 +37,8 @@ constexpr std::int32_t SourceScreenHeight = ui::StandardHeight;
 // The builder asks for a help row up to this one.
 constexpr std::int32_t MaxHelpRow = 60;
 
-// The DOS runtime's code segment has no room for the one-pass reader of item blocks, and its
-// menus are a few kilobytes: the general path reads them.
+// The DOS runtime's code segment has no room for the one-pass reader of item blocks: it reads
+// them by the general path, a thousand items in under a second in DOSBox.
 #if defined(ORLAN_DOS)
 constexpr bool OnePassItems = false;
 #else

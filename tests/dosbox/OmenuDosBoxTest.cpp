@@ -373,11 +373,15 @@ TEST_F(OmenuDosBoxTest, MenusPastTheDataSegmentChooseTheirItems) {
     }
     dosbox::XServer server;
     ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
-    const Lines driver = {"SET OMENUDUMP=C:\\DUMP", "C:\\OMENU\\OMENU C:\\OMENU\\MENU.CFG >C:\\OUT.TXT",
+    const Lines driver = {"SET OMENUDUMP=C:\\DUMP",
+                          "C:\\OMENU\\OMENU C:\\OMENU\\MENU.CFG >C:\\OUT.TXT",
                           "IF NOT ERRORLEVEL 1 ECHO 0>C:\\CODE.TXT"};
     dosbox::TypedDosBox dos(server, Root, Top / "dosbox", driver);
     ASSERT_TRUE(dosbox::WaitUntilSettled(Root / "DUMP.SCR")) << FileBytes(Root / "OUT.TXT");
-    std::printf("%s, %zu bytes of MENU.CFG: %s", c.What, c.Source->size(),
+    std::size_t items = 0;
+    for (std::size_t at = 0; (at = c.Source->find("!ITEM;", at)) != std::string::npos; ++at)
+      ++items;
+    std::printf("%s, %zu items, %zu bytes of MENU.CFG: %s", c.What, items, c.Source->size(),
                 FileBytes(Root / "DUMP.MEM").c_str());
     // The choice ends DOSBox, which xdotool may find gone before the key's release: the batch
     // file tells that it arrived.

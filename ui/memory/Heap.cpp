@@ -2,7 +2,7 @@
 // 64 KiB slabs that the host gives and that are kept for the program's life: a menu holds
 // three blocks an item, which the host's allocator takes and gives back several times slower.
 // A sanitizer build takes every block from the host, so that its checks see each one; so does
-// the DOS runtime, whose whole heap is smaller than one slab.
+// the DOS runtime, whose heap (a few hundred kilobytes at most) is its own allocator's.
 #include "ui/memory/Heap.h"
 
 #include <array>
