@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "menu/MenuConstruction.h"
 #include "menu/MenuModel.h"
@@ -14,6 +15,15 @@
 
 namespace bench {
 
+// A text with a number and what follows (g++ 12 at -O3 warns of a short literal + a temporary
+// string).
+inline std::string Numbered(std::string_view text, int number, std::string_view after = {}) {
+  std::string joined(text);
+  joined += std::to_string(number);
+  joined += after;
+  return joined;
+}
+
 inline menu::MenuSource ProgramsMenu(int itemsEach) {
   menu::MenuSource source;
   source.Menu = menu::CreateMenu({}, nullptr);
@@ -21,15 +31,15 @@ inline menu::MenuSource ProgramsMenu(int itemsEach) {
   menu::AddSubmenu(1, 1, 25, menu::Orientation::Horizontal, ui::DoubleFrameChars, colors, {});
   menu::ItemKey key = 1;
   for (int bar = 0; bar < 10; ++bar) {
-    menu::AddMenuItem("Menu " + std::to_string(bar), static_cast<std::uint8_t>(2 + bar * 7), 1, key,
-                      "The pull-down menu number " + std::to_string(bar));
+    menu::AddMenuItem(Numbered("Menu ", bar), static_cast<std::uint8_t>(2 + bar * 7), 1, key,
+                      Numbered("The pull-down menu number ", bar));
     source.Commands.Add(key++, {"ECHO OFF", "CLS"});
     menu::AddSubmenu(static_cast<std::uint8_t>(1 + bar * 7), 3, 25, menu::Orientation::Vertical,
-                     ui::DoubleFrameChars, colors, "Menu " + std::to_string(bar));
+                     ui::DoubleFrameChars, colors, Numbered("Menu ", bar));
     for (int i = 0; i < itemsEach; ++i) {
-      menu::AddMenuItem("Program " + std::to_string(i), static_cast<std::uint8_t>(1 + i % 20), 1,
-                        key, "Starts the program number " + std::to_string(i) + " of this menu");
-      source.Commands.Add(key++, {"CD \\PROGRAMS\\P" + std::to_string(i), "P" + std::to_string(i)});
+      menu::AddMenuItem(Numbered("Program ", i), static_cast<std::uint8_t>(1 + i % 20), 1, key,
+                        Numbered("Starts the program number ", i, " of this menu"));
+      source.Commands.Add(key++, {Numbered("CD \\PROGRAMS\\P", i), Numbered("P", i)});
     }
     menu::EndSubmenu();
   }
