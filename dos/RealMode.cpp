@@ -4,6 +4,14 @@ namespace dos {
 namespace {
 
 std::uint16_t programSegment = 0;
+bool dataFlat = false;
+
+// A service, or a resident program run from an interrupt meanwhile (a disk cache moving
+// extended memory through the BIOS), may switch modes and leave the limits at 64 KiB: they
+// are raised again after each service and each wait.
+void KeepDataFlat() {
+  if (dataFlat) OpenFlatData();
+}
 
 }  // namespace
 
@@ -13,6 +21,7 @@ std::uint16_t programSegment = 0;
                  : "+a"(r.Ax), "+b"(r.Bx), "+c"(r.Cx), "+d"(r.Dx), "+D"(r.Di), "=@ccc"(r.Carry) \
                  :                                                                              \
                  : "memory", "esi");                                                            \
+    KeepDataFlat();                                                                             \
   }
 ORLAN_SERVICE(CallDos, 0x21)
 ORLAN_SERVICE(CallVideo, 0x10)
@@ -25,6 +34,7 @@ bool PeekKeyboard(std::uint8_t service, std::uint16_t& key) {
   std::uint16_t ax = static_cast<std::uint16_t>(service << 8);
   bool none;
   asm volatile("int $0x16" : "+a"(ax), "=@ccz"(none) : : "memory");
+  KeepDataFlat();
   key = ax;
   return !none;
 }
@@ -135,10 +145,12 @@ void OpenFlatData() {
       : "+m"(found)
       : "m"(flat)
       : "eax", "ebx", "ecx", "edx", "esi", "edi", "memory", "cc");
+  dataFlat = true;
 }
 
 void IdleUntilInterrupt() {
   if ((MachineStatus() & 1) == 0) asm volatile("sti\n\thlt");
+  KeepDataFlat();
 }
 
 std::uint16_t ProgramSegment() {

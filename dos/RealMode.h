@@ -45,7 +45,7 @@ std::uint16_t MachineStatus();
 // Raises the limit of DS, ES, FS and GS to 4 GiB (a moment in protected mode, interrupts
 // off, the segments' values put back), so that 32-bit offsets reach past their 64 KiB; only
 // where MachineStatus's bit 0 is clear. Real mode keeps the raised limit until something
-// switches modes again.
+// switches modes again; once raised, it is raised again after every service and wait here.
 void OpenFlatData();
 
 // Waits for the next interrupt where the processor may (not in a virtual 8086 task, which
