@@ -3,37 +3,25 @@
 #include "ui/console/Console.h"
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosFault.h"
+#include "ui/input/InputRecords.h"
 #include "ui/input/Keyboard.h"
 #include "ui/input/Mouse.h"
 #include "ui/memory/Heap.h"
-#include "ui/screen/BoxWindow.h"
-#include "ui/screen/Frame.h"
-#include "ui/screen/Screen.h"
-#include "ui/screen/VideoMode.h"
-#include "ui/widgets/ColorSet.h"
-#include "ui/widgets/LineEditor.h"
-#include "ui/widgets/WindowOptions.h"
+#include "ui/screen/ScreenRecords.h"
+#include "ui/widgets/WidgetRecords.h"
 
 namespace ui {
 
 void ResetUiState() {
-  ResetScreen();
-  SetVideoMode(3);
-  SetInColorCard(false);
-  SetColorMapping(true);
-  SetFrameChars(DoubleFrameChars);
-  SetNewWindowShadowStyle(1);
-  SetTrimBlanksOnExit(true);
-  SetLineEditorMouse(false);
-  SetDefaultColorSet(ToolkitColorSet());
-  SetDefaultWindowOptions(ToolkitWindowOptions);
-  FlushInput();
-  SetIdleKey(0, 0);
-  ResetMouse(TheConsole().MouseInstalled());
-  SetHeapBudget(DefaultHeapBudget);
-  FailAllocationAfter(0);
+  ResetScreenRecords();
+  ResetInputRecords();
+  ResetWidgetRecords();
   DosUnmapDrives();
   DosClearFaults();
+  // The heap's own records stay: blocks still held by records that outlive a reset (a
+  // fixture's, a held menu's) would otherwise be given out again.
+  SetHeapBudget(DefaultHeapBudget);
+  FailAllocationAfter(0);
 }
 
 HeadlessConsole& InstallHeadless(bool mouse) {

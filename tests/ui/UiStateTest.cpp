@@ -6,15 +6,18 @@
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosFault.h"
 #include "ui/dos/DosFile.h"
+#include "ui/input/InputRecords.h"
 #include "ui/input/Keyboard.h"
 #include "ui/input/Mouse.h"
 #include "ui/memory/Heap.h"
 #include "ui/screen/BoxWindow.h"
 #include "ui/screen/Frame.h"
 #include "ui/screen/Screen.h"
+#include "ui/screen/ScreenRecords.h"
 #include "ui/screen/VideoMode.h"
 #include "ui/widgets/ColorSet.h"
 #include "ui/widgets/LineEditor.h"
+#include "ui/widgets/WidgetRecords.h"
 #include "ui/widgets/WindowOptions.h"
 
 namespace {
@@ -87,6 +90,68 @@ TEST(UiState, ResetPutsEveryRecordBackAndKeepsTheConsole) {
 
   ui::ResetUiState();
   dostest::fs::remove_all(dir);
+}
+
+// Each room's own reset, alone: its records back, and the steps beside the assignment done.
+
+TEST(UiState, ScreenResetKeepsCountingChanges) {
+  ui::InstallHeadless();
+  ui::WriteAt("x", 25, 80, 0x1F);
+  ui::MoveCursor(9, 9);
+  ui::SetVideoMode(7);
+  ui::SetColorMapping(false);
+  ui::SetFrameChars(ui::NoFrameChars);
+  ui::SetNewWindowShadowStyle(0);
+  const std::uint64_t before = ui::ScreenGeneration();
+
+  ui::ResetScreenRecords();
+  EXPECT_EQ(ui::ScreenCells(), std::vector<ui::Cell>(80 * 25, ui::Cell{}));
+  EXPECT_EQ(ui::GetCursor(), ui::CursorState{});
+  EXPECT_EQ(ui::MapAttribute(0x1E), 0x1E) << "mode 3 in colour, mapping on";
+  EXPECT_TRUE(ui::ColorMapping());
+  EXPECT_EQ(ui::CurrentFrameChars(), ui::DoubleFrameChars);
+  EXPECT_EQ(ui::NewWindowShadowStyle(), 1);
+  EXPECT_GT(ui::ScreenGeneration(), before) << "the blank screen would be taken as unchanged";
+}
+
+// The console's events not yet taken in go too, and whether there is a mouse is the console's.
+TEST(UiState, InputResetDropsTheConsolesEventsAndAsksItForTheMouse) {
+  for (bool mouse : {false, true}) {
+    SCOPED_TRACE(mouse ? "with a mouse" : "without a mouse");
+    ui::HeadlessConsole& console = ui::InstallHeadless(mouse);
+    ui::SetIdleKey(5, ui::KeyEsc);
+    EXPECT_EQ(ui::ReadKey(), ui::KeyEsc);
+    ASSERT_EQ(ui::IdleKeysGiven(), 1u);
+    ui::EnableMouseEvents(true);
+    ui::SetMousePosition(3, 3);
+    console.QueueKey(ui::KeyEnter);
+    console.QueueClick(5, 5, 1);
+
+    ui::ResetInputRecords();
+    EXPECT_EQ(console.EventsLeft(), 0u);
+    EXPECT_FALSE(ui::KeyWaiting());
+    EXPECT_FALSE(ui::ButtonReportWaiting());
+    EXPECT_EQ(ui::IdleMs(), 0u);
+    EXPECT_EQ(ui::IdleKeysGiven(), 0u);
+    EXPECT_EQ(ui::MouseInstalled(), mouse);
+    EXPECT_FALSE(ui::MouseEventsEnabled());
+    EXPECT_EQ(ui::MouseColumn(), 41);
+    EXPECT_EQ(ui::MouseRow(), 13);
+  }
+}
+
+TEST(UiState, WidgetResetBringsBackTheToolkitsDefaults) {
+  ui::SetTrimBlanksOnExit(false);
+  ui::SetLineEditorMouse(true);
+  ui::ColorSet colors;
+  ui::SetDefaultColorSet(colors);
+  ui::SetDefaultWindowOptions(ui::WindowShadow);
+
+  ui::ResetWidgetRecords();
+  EXPECT_TRUE(ui::TrimBlanksOnExit());
+  EXPECT_FALSE(ui::LineEditorMouse());
+  EXPECT_EQ(ui::DefaultColorSet(), ui::ToolkitColorSet());
+  EXPECT_EQ(ui::DefaultWindowOptions(), ui::ToolkitWindowOptions);
 }
 
 }  // namespace

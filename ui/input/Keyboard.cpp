@@ -1,16 +1,14 @@
 #include "ui/input/Keyboard.h"
 
-#include <deque>
-
 #include "ui/console/Console.h"
+#include "ui/input/InputRecords.h"
 #include "ui/input/Mouse.h"
 
 namespace ui {
 namespace {
 
 std::deque<KeyWord>& PendingKeys() {
-  static std::deque<KeyWord> keys;
-  return keys;
+  return TheInputRecords().Keys;
 }
 
 void Take(const InputEvent& event) {
@@ -21,15 +19,8 @@ void Take(const InputEvent& event) {
   }
 }
 
-struct IdleSetting {
-  unsigned Ms = 0;
-  KeyWord Key = 0;
-  unsigned Given = 0;
-};
-
 IdleSetting& Idle() {
-  static IdleSetting idle;
-  return idle;
+  return TheInputRecords().Idle;
 }
 
 void TakeWaitingEvents() {

@@ -2,44 +2,14 @@
 
 #include <algorithm>
 #include <bit>
-#include <deque>
 
-#include "ui/screen/Screen.h"
+#include "ui/input/InputRecords.h"
 
 namespace ui {
 namespace {
 
-struct Report {
-  KeyWord Key;
-  int Column;
-  int Row;
-};
-
-struct MouseState {
-  bool installed = false;
-  // A PC mouse driver starts the pointer in the middle of the screen.
-  int column = StandardWidth / 2 + 1, row = StandardHeight / 2 + 1;
-  bool knowsReal = false;
-  // The program put the pointer on a cell: it moves from there by the real pointer's motion
-  // (a report before any other only tells where the real pointer is) until given back.
-  bool placed = false;
-  int realColumn = 0, realRow = 0;
-  int left = 1, top = 1, right = StandardWidth, bottom = StandardHeight;
-  int sensitivityX = 8, sensitivityY = 16;
-  std::uint8_t held = 0;
-  std::uint8_t largestHeld = 0;
-  bool releaseOption = false;
-  bool eventsEnabled = false;
-  bool pointerShown = false;
-  std::uint16_t screenMask = 0x77FF;
-  std::uint16_t cursorMask = 0x7700;
-  std::deque<Report> reports;
-  int reportColumn = 1, reportRow = 1;
-};
-
 MouseState& State() {
-  static MouseState state;
-  return state;
+  return TheInputRecords().Mouse;
 }
 
 KeyWord ButtonKey(std::uint8_t buttons) {
@@ -129,7 +99,7 @@ void EnableMouseEvents(bool on) {
 std::optional<KeyWord> PollButtonReport() {
   MouseState& m = State();
   if (m.reports.empty()) return std::nullopt;
-  Report report = m.reports.front();
+  MouseReport report = m.reports.front();
   m.reports.pop_front();
   m.reportColumn = report.Column;
   m.reportRow = report.Row;

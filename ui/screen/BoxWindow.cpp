@@ -3,19 +3,15 @@
 #include "ui/screen/BoxWindow.h"
 
 #include "ui/screen/Screen.h"
+#include "ui/screen/ScreenRecords.h"
 
 namespace ui {
-namespace {
-
-std::uint8_t newWindowShadowStyle = 1;
-
-}  // namespace
 
 std::uint8_t NewWindowShadowStyle() {
-  return newWindowShadowStyle;
+  return TheScreenRecords().NewWindowShadowStyle;
 }
 void SetNewWindowShadowStyle(std::uint8_t style) {
-  newWindowShadowStyle = style;
+  TheScreenRecords().NewWindowShadowStyle = style;
 }
 
 bool SaveBoxAreas(BoxWindow& window) {

@@ -1,24 +1,20 @@
 #include "ui/screen/Frame.h"
 
 #include "ui/screen/Screen.h"
+#include "ui/screen/ScreenRecords.h"
 
 namespace ui {
-namespace {
-
-FrameChars currentFrame = DoubleFrameChars;
-
-}  // namespace
 
 FrameChars CurrentFrameChars() {
-  return currentFrame;
+  return TheScreenRecords().Frame;
 }
 void SetFrameChars(const FrameChars& frame) {
-  currentFrame = frame;
+  TheScreenRecords().Frame = frame;
 }
 
 void DrawFrame(int left, int top, int right, int bottom, std::uint8_t frameAttr,
                std::uint8_t titleAttr, std::string_view title) {
-  const FrameChars& f = currentFrame;
+  const FrameChars& f = TheScreenRecords().Frame;
   const auto line = [&](int row, std::uint8_t leftCorner, std::uint8_t rightCorner) {
     PutCell(left, row, Cell{leftCorner, frameAttr});
     FillRect(left + 1, row, right - 1, row, f[4], frameAttr);

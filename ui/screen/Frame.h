@@ -1,20 +1,12 @@
 // Box frames: the current frame characters of the toolkit and DrawFrame with its title.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 
+#include "ui/screen/FrameChars.h"
+
 namespace ui {
-
-// Upper-left, lower-left, upper-right, lower-right, horizontal, vertical.
-using FrameChars = std::array<std::uint8_t, 6>;
-inline constexpr FrameChars NoFrameChars = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-inline constexpr FrameChars DoubleFrameChars = {0xC9, 0xC8, 0xBB, 0xBC, 0xCD, 0xBA};
-
-inline bool IsNoFrame(const FrameChars& frame) {
-  return frame == NoFrameChars;
-}
 
 FrameChars CurrentFrameChars();
 void SetFrameChars(const FrameChars& frame);

@@ -3,53 +3,42 @@
 #include <algorithm>
 
 #include "ui/screen/Cp437.h"
+#include "ui/screen/ScreenRecords.h"
 
 namespace ui {
 namespace {
 
-struct Video {
-  int width = StandardWidth;
-  int height = StandardHeight;
-  std::vector<Cell> cells = std::vector<Cell>(StandardWidth * StandardHeight);
-  CursorState cursor;
-  std::uint64_t generation = 0;
-};
-
-Video& TheVideo() {
-  static Video video;
-  return video;
-}
-
 bool OnScreen(int column, int row) {
-  return column >= 1 && row >= 1 && column <= TheVideo().width && row <= TheVideo().height;
+  return column >= 1 && row >= 1 && column <= TheScreenRecords().Width &&
+         row <= TheScreenRecords().Height;
 }
 
 Cell& At(int column, int row) {
-  Video& video = TheVideo();
-  return video.cells[(row - 1) * video.width + (column - 1)];
+  ScreenRecords& video = TheScreenRecords();
+  return video.Cells[(row - 1) * video.Width + (column - 1)];
 }
 
 void Set(int column, int row, Cell cell) {
   Cell& target = At(column, row);
   if (target != cell) {
     target = cell;
-    ++TheVideo().generation;
+    ++TheScreenRecords().Generation;
   }
 }
 
 }  // namespace
 
 int ScreenWidth() {
-  return TheVideo().width;
+  return TheScreenRecords().Width;
 }
 int ScreenHeight() {
-  return TheVideo().height;
+  return TheScreenRecords().Height;
 }
 const std::vector<Cell>& ScreenCells() {
-  return TheVideo().cells;
+  return TheScreenRecords().Cells;
 }
 std::uint64_t ScreenGeneration() {
-  return TheVideo().generation;
+  return TheScreenRecords().Generation;
 }
 
 Cell CellAt(int column, int row) {
@@ -57,7 +46,7 @@ Cell CellAt(int column, int row) {
 }
 
 bool ScreenFitsIn(int width, int height) {
-  const CursorState& cursor = TheVideo().cursor;
+  const CursorState& cursor = TheScreenRecords().Cursor;
   const bool cursorShown =
       !cursor.Hidden && (cursor.Shape & 0x2000) == 0 && OnScreen(cursor.Column, cursor.Row);
   if (cursorShown && (cursor.Column > width || cursor.Row > height)) return false;
@@ -126,22 +115,22 @@ void RestoreRect(int left, int top, int right, int bottom, bool release, SaveAre
 }
 
 CursorState GetCursor() {
-  return TheVideo().cursor;
+  return TheScreenRecords().Cursor;
 }
 void SetCursor(const CursorState& cursor) {
-  TheVideo().cursor = cursor;
+  TheScreenRecords().Cursor = cursor;
 }
 
 void MoveCursor(int column, int row) {
-  TheVideo().cursor.Column = static_cast<std::uint8_t>(std::clamp(column, 1, 255));
-  TheVideo().cursor.Row = static_cast<std::uint8_t>(std::clamp(row, 1, 255));
+  TheScreenRecords().Cursor.Column = static_cast<std::uint8_t>(std::clamp(column, 1, 255));
+  TheScreenRecords().Cursor.Row = static_cast<std::uint8_t>(std::clamp(row, 1, 255));
 }
 
 void HideCursor() {
-  TheVideo().cursor.Hidden = true;
+  TheScreenRecords().Cursor.Hidden = true;
 }
 void ShowCursor() {
-  TheVideo().cursor.Hidden = false;
+  TheScreenRecords().Cursor.Hidden = false;
 }
 
 std::string RowText(int row, int column, int count) {
@@ -158,13 +147,6 @@ std::string ScreenText(int fromRow, int toRow) {
     text += Cp437ToUtf8(RowText(row)) + "\n";
   }
   return text;
-}
-
-void ResetScreen() {
-  Video& video = TheVideo();
-  video.cells.assign(video.cells.size(), Cell{});
-  video.cursor = CursorState{};
-  ++video.generation;
 }
 
 }  // namespace ui

@@ -9,28 +9,9 @@
 #include <vector>
 
 #include "ui/memory/Heap.h"
+#include "ui/screen/Cell.h"
 
 namespace ui {
-
-struct Cell {
-  std::uint8_t Char = ' ';
-  std::uint8_t Attr = 0x07;
-  bool operator==(const Cell&) const = default;
-};
-
-// Scan lines of the hardware cursor: start in the high byte, end in the low byte.
-inline constexpr std::uint16_t NormalCursorShape = 0x0607;
-
-struct CursorState {
-  std::uint8_t Column = 1;  // 1-based
-  std::uint8_t Row = 1;
-  std::uint16_t Shape = NormalCursorShape;
-  bool Hidden = false;
-  bool operator==(const CursorState&) const = default;
-};
-
-inline constexpr int StandardWidth = 80;
-inline constexpr int StandardHeight = 25;
 
 int ScreenWidth();
 int ScreenHeight();
@@ -70,8 +51,5 @@ void ShowCursor();
 std::string ScreenText(int fromRow = 1, int toRow = StandardHeight);
 // The characters of one row, or part of it, as CP437 bytes.
 std::string RowText(int row, int column = 1, int count = StandardWidth);
-
-// Back to a blank 80 x 25 screen with a normal cursor (start-up and tests).
-void ResetScreen();
 
 }  // namespace ui

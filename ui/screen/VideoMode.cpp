@@ -2,12 +2,10 @@
 
 #include <array>
 
+#include "ui/screen/ScreenRecords.h"
+
 namespace ui {
 namespace {
-
-std::uint8_t videoMode = 3;
-bool inColor = false;
-bool colorMapping = true;
 
 constexpr std::array<std::uint8_t, 16> GreyShade = {0, 1, 7, 7, 7, 7, 7,  7,
                                                     7, 7, 7, 7, 7, 7, 15, 15};
@@ -15,29 +13,30 @@ constexpr std::array<std::uint8_t, 16> GreyShade = {0, 1, 7, 7, 7, 7, 7,  7,
 }  // namespace
 
 std::uint8_t VideoMode() {
-  return videoMode;
+  return TheScreenRecords().VideoMode;
 }
 void SetVideoMode(std::uint8_t mode) {
-  videoMode = mode;
+  TheScreenRecords().VideoMode = mode;
 }
 bool InColorCard() {
-  return inColor;
+  return TheScreenRecords().InColorCard;
 }
 void SetInColorCard(bool present) {
-  inColor = present;
+  TheScreenRecords().InColorCard = present;
 }
 bool MonochromeScreen() {
-  return !inColor && (videoMode == 0 || videoMode == 2 || videoMode == 7);
+  const std::uint8_t mode = VideoMode();
+  return !InColorCard() && (mode == 0 || mode == 2 || mode == 7);
 }
 bool ColorMapping() {
-  return colorMapping;
+  return TheScreenRecords().ColorMapping;
 }
 void SetColorMapping(bool on) {
-  colorMapping = on;
+  TheScreenRecords().ColorMapping = on;
 }
 
 std::uint8_t MapAttribute(std::uint8_t attr) {
-  if (!colorMapping) return attr;
+  if (!ColorMapping()) return attr;
   std::uint8_t fore = attr & 0x0F;
   std::uint8_t back = (attr >> 4) & 0x07;
   bool blink = (attr & 0x80) != 0;
@@ -45,7 +44,7 @@ std::uint8_t MapAttribute(std::uint8_t attr) {
     fore = GreyShade[fore];
     back = GreyShade[back];
   }
-  if (videoMode == 7 && !inColor && (fore != 0 || back != 0)) {
+  if (VideoMode() == 7 && !InColorCard() && (fore != 0 || back != 0)) {
     if (fore == 0 || back == 7) {
       fore = 0;
       back = 7;

@@ -30,7 +30,6 @@ constexpr ColorSet ToolkitColors() {
 }
 
 constexpr ColorSet toolkitColors = ToolkitColors();
-ColorSet defaultColors = toolkitColors;
 
 }  // namespace
 
@@ -41,12 +40,6 @@ std::uint8_t RoleAttr(const ColorSet& colors, ColorRole role) {
 
 const ColorSet& ToolkitColorSet() {
   return toolkitColors;
-}
-const ColorSet& DefaultColorSet() {
-  return defaultColors;
-}
-void SetDefaultColorSet(const ColorSet& colors) {
-  defaultColors = colors;
 }
 
 }  // namespace ui

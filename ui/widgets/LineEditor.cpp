@@ -56,11 +56,8 @@ constexpr KeyHelpLine EditHelpLines[] = {
 };
 constexpr auto EditKeys = KeyTable<EditBindings>();
 
-bool trimBlanks = true;
-bool editorMouse = false;
-
 KeyReader Reader() {
-  return CommandKeyReader(editorMouse);
+  return CommandKeyReader(LineEditorMouse());
 }
 
 class Editor {
@@ -197,7 +194,7 @@ class Editor {
     LineEditResult result;
     result.Escaped = escaped;
     std::string_view text(chars_.data(), length_);
-    if (!escaped && trimBlanks) {
+    if (!escaped && TrimBlanksOnExit()) {
       std::size_t from = text.find_first_not_of(' ');
       text = from == std::string_view::npos
                  ? std::string_view()
@@ -219,19 +216,6 @@ class Editor {
 };
 
 }  // namespace
-
-bool TrimBlanksOnExit() {
-  return trimBlanks;
-}
-void SetTrimBlanksOnExit(bool on) {
-  trimBlanks = on;
-}
-bool LineEditorMouse() {
-  return editorMouse;
-}
-void SetLineEditorMouse(bool on) {
-  editorMouse = on;
-}
 
 LineEditResult EditLine(const LineField& field, std::string_view initial) {
   CursorState saved = GetCursor();
