@@ -2,7 +2,6 @@
 
 #include "ui/console/Console.h"
 #include "ui/dos/DosDrive.h"
-#include "ui/dos/DosFault.h"
 #include "ui/input/InputRecords.h"
 #include "ui/input/Keyboard.h"
 #include "ui/input/Mouse.h"
@@ -16,8 +15,7 @@ void ResetUiState() {
   ResetScreenRecords();
   ResetInputRecords();
   ResetWidgetRecords();
-  DosUnmapDrives();
-  DosClearFaults();
+  ResetDosRecords();
   // The heap's own records stay: blocks still held by records that outlive a reset (a
   // fixture's, a held menu's) would otherwise be given out again.
   SetHeapBudget(DefaultHeapBudget);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/ui/DosTestDrive.h"
 #include "ui/UiState.h"
 #include "ui/console/HeadlessConsole.h"
@@ -152,6 +154,37 @@ TEST(UiState, WidgetResetBringsBackTheToolkitsDefaults) {
   EXPECT_FALSE(ui::LineEditorMouse());
   EXPECT_EQ(ui::DefaultColorSet(), ui::ToolkitColorSet());
   EXPECT_EQ(ui::DefaultWindowOptions(), ui::ToolkitWindowOptions);
+}
+
+// The handles' host files are closed, not only forgotten: the process holds no more of them.
+TEST(UiState, DosResetClosesTheHostFiles) {
+  namespace fs = std::filesystem;
+  const auto descriptors = [] {
+    return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
+  };
+  const dostest::fs::path dir = dostest::MakeTempDir();
+  ui::InstallHeadless();
+  const auto held = descriptors();
+  ASSERT_EQ(ui::DosMapDrive('D', dir.string()), DosError::None);
+  ASSERT_EQ(ui::DosSelectDrive('D'), DosError::None);
+  ui::DosHandle first = ui::NoDosHandle, second = ui::NoDosHandle;
+  ASSERT_EQ(ui::DosCreateFile("A.TXT", first), DosError::None);
+  ASSERT_EQ(ui::DosCreateFile("B.TXT", second), DosError::None);
+  ASSERT_EQ(descriptors(), held + 2);
+  ui::DosFailCall(ui::DosCall::Open, 1, DosError::AccessDenied);
+
+  ui::ResetDosRecords();
+  EXPECT_EQ(descriptors(), held);
+  EXPECT_EQ(ui::DosDriveLetters().View(), "");
+  EXPECT_EQ(ui::DosCurrentDrive(), 'C');
+  ASSERT_EQ(ui::DosMapDrive('D', dir.string()), DosError::None);
+  ui::DosHandle again = ui::NoDosHandle;
+  EXPECT_EQ(ui::DosOpenFile("D:A.TXT", ui::DosAccess::Read, again), DosError::None)
+      << "no fault planned";
+  EXPECT_EQ(again, first) << "the first handle is free again";
+
+  ui::ResetUiState();
+  dostest::fs::remove_all(dir);
 }
 
 }  // namespace

@@ -12,21 +12,14 @@
 #include <string>
 
 #include "ui/dos/detail/DosDrive.h"
+#include "ui/dos/detail/DosRecords.h"
 #include "ui/screen/Cp437.h"
 
 namespace ui {
 namespace {
 
-struct DriveState {
-  bool Mapped = false;
-  HostPath Root;
-  DosPathText CurrentDir{"\\"};
-};
-
-std::array<DriveState, 26> drives;
-char currentDrive = 'C';
-
 DriveState* MappedDrive(char drive) {
+  std::array<DriveState, 26>& drives = TheDosRecords().Drives;
   int index = DosDriveIndex(drive);
   if (index < 0 || !drives[static_cast<std::size_t>(index)].Mapped) return nullptr;
   return &drives[static_cast<std::size_t>(index)];
@@ -63,7 +56,7 @@ DosError DosMapDrive(char drive, std::string_view hostDir) {
     return DosError::PathNotFound;
   struct stat info;
   if (stat(real, &info) != 0 || !S_ISDIR(info.st_mode)) return DosError::PathNotFound;
-  DriveState& state = drives[static_cast<std::size_t>(index)];
+  DriveState& state = TheDosRecords().Drives[static_cast<std::size_t>(index)];
   if (!state.Root.Assign(real)) return DosError::PathNotFound;
   state.Mapped = true;
   state.CurrentDir.Assign("\\");
@@ -71,12 +64,12 @@ DosError DosMapDrive(char drive, std::string_view hostDir) {
 }
 
 void DosClearDriveTable() {
-  for (DriveState& drive : drives) {
+  for (DriveState& drive : TheDosRecords().Drives) {
     drive.Mapped = false;
     drive.Root.Clear();
     drive.CurrentDir.Assign("\\");
   }
-  currentDrive = 'C';
+  TheDosRecords().CurrentDrive = 'C';
 }
 
 bool DosDriveExists(char drive) {
@@ -87,18 +80,19 @@ DosDriveList DosDriveLetters() {
   char letters[26];
   std::size_t count = 0;
   for (int index = 0; index < 26; ++index) {
-    if (drives[static_cast<std::size_t>(index)].Mapped) letters[count++] = Letter(index);
+    if (TheDosRecords().Drives[static_cast<std::size_t>(index)].Mapped)
+      letters[count++] = Letter(index);
   }
   return DosDriveList({letters, count});
 }
 
 char DosCurrentDrive() {
-  return currentDrive;
+  return TheDosRecords().CurrentDrive;
 }
 
 DosError DosSelectDrive(char drive) {
   if (MappedDrive(drive) == nullptr) return DosError::InvalidDrive;
-  currentDrive = Letter(DosDriveIndex(drive));
+  TheDosRecords().CurrentDrive = Letter(DosDriveIndex(drive));
   return DosError::None;
 }
 
@@ -107,7 +101,7 @@ void DosSetDriveCurrentDir(char drive, std::string_view dir) {
 }
 
 DosError DosGetCurrentDir(char drive, DosPathText& path) {
-  if (drive == 0) drive = currentDrive;
+  if (drive == 0) drive = TheDosRecords().CurrentDrive;
   const DriveState* state = MappedDrive(drive);
   if (state == nullptr) return DosError::InvalidDrive;
   char text[DosMaxPath];

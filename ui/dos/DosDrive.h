@@ -13,15 +13,9 @@
 #include <string_view>
 
 #include "ui/dos/DosError.h"
-#include "ui/memory/FixedText.h"
+#include "ui/dos/DosPathText.h"
 
 namespace ui {
-
-// DOS caps a full path ("C:\" included) at 128 bytes and a current directory at 64.
-inline constexpr std::size_t DosMaxPath = 128;
-inline constexpr std::size_t DosMaxCurrentDir = 64;
-using DosPathText = FixedText<DosMaxPath>;
-using DosDriveList = FixedText<26>;
 
 // Drops every mapping and open file, then maps the drives from the environment as above.
 // Programs call it once at start, before they take the screen; tests call DosMapDrive
@@ -34,6 +28,9 @@ using DosDriveList = FixedText<26>;
 DosError DosMapDrive(char drive, std::string_view hostDir);
 // Drops every mapping and closes every open file; the current drive becomes C:.
 void DosUnmapDrives();
+// The file layer's records (detail/DosRecords.h) as at start-up: every open file closed, no
+// drive mapped and C: current, no fault planned and no disk limit (tests, a fresh start).
+void ResetDosRecords();
 
 bool DosDriveExists(char drive);
 // The letters of the mapped drives in order ("CDF").

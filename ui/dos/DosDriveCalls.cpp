@@ -1,6 +1,6 @@
 // The drive calls that stand on the drive table, the open files and the paths together: the
 // drives a program starts with (those the environment maps, and the drive and directory it
-// starts in), dropping every mapping, and a drive's free space.
+// starts in), dropping every mapping, the records' reset, and a drive's free space.
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -19,6 +19,7 @@
 #include "ui/dos/detail/DosError.h"
 #include "ui/dos/detail/DosFault.h"
 #include "ui/dos/detail/DosFile.h"
+#include "ui/dos/detail/DosRecords.h"
 
 namespace ui {
 namespace {
@@ -131,6 +132,12 @@ bool DosMapDrivesFromEnvironment(std::string& problem) {
 void DosUnmapDrives() {
   DosCloseAllFiles();
   DosClearDriveTable();
+}
+
+void ResetDosRecords() {
+  // Forgetting a handle would leave its host file open: the files are closed first.
+  DosCloseAllFiles();
+  TheDosRecords() = DosRecords{};
 }
 
 DosError DosDiskFree(char drive, std::uint64_t& freeBytes) {

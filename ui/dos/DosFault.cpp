@@ -9,59 +9,44 @@
 
 #include "ui/dos/detail/DosDrive.h"
 #include "ui/dos/detail/DosFault.h"
+#include "ui/dos/detail/DosRecords.h"
 
 namespace ui {
 namespace {
 
-struct PlannedFault {
-  std::size_t Countdown = 0;
-  DosError Error = DosError::None;
-  std::size_t KillCountdown = 0;
-  int KillStatus = 0;
-};
-
-struct DiskLimit {
-  bool Set = false;
-  std::uint64_t Free = 0;
-};
-
-constexpr std::size_t CallKinds = static_cast<std::size_t>(DosCall::List) + 1;
-std::array<PlannedFault, CallKinds> planned;
-std::array<DiskLimit, 26> limits;
-
 DiskLimit* LimitOf(char drive) {
   int index = DosDriveIndex(drive);
   if (index < 0) return nullptr;
-  DiskLimit& limit = limits[static_cast<std::size_t>(index)];
+  DiskLimit& limit = TheDosRecords().Limits[static_cast<std::size_t>(index)];
   return limit.Set ? &limit : nullptr;
 }
 
 }  // namespace
 
 void DosFailCall(DosCall call, std::size_t n, DosError error) {
-  PlannedFault& fault = planned[static_cast<std::size_t>(call)];
+  PlannedFault& fault = TheDosRecords().Planned[static_cast<std::size_t>(call)];
   fault.Countdown = n;
   fault.Error = error;
 }
 
 void DosKillAtCall(DosCall call, std::size_t n, int status) {
-  PlannedFault& fault = planned[static_cast<std::size_t>(call)];
+  PlannedFault& fault = TheDosRecords().Planned[static_cast<std::size_t>(call)];
   fault.KillCountdown = n;
   fault.KillStatus = status;
 }
 
 void DosSetDiskLimit(char drive, std::uint64_t freeBytes) {
   int index = DosDriveIndex(drive);
-  if (index >= 0) limits[static_cast<std::size_t>(index)] = {true, freeBytes};
+  if (index >= 0) TheDosRecords().Limits[static_cast<std::size_t>(index)] = {true, freeBytes};
 }
 
 void DosClearFaults() {
-  planned = {};
-  limits = {};
+  TheDosRecords().Planned = {};
+  TheDosRecords().Limits = {};
 }
 
 DosError DosTakePlannedFault(DosCall call) {
-  PlannedFault& fault = planned[static_cast<std::size_t>(call)];
+  PlannedFault& fault = TheDosRecords().Planned[static_cast<std::size_t>(call)];
   // No destructor, no buffered output: what is on the disk is what a crash would leave.
   if (fault.KillCountdown != 0 && --fault.KillCountdown == 0) _exit(fault.KillStatus);
   if (fault.Countdown == 0 || --fault.Countdown != 0) return DosError::None;

@@ -7,13 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ui/dos/DosCall.h"
 #include "ui/dos/DosError.h"
 
 namespace ui {
-
-// Commit counts DosCommitFile and DosSyncDirectoryOf; Rename both renames; Link DosLinkFile;
-// List each host folder read to look up names or to list a directory.
-enum class DosCall { Create, Open, Read, Write, Seek, Close, Delete, Rename, Link, Commit, List };
 
 // The n-th call of `call` from now on fails with `error` and changes nothing, except that a
 // failed close still frees its handle (0: none fails). Each kind keeps its own count;

@@ -18,29 +18,22 @@
 #include "ui/dos/detail/DosFault.h"
 #include "ui/dos/detail/DosFile.h"
 #include "ui/dos/detail/DosListingCache.h"
+#include "ui/dos/detail/DosRecords.h"
 
 namespace ui {
 namespace {
 
 constexpr DosHandle FirstFileHandle = 5;
 
-struct OpenFile {
-  int Descriptor = -1;
-  char Drive = 0;
-  DosAccess Access = DosAccess::Read;
-};
-
-std::array<OpenFile, DosHandleLimit> files;
-
 OpenFile* FileOf(DosHandle handle) {
   if (handle < FirstFileHandle || handle >= DosHandleLimit) return nullptr;
-  OpenFile& file = files[static_cast<std::size_t>(handle)];
+  OpenFile& file = TheDosRecords().Files[static_cast<std::size_t>(handle)];
   return file.Descriptor < 0 ? nullptr : &file;
 }
 
 DosHandle FreeHandle() {
   for (DosHandle handle = FirstFileHandle; handle < DosHandleLimit; ++handle) {
-    if (files[static_cast<std::size_t>(handle)].Descriptor < 0) return handle;
+    if (TheDosRecords().Files[static_cast<std::size_t>(handle)].Descriptor < 0) return handle;
   }
   return NoDosHandle;
 }
@@ -53,7 +46,7 @@ DosError OpenResolved(const DosResolvedPath& resolved, int flags, DosAccess acce
   if (resolved.Kind == DosEntryKind::Missing) flags |= O_NOFOLLOW;
   int descriptor = open(resolved.Host.CString(), flags | O_CLOEXEC, 0666);
   if (descriptor < 0) return DosErrorFromErrno(errno);
-  files[static_cast<std::size_t>(free)] = {descriptor, resolved.Drive, access};
+  TheDosRecords().Files[static_cast<std::size_t>(free)] = {descriptor, resolved.Drive, access};
   handle = free;
   return DosError::None;
 }
@@ -127,7 +120,7 @@ std::uint64_t DosHostFileSize(const HostPath& path) {
 }
 
 void DosCloseAllFiles() {
-  for (OpenFile& file : files) {
+  for (OpenFile& file : TheDosRecords().Files) {
     if (file.Descriptor >= 0) close(file.Descriptor);
     file = {};
   }

@@ -16,16 +16,11 @@
 
 #include "ui/dos/DosDrive.h"
 #include "ui/dos/DosError.h"
+#include "ui/dos/DosHandle.h"
 #include "ui/dos/DosPath.h"
 
 namespace ui {
 
-using DosHandle = int;
-inline constexpr DosHandle NoDosHandle = -1;
-// Handles 0 to 4 belong to the standard devices; files get 5 up to this limit.
-inline constexpr int DosHandleLimit = 20;
-
-enum class DosAccess { Read, Write, ReadWrite };
 enum class DosSeekFrom { Start, Current, End };
 
 // True when `path` names an existing file (not a directory).
