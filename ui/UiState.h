@@ -1,10 +1,7 @@
 // The platform layer's module-wide records, made fresh in one call. Each room keeps its own
-// records (the screen and its cursor, the display's mode and colour mapping, the frame
-// characters, the shadow style for new windows, the key queue, the mouse, the heap budget
-// and its planned failure, the line editor's switches, the toolkit windows' default colour
-// set and options, the drive table with its open files, and the file layer's planned
-// faults); this is the one place that knows them all, so that a test, or a program that
-// starts afresh, cannot forget one.
+// records in one struct with one reset (ScreenRecords, InputRecords, the widgets' and the
+// file layer's records; the heap's budget and planned failure); this is the one place that
+// calls them all, so that a test, or a program that starts afresh, cannot forget one.
 #pragma once
 
 #include <memory>
