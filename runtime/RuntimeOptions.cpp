@@ -94,8 +94,7 @@ std::string_view TakeIdle(RuntimeOptions& options, std::string_view value) {
 
 constexpr SettingRow Settings[] = {
     {"--print", "FORM", "with --choose: key (the default), name, or path\n(Files/Back up)",
-     Bit(RuntimeMode::Choose), "--choose",
-     [](RuntimeOptions& o, std::string_view v) { return TakePrint(o, v); }},
+     Bit(RuntimeMode::Choose), "--choose", TakePrint},
     {"--items", "",
      "with --choose: a menu of the texts given in place of\n"
      "FILE; the 1-based place of the one chosen is printed",
@@ -120,8 +119,7 @@ constexpr SettingRow Settings[] = {
        return std::string_view();
      }},
     {"--idle", "SECONDS", "after that long without a key, the menu goes back to\nits top", Screens,
-     "a mode with the screen",
-     [](RuntimeOptions& o, std::string_view v) { return TakeIdle(o, v); }},
+     "a mode with the screen", TakeIdle},
     {"--log", "FILE|syslog",
      "a line for each item chosen added to FILE, or with\nsyslog to the system log", Screens,
      "a mode with the screen",
