@@ -124,9 +124,7 @@ void TerminalRenderer::Invalidate() {
 }
 
 void TerminalRenderer::Put(const char* string) {
-  if (string == nullptr) return;
-  sink = &pending_;
-  tputs(string, 1, AppendByte);
+  pending_ += Expand(string);
 }
 
 std::string TerminalRenderer::Expand(const char* string) const {
