@@ -36,6 +36,21 @@ ui::DosError ErrorOf(const Registers& r) {
   return r.Carry ? static_cast<ui::DosError>(r.Ax) : ui::DosError::None;
 }
 
+// A name too long for DOS is as DOS would answer it.
+constexpr ui::DosError NameTooLong = ui::DosError::PathNotFound;
+
+// Calls DOS service `ax` on the file `path`; `answer` is what it leaves in Ax (a new handle).
+ui::DosError CallOnName(std::uint16_t ax, const std::string& path, std::uint16_t& answer) {
+  const char* name = LowName(path, 0);
+  if (name == nullptr) return NameTooLong;
+  Registers r;
+  r.Ax = ax;
+  r.Dx = Near(name);
+  CallDos(r);
+  answer = r.Ax;
+  return ErrorOf(r);
+}
+
 ui::DosError Close(std::uint16_t handle) {
   Registers r;
   r.Ax = 0x3E00;
@@ -96,32 +111,19 @@ ui::DosError ReadOpen(std::uint16_t handle, std::string& bytes) {
 
 }  // namespace
 
-// A name too long for DOS is as DOS would answer it.
-constexpr ui::DosError NameTooLong = ui::DosError::PathNotFound;
-
 ui::DosError ReadWholeFile(const std::string& path, std::string& bytes) {
-  const char* name = LowName(path, 0);
-  if (name == nullptr) return NameTooLong;
-  Registers r;
-  r.Ax = 0x3D00;
-  r.Dx = Near(name);
-  CallDos(r);
-  if (r.Carry) return ErrorOf(r);
-  const std::uint16_t handle = r.Ax;
+  std::uint16_t handle = 0;
+  const ui::DosError opened = CallOnName(0x3D00, path, handle);
+  if (opened != ui::DosError::None) return opened;
   const ui::DosError error = ReadOpen(handle, bytes);
   const ui::DosError closed = Close(handle);
   return error != ui::DosError::None ? error : closed;
 }
 
 ui::DosError WriteWholeFile(const std::string& path, std::string_view bytes) {
-  const char* name = LowName(path, 0);
-  if (name == nullptr) return NameTooLong;
-  Registers r;
-  r.Ax = 0x3C00;
-  r.Dx = Near(name);
-  CallDos(r);
-  if (r.Carry) return ErrorOf(r);
-  const std::uint16_t handle = r.Ax;
+  std::uint16_t handle = 0;
+  const ui::DosError opened = CallOnName(0x3C00, path, handle);
+  if (opened != ui::DosError::None) return opened;
   ui::DosError error = ui::DosError::None;
   std::size_t at = 0;
   while (error == ui::DosError::None && at < bytes.size()) {
@@ -139,13 +141,8 @@ ui::DosError WriteWholeFile(const std::string& path, std::string_view bytes) {
 }
 
 ui::DosError DeleteFile(const std::string& path) {
-  const char* name = LowName(path, 0);
-  if (name == nullptr) return NameTooLong;
-  Registers r;
-  r.Ax = 0x4100;
-  r.Dx = Near(name);
-  CallDos(r);
-  return ErrorOf(r);
+  std::uint16_t ignored = 0;
+  return CallOnName(0x4100, path, ignored);
 }
 
 ui::DosError RenameFile(const std::string& from, const std::string& to) {
