@@ -121,7 +121,7 @@ int PackCommand(std::string_view library) {
     }
     return Fail(library, Problem(code, Use::Pack, library, {}));
   }
-  return PutInPlace(drives, path.View(), library, fresh.View());
+  return PutInPlace(drives, path.View(), library);
 }
 
 }  // namespace orlanlib

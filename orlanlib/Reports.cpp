@@ -107,11 +107,10 @@ std::string ReplaceProblem(const ui::ReplaceResult& result, const HostDrives& dr
 
 // The new file waits under the extension $$$ until it takes the name; a new file that could
 // not take it goes again, so that a failed command leaves no temporary file.
-int PutInPlace(const HostDrives& drives, std::string_view name, std::string_view shownName,
-               std::string_view fresh) {
+int PutInPlace(const HostDrives& drives, std::string_view name, std::string_view shownName) {
   const ui::ReplaceResult result = ui::ReplaceFileKeepingBackup(name);
   if (result.Failed == ui::ReplaceStep::Done) return ExitSuccess;
-  if (result.Failed != ui::ReplaceStep::SyncFolder) ui::DosDeleteFile(fresh);
+  ui::DropWaitingFile(result);
   return Fail(shownName, ReplaceProblem(result, drives, shownName));
 }
 

@@ -23,10 +23,9 @@ std::string Problem(std::uint8_t code, Use use, std::string_view file, std::stri
 // The step of putting a new `file` in place that failed, with the names involved.
 std::string ReplaceProblem(const ui::ReplaceResult& result, const HostDrives& drives,
                            std::string_view file);
-// Puts the `fresh` file in place of `name` (shown as `shownName`), keeping a backup. On
-// failure the fresh file is removed and the old one stands.
-int PutInPlace(const HostDrives& drives, std::string_view name, std::string_view shownName,
-               std::string_view fresh);
+// Puts the new file (`name` with the extension "$$$") in place of `name` (shown as
+// `shownName`), keeping a backup. On failure the new file is removed and the old one stands.
+int PutInPlace(const HostDrives& drives, std::string_view name, std::string_view shownName);
 // Menu names come as UTF-8 and are CP437 inside.
 std::string MenuName(std::string_view utf8);
 // After `dosPath`, mapped from `host`, has been written: says the name it is stored under when

@@ -83,7 +83,7 @@ int SourceCommand(std::string_view library, std::string_view name,
     ui::DosDeleteFile(fresh.View());
     return FailOnCommandFile(drives, commands);
   }
-  const int status = PutInPlace(drives, out.View(), *file, fresh.View());
+  const int status = PutInPlace(drives, out.View(), *file);
   if (status == ExitSuccess) SayStoredName(drives, *file, out.View());
   return status;
 }

@@ -40,7 +40,7 @@ bool WriteDosBatch(const std::string& folder, const menu::CommandLines& lines, s
     if (replaced.Failed != ui::ReplaceStep::Done && failure == ui::DosError::None) {
       failure = ui::DosError::AccessDenied;
     }
-    if (replaced.Failed == ui::ReplaceStep::RenameNew) ui::DosDeleteFile(Fresh);
+    ui::DropWaitingFile(replaced);
   }
   if (failure == ui::DosError::None) return true;
   error = folder + "/OMENUDOS.BAT: " + std::string(ui::DosErrorText(failure));

@@ -32,6 +32,8 @@ bool ReplaceFile(std::string_view name) {
       AppendQuoted(message.Append("Unable to commit the folder of "), name);
       break;
   }
+  // Of no use once it cannot take the name; gone before the message waits for its key.
+  ui::DropWaitingFile(result);
   ShowMessage(message.View());
   return false;
 }

@@ -58,12 +58,7 @@ void GenerateSource() {
     ShowMessage(message.Append(commands.FailedFile()).Append(".").View());
     return;
   }
-  // The new text under the temporary name is of no use once it cannot take the name.
-  if (ReplaceFile(source.View())) {
-    ShowMessage("Menu source code generated.");
-  } else {
-    ui::DosDeleteFile(temporary.View());
-  }
+  if (ReplaceFile(source.View())) ShowMessage("Menu source code generated.");
 }
 
 }  // namespace builder

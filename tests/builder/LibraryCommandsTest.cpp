@@ -302,7 +302,7 @@ TEST_F(LibraryCommands, NamesOfTheBackupOrTheNewFileAreRefused) {
 }
 
 // After a failed replacement the command ends on the failure: no "Library packed." or
-// "Menu source code generated." follows it.
+// "Menu source code generated." follows it, and the new file does not stay behind.
 TEST_F(LibraryCommands, AFailedReplacementIsNotReportedAsSuccess) {
   AddItem("One", "first");
   WriteLibAs("MENU", "main");
@@ -329,7 +329,7 @@ TEST_F(LibraryCommands, AFailedReplacementIsNotReportedAsSuccess) {
     c.command();
     ui::DosClearFaults();
     EXPECT_EQ(console_.EventsLeft(), 0u);
-    fs::remove(Root / "MENU.$$$");
+    EXPECT_FALSE(Exists("MENU.$$$"));
   }
   EXPECT_EQ(FileBytes("MENU.LIB"), library);
   EXPECT_FALSE(Exists("MENU.CFG"));
@@ -358,8 +358,8 @@ TEST_F(LibraryCommands, EachFailingReplacementStepHasItsMessage) {
     EXPECT_EQ(Row(25).substr(0, std::string_view(c.message).size() + 6),
               std::string(c.message) + " Press");
     EXPECT_EQ(FileBytes("MENU.LIB"), c.lib);
+    EXPECT_FALSE(Exists("MENU.$$$"));
     fs::remove(Root / "MENU.BAK");
-    fs::remove(Root / "MENU.$$$");
   }
 }
 

@@ -33,9 +33,12 @@ TEST_F(FileReplace, ANameThatIsItsOwnBackupOrNewFileIsRefusedInAnyCase) {
   PutFile(Root / "menu.bak", "keep");
   PutFile(Root / "menu.$$$", "new");
   for (const char* name : {"MENU.BAK", "menu.bak", "Menu.$$$"}) {
-    EXPECT_EQ(ui::ReplaceFileKeepingBackup(name).Failed, ui::ReplaceStep::InvalidName) << name;
+    const ui::ReplaceResult result = ui::ReplaceFileKeepingBackup(name);
+    EXPECT_EQ(result.Failed, ui::ReplaceStep::InvalidName) << name;
+    ui::DropWaitingFile(result);  // the "new file" is the name's own
   }
   EXPECT_EQ(FileBytes(Root / "menu.bak"), "keep");
+  EXPECT_EQ(FileBytes(Root / "menu.$$$"), "new");
 }
 
 // A read-only file is not replaced, and nothing is left half done: no backup that is only a

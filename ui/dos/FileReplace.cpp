@@ -145,4 +145,18 @@ ReplaceResult ReplaceFileWithoutBackup(std::string_view fresh, std::string_view 
   return ReplaceSteps(name, result, sync);
 }
 
+void DropWaitingFile(const ReplaceResult& result) {
+  switch (result.Failed) {
+    case ReplaceStep::DeleteBackup:
+    case ReplaceStep::RenameOld:
+    case ReplaceStep::RenameNew:
+      DosDeleteFile(result.Fresh.View());
+      break;
+    case ReplaceStep::Done:
+    case ReplaceStep::InvalidName:
+    case ReplaceStep::SyncFolder:
+      break;
+  }
+}
+
 }  // namespace ui

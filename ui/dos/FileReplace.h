@@ -46,4 +46,9 @@ ReplaceResult ReplaceFileFrom(std::string_view fresh, std::string_view name,
 ReplaceResult ReplaceFileWithoutBackup(std::string_view fresh, std::string_view name,
                                        FolderSync sync = FolderSync::EachFile);
 
+// After a failed replacement, deletes the new file where it still waits under its own name,
+// so that the failure leaves no temporary file behind: not after InvalidName (that name may
+// be the file's own) nor after SyncFolder (the new file has taken the name).
+void DropWaitingFile(const ReplaceResult& result);
+
 }  // namespace ui
