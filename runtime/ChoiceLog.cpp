@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <syslog.h>
 #include <unistd.h>
 
@@ -41,6 +42,21 @@ std::string OneField(std::string text) {
   return text;
 }
 
+// Only a regular file is a log: a FIFO without a reader would hold the open, and one with a
+// reader or a device a write, for ever. O_NONBLOCK keeps the open from waiting to learn
+// which (it has no effect on a regular file). -1 with the reason in `why` when refused.
+int OpenLog(const std::string& path, std::string& why) {
+  const int fd =
+      open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
+  struct stat info {};
+  if (fd >= 0 && fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) return fd;
+  // ENXIO is a FIFO without a reader or a device without its hardware.
+  const int error = errno;
+  why = fd >= 0 || error == ENXIO ? "Not a regular file" : std::strerror(error);
+  if (fd >= 0) close(fd);
+  return -1;
+}
+
 }  // namespace
 
 ChoiceLog::~ChoiceLog() {
@@ -60,18 +76,21 @@ std::string ChoiceLog::Add(const LoggedChoice& choice) {
     syslog(LOG_INFO, "%s", fields.c_str());
     return {};
   }
+  std::string why;
   if (!opened_) {
-    fd_ = open(target_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
+    fd_ = OpenLog(target_, why);
     opened_ = true;
   }
-  // One write a line, so that menus sharing the file never mix their lines.
-  const std::string line = Time() + '\t' + fields + '\n';
-  const ssize_t written = fd_ >= 0 ? write(fd_, line.data(), line.size()) : -1;
-  if (written == static_cast<ssize_t>(line.size())) return {};
-  const int error = written < 0 ? errno : ENOSPC;
+  if (fd_ >= 0) {
+    // One write a line, so that menus sharing the file never mix their lines.
+    const std::string line = Time() + '\t' + fields + '\n';
+    const ssize_t written = write(fd_, line.data(), line.size());
+    if (written == static_cast<ssize_t>(line.size())) return {};
+    why = std::strerror(written < 0 ? errno : ENOSPC);
+  }
   if (told_) return {};
   told_ = true;
-  return "The log " + target_ + " cannot be written: " + std::strerror(error) + ".";
+  return "The log " + target_ + " cannot be written: " + why + ".";
 }
 
 }  // namespace runtime

@@ -18,7 +18,8 @@ struct LoggedChoice {
 
 class ChoiceLog {
  public:
-  // `target`: a file (lines added at its end), "syslog", or empty for no record.
+  // `target`: a regular file (lines added at its end; a FIFO or a device is refused),
+  // "syslog", or empty for no record.
   explicit ChoiceLog(std::string target) : target_(std::move(target)) {}
   ~ChoiceLog();
   ChoiceLog(const ChoiceLog&) = delete;
