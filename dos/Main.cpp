@@ -9,6 +9,7 @@
 // memory left after reading and the clock ticks it took to NAME.MEM.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dos/DosConsole.h"
 #include "dos/DosFiles.h"
@@ -19,6 +20,7 @@
 #include "menu/MenuModel.h"
 #include "menu/RunMenu.h"
 #include "menu/source/DosBatchText.h"
+#include "menu/source/ItemQuestions.h"
 #include "menu/source/MenuSourceReader.h"
 #include "menu/source/QuestionLines.h"
 #include "ui/console/Console.h"
@@ -85,11 +87,11 @@ void WriteSettledScreen() {
 }
 
 // Complete on the disk as OMENUDOS.$$$ before it takes the name OMENUDOS.BAT.
-int WriteBatch(const menu::CommandLines& lines) {
+int WriteBatch(const menu::CommandLines& lines, const std::vector<std::string>& setLines) {
   const std::string folder = FolderOf(run.File);
   const std::string batch = folder + "OMENUDOS.BAT";
   const std::string fresh = folder + "OMENUDOS.$$$";
-  ui::DosError error = WriteWholeFile(fresh, menu::DosBatchText(lines));
+  ui::DosError error = WriteWholeFile(fresh, menu::DosBatchText(lines, setLines));
   if (error == ui::DosError::None) {
     error = DeleteFile(batch);
     if (error == ui::DosError::FileNotFound) error = ui::DosError::None;
@@ -100,17 +102,6 @@ int WriteBatch(const menu::CommandLines& lines) {
   }
   if (error != ui::DosError::None) return Fail(batch, ": ", ui::DosErrorText(error));
   return ExitChosen;
-}
-
-// An item's #ask and #confirm lines: OMENU.EXE does not ask them (the line editor would not
-// fit its code segment), and an item is never run unasked, past a confirmation it needs.
-bool AsksQuestions(const menu::CommandLines& lines) {
-  bool asks = false;
-  menu::ForEachQuestion(lines, [&](const menu::QuestionLine&) {
-    asks = true;
-    return false;
-  });
-  return asks;
 }
 
 int RunOmenu() {
@@ -135,18 +126,28 @@ int RunOmenu() {
   ui::ResetMouse(ui::TheConsole().MouseInstalled());
   if (!run.Dump.empty()) SetSettledHook(WriteSettledScreen);
 
+  // The item's questions are asked on the menu's screen; Esc or No goes back to the menu.
+  menu::CommandLines lines;
+  std::vector<std::string> setLines;
   const menu::MenuOutcome outcome =
-      menu::RunMenu(*source.Menu, [](menu::ItemKey) { return menu::AfterChoice::End; },
+      menu::RunMenu(*source.Menu,
+                    [&](menu::ItemKey key) {
+                      lines = source.Commands.Find(key).value_or(menu::CommandLines());
+                      std::vector<menu::Answer> answers;
+                      if (menu::AskItemQuestions(lines, *source.Menu, {.DosLines = true},
+                                                 answers) != menu::Asked::Answered) {
+                        return menu::AfterChoice::Menu;
+                      }
+                      setLines = menu::DosSetLinesOf(answers);
+                      return menu::AfterChoice::End;
+                    },
                     {.ChoiceHelp = std::span(&menu::LauncherChoiceLine, 1)});
   if (outcome.OutOfMemory) return Fail(run.File, ": not enough memory for the menu");
   GiveScreenBack();
   run.ScreenTaken = false;
-  const menu::CommandLines lines = source.Commands.Find(outcome.Key).value_or(menu::CommandLines());
   // As omenu --dos: the launcher skips the batch file on 16, so an item's #leave ends its loop.
   if (!outcome.Chosen || menu::LeavesMenu(lines)) return ExitLeft;
-  if (AsksQuestions(lines))
-    return Fail(run.File, ": the item asks questions, which OMENU.EXE cannot");
-  return WriteBatch(lines);
+  return WriteBatch(lines, setLines);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <climits>
 #include <vector>
 
-#include "ItemQuestions.h"
 #include "ShellScript.h"
+#include "menu/source/ItemQuestions.h"
 #include "menu/source/MenuSourceReader.h"
 #include "menu/source/QuestionLines.h"
 #include "ui/screen/Cp437.h"
@@ -69,11 +69,6 @@ std::string AnswerText(std::string_view cp437) {
   return text;
 }
 
-const menu::MenuColors& TopColors(const menu::Menu& menu) {
-  static const menu::MenuColors none{};
-  return menu.Root ? menu.Root->Colors : none;
-}
-
 }  // namespace
 
 std::string NoShellProgram() {
@@ -122,14 +117,14 @@ menu::AfterChoice ChosenItem::RunHere(menu::ItemKey key, const menu::CommandLine
     Log(key, std::nullopt, 0);
     return menu::AfterChoice::Menu;
   }
-  std::vector<Answer> answers;
-  const Asked asked =
-      AskItemQuestions(lines, TopColors(menu_), {.IdleDropsAnswer = options_.Kiosk}, answers);
-  if (asked == Asked::Idle) return menu::AfterChoice::Top;
-  if (asked == Asked::Cancelled) return menu::AfterChoice::Menu;
+  std::vector<menu::Answer> answers;
+  const menu::Asked asked =
+      menu::AskItemQuestions(lines, menu_, {.IdleDropsAnswer = options_.Kiosk}, answers);
+  if (asked == menu::Asked::Idle) return menu::AfterChoice::Top;
+  if (asked == menu::Asked::Cancelled) return menu::AfterChoice::Menu;
 
   ScriptSettings settings;
-  for (const Answer& answer : answers) {
+  for (const menu::Answer& answer : answers) {
     settings.Environment.push_back(answer.Name + "=" + AnswerText(answer.Text));
   }
   if (options_.Kiosk) {
@@ -166,17 +161,12 @@ menu::AfterChoice ChosenItem::RunHere(menu::ItemKey key, const menu::CommandLine
 }
 
 menu::AfterChoice ChosenItem::KeepForDos(const menu::CommandLines& lines) {
-  std::vector<Answer> answers;
-  const Asked asked = AskItemQuestions(
-      lines, TopColors(menu_), {.DosLines = true, .IdleDropsAnswer = options_.Kiosk}, answers);
-  if (asked == Asked::Idle) return menu::AfterChoice::Top;
-  if (asked == Asked::Cancelled) return menu::AfterChoice::Menu;
-  setLines_.clear();
-  for (const Answer& answer : answers) {
-    menu::DosSetLine line;
-    menu::MakeDosSetLine(answer.Name, answer.Text, line);
-    setLines_.emplace_back(line.View());
-  }
+  std::vector<menu::Answer> answers;
+  const menu::Asked asked = menu::AskItemQuestions(
+      lines, menu_, {.DosLines = true, .IdleDropsAnswer = options_.Kiosk}, answers);
+  if (asked == menu::Asked::Idle) return menu::AfterChoice::Top;
+  if (asked == menu::Asked::Cancelled) return menu::AfterChoice::Menu;
+  setLines_ = menu::DosSetLinesOf(answers);
   leaves_ = menu::LeavesMenu(lines);
   return menu::AfterChoice::End;
 }

@@ -470,34 +470,62 @@ TEST_F(OmenuDosBoxTest, ABatchFileNotWrittenEndsWith17AndTheLoop) {
   EXPECT_FALSE(fs::exists(d / "OMENU" / "OMENUDOS.$$$"));
 }
 
-// OMENU.EXE does not ask an item's questions: such an item is not run unasked, past a
-// confirmation it needs, but refused with its line and 17.
-TEST_F(OmenuDosBoxTest, AnItemThatAsksIsRefusedWith17) {
+// The last row of the screen OMENU.EXE last waited on, as text.
+std::string PromptRow(const std::string& cells) {
+  std::string row;
+  for (std::size_t i = 24 * 160; i + 1 < cells.size(); i += 2) row += cells[i];
+  return row.substr(0, row.find_last_not_of(' ') + 1);
+}
+
+// An item's questions asked on the menu's screen through GOMENU: the offered answer taken, one
+// DOS cannot hold refused with the reason and mended, the confirmation given; the SET lines
+// reach the commands. Then No at the leaving item's confirmation goes back to the menu, and
+// Yes ends the launcher's loop without running its other lines.
+TEST_F(OmenuDosBoxTest, AnItemsQuestionsAreAskedAndTheirAnswersSet) {
   NeedTyping();
   if (IsSkipped()) return;
-  PutFile(Dir() / "MENU.CFG",
-          Cfg(Join({Colors,
-                    {"!SUBMENU;X=30,Y=10,H=25,O=V,F=1,C=2,T= Ask "},
-                    Item("Format", 1, 1, "Formats A:",
-                         {"#confirm Format the disk in A:?", "ECHO formatted>>C:\\RUNS.LOG"}),
-                    {"!POP"}})));
+  PutFile(
+      Dir() / "MENU.CFG",
+      Cfg(Join({Colors,
+                {"!SUBMENU;X=30,Y=10,H=25,O=V,F=1,C=2,T= Ask "},
+                Item("Connect", 1, 1, "Connects",
+                     {"#ask HOST=example.org Host name:", "#ask NOTE Note:",
+                      "#confirm Connect now?", "ECHO host=[%HOST%] note=[%NOTE%]>>C:\\RUNS.LOG"}),
+                Item("Quit", 1, 2, "Leaves",
+                     {"#confirm Leave?", "#leave", "ECHO not run>>C:\\RUNS.LOG"}),
+                {"!POP"}})));
   installer::Installer().AdvancedDos = true;
   ASSERT_EQ(installer::WriteLauncherBatches("c:\\omenu"), std::nullopt);
-  Lines driver = FailingRuns("c:\\omenu");
-  driver.insert(driver.begin(), "SET OMENUDUMP=C:\\DUMP");
+  const Lines driver = {"PATH=Z:\\;c:\\omenu", "SET OMENUDUMP=C:\\DUMP", "CD C:\\",
+                        "CALL c:\\omenu\\GOMENU", "ECHO launcher ended>>C:\\RUNS.LOG"};
   dosbox::XServer server;
   ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
   dosbox::TypedDosBox dos(server, Root, Top / "dosbox", driver);
-  for (int run = 0; run < 2; ++run) {
-    ASSERT_TRUE(dosbox::WaitUntilSettled(Root / "DUMP.SCR")) << run;
+  struct Step {
+    Lines Keys;
+    const char* Row;  // the last row once the keys are taken ("" where the menu's help is)
+  };
+  const Step steps[] = {
+      {{"Return"}, "Host name: example.org"},
+      {{"Return"}, "Note:"},
+      {{"shift+5", "Return"}, "DOS takes no %, <, >, | or control character: Note: %"},
+      {{"BackSpace", "o", "k", "Return"}, "Connect now? [N]"},
+      {{"y"}, nullptr},
+      {{"Down", "Return"}, "Leave? [N]"},
+      {{"n"}, nullptr},
+      {{"Return"}, "Leave? [N]"},
+      {{"y"}, nullptr},
+  };
+  ASSERT_TRUE(dosbox::WaitUntilSettled(Root / "DUMP.SCR")) << RunsLog();
+  for (const Step& step : steps) {
     fs::remove(Root / "DUMP.SCR");
-    if (!dos.Type({"Return"}) && run == 0) FAIL() << "no DOSBox window to type into";
+    if (!dos.Type(step.Keys) && step.Row) FAIL() << "no DOSBox window to type into";
+    if (!step.Row) continue;
+    ASSERT_TRUE(dosbox::WaitUntilSettled(Root / "DUMP.SCR")) << step.Keys[0] << RunsLog();
+    EXPECT_EQ(PromptRow(FileBytes(Root / "DUMP.SCR")), step.Row) << step.Keys[0];
   }
   ASSERT_TRUE(dos.Finish().Finished) << RunsLog();
-  EXPECT_EQ(FileBytes(Root / "OUT.TXT"),
-            "OMENU: c:\\omenu\\MENU.CFG: the item asks questions, which OMENU.EXE cannot\r\n");
-  EXPECT_EQ(FileBytes(Root / "CODE.TXT"), "17\r\n");
-  EXPECT_EQ(RunsLog(), "launcher ended\r\n");
+  EXPECT_EQ(RunsLog(), "host=[example.org] note=[ok]\r\nlauncher ended\r\n");
   EXPECT_FALSE(fs::exists(Dir() / "OMENUDOS.BAT"));
 }
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 
 #include "ui/console/KeyWord.h"
+#include "ui/memory/FifoQueue.h"
 #include "ui/screen/Cell.h"
 
 namespace ui {
@@ -41,13 +41,13 @@ struct MouseState {
   bool pointerShown = false;
   std::uint16_t screenMask = 0x77FF;
   std::uint16_t cursorMask = 0x7700;
-  std::deque<MouseReport> reports;
+  FifoQueue<MouseReport> reports;
   int reportColumn = 1, reportRow = 1;
 };
 
 struct InputRecords {
-  std::deque<KeyWord> Keys;  // taken in, not yet read
-  IdleSetting Idle;          // SetIdleKey
+  FifoQueue<KeyWord> Keys;  // taken in, not yet read
+  IdleSetting Idle;         // SetIdleKey
   MouseState Mouse;
 };
 

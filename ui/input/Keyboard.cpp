@@ -7,7 +7,7 @@
 namespace ui {
 namespace {
 
-std::deque<KeyWord>& PendingKeys() {
+FifoQueue<KeyWord>& PendingKeys() {
   return TheInputRecords().Keys;
 }
 

@@ -1,4 +1,4 @@
-#include "ItemQuestions.h"
+#include "menu/source/ItemQuestions.h"
 
 #include "menu/KeyHelpColors.h"
 #include "menu/source/QuestionLines.h"
@@ -6,7 +6,7 @@
 #include "ui/screen/Screen.h"
 #include "ui/widgets/LineEditor.h"
 
-namespace runtime {
+namespace menu {
 namespace {
 
 constexpr ui::KeyHelpLine AskLines[] = {
@@ -21,8 +21,8 @@ constexpr ui::KeyHelpLine ConfirmLines[] = {
 // The last row, borrowed: its cells and the cursor come back when the question ends.
 class PromptRow {
  public:
-  explicit PromptRow(const menu::MenuColors& colors)
-      : row_(ui::ScreenHeight()), colors_(colors), keyColors_(menu::KeyHelpColors(colors)) {
+  explicit PromptRow(const MenuColors& colors)
+      : row_(ui::ScreenHeight()), colors_(colors), keyColors_(KeyHelpColors(colors)) {
     saved_ = ui::SaveRect(1, row_, ui::ScreenWidth(), row_, true, save_);
     cursor_ = ui::GetCursor();
   }
@@ -45,7 +45,7 @@ class PromptRow {
 
  private:
   int row_;
-  const menu::MenuColors& colors_;
+  const MenuColors& colors_;
   ui::ColorSet keyColors_;
   ui::SaveArea save_;
   bool saved_ = false;
@@ -53,14 +53,14 @@ class PromptRow {
 };
 
 // The reason an answer is refused, or empty.
-std::string_view Refusal(const menu::QuestionLine& question, std::string_view answer,
+std::string_view Refusal(const QuestionLine& question, std::string_view answer,
                          const QuestionSettings& settings) {
   if (!settings.DosLines) return {};
-  menu::DosSetLine line;
-  return menu::SetLineFaultText(menu::MakeDosSetLine(question.Name, answer, line));
+  DosSetLine line;
+  return SetLineFaultText(MakeDosSetLine(question.Name, answer, line));
 }
 
-Asked AskText(const menu::QuestionLine& question, PromptRow& row, const QuestionSettings& settings,
+Asked AskText(const QuestionLine& question, PromptRow& row, const QuestionSettings& settings,
               std::string& answer) {
   std::string prompt = std::string(question.Prompt) + " ";
   std::string initial(question.Offered);
@@ -90,7 +90,7 @@ Asked AskText(const menu::QuestionLine& question, PromptRow& row, const Question
   }
 }
 
-Asked AskYesNo(const menu::QuestionLine& question, PromptRow& row) {
+Asked AskYesNo(const QuestionLine& question, PromptRow& row) {
   const std::string prompt = std::string(question.Prompt) + " [N] ";
   row.Show(prompt);
   ui::MoveCursor(1 + static_cast<int>(prompt.size()), row.Row());
@@ -111,7 +111,7 @@ Asked AskYesNo(const menu::QuestionLine& question, PromptRow& row) {
 }
 
 // Says why the item's question line cannot be read, until a key.
-void ShowFault(const menu::QuestionLine& question, PromptRow& row) {
+void ShowFault(const QuestionLine& question, PromptRow& row) {
   row.Show("This item's question line cannot be used: " + std::string(question.Why) +
            ". Press a key");
   ui::ReadKey();
@@ -119,8 +119,10 @@ void ShowFault(const menu::QuestionLine& question, PromptRow& row) {
 
 }  // namespace
 
-Asked AskItemQuestions(const menu::CommandLines& lines, const menu::MenuColors& colors,
+Asked AskItemQuestions(const CommandLines& lines, const Menu& menu,
                        const QuestionSettings& settings, std::vector<Answer>& answers) {
+  static const MenuColors none{};
+  const MenuColors& colors = menu.Root ? menu.Root->Colors : none;
   answers.clear();
   Asked asked = Asked::Answered;
   // The idle key, while one is set, is Esc here: it ends the editor, and the count tells it
@@ -128,14 +130,14 @@ Asked AskItemQuestions(const menu::CommandLines& lines, const menu::MenuColors& 
   const unsigned idleMs = ui::IdleMs();
   const ui::KeyWord idleKey = ui::IdleKey();
   ui::SetIdleKey(settings.IdleDropsAnswer ? idleMs : 0, ui::KeyEsc);
-  menu::ForEachQuestion(lines, [&](const menu::QuestionLine& question) {
+  ForEachQuestion(lines, [&](const QuestionLine& question) {
     PromptRow row(colors);
-    if (question.Kind == menu::QuestionKind::Faulty) {
+    if (question.Kind == QuestionKind::Faulty) {
       ShowFault(question, row);
       asked = Asked::Cancelled;
       return false;
     }
-    if (question.Kind == menu::QuestionKind::Confirm) {
+    if (question.Kind == QuestionKind::Confirm) {
       asked = AskYesNo(question, row);
     } else {
       std::string text;
@@ -148,4 +150,14 @@ Asked AskItemQuestions(const menu::CommandLines& lines, const menu::MenuColors& 
   return asked;
 }
 
-}  // namespace runtime
+std::vector<std::string> DosSetLinesOf(const std::vector<Answer>& answers) {
+  std::vector<std::string> lines;
+  for (const Answer& answer : answers) {
+    DosSetLine line;
+    MakeDosSetLine(answer.Name, answer.Text, line);
+    lines.emplace_back(line.View());
+  }
+  return lines;
+}
+
+}  // namespace menu

@@ -9,7 +9,7 @@
 #include "menu/MenuModel.h"
 #include "menu/source/SourceCommands.h"
 
-namespace runtime {
+namespace menu {
 
 struct Answer {
   std::string Name;
@@ -32,7 +32,10 @@ struct QuestionSettings {
 // Asks the questions that begin `lines` in the colours of the menu's top box; `answers` holds
 // those of #ask in order. A question line that cannot be read is shown with its reason and
 // cancels the item.
-Asked AskItemQuestions(const menu::CommandLines& lines, const menu::MenuColors& colors,
+Asked AskItemQuestions(const CommandLines& lines, const Menu& menu,
                        const QuestionSettings& settings, std::vector<Answer>& answers);
 
-}  // namespace runtime
+// The SET lines of answers asked with DosLines, for the batch file the DOS launcher runs.
+std::vector<std::string> DosSetLinesOf(const std::vector<Answer>& answers);
+
+}  // namespace menu
