@@ -1,6 +1,6 @@
 // The key help window: its size and place from its lines, the F1 line it adds, the colours
-// of the set, lines beyond the screen left out, and the screen and cursor put back by any
-// key or button.
+// of the set, lines beyond the screen scrolled to, and the screen and cursor put back by any
+// other key or button.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,24 +68,28 @@ TEST_F(KeyHelpTest, DrawsTheLinesAndTheF1LineInTheMiddleInTheSetsColours) {
   EXPECT_TRUE(ui::GetCursor().Hidden);
 }
 
-// On a console that repaints on Ctrl-L (a terminal's) every window says so, before F1, and
-// keeps both lines when the caller's do not all fit.
+// On a console that repaints on Ctrl-L (a terminal's) every window says so, before F1, also
+// at the end of a list longer than the screen.
 TEST_F(KeyHelpTest, ARepaintingConsoleAddsTheCtrlLLine) {
   struct Repainting : ui::HeadlessConsole {
     bool RepaintsOnCtrlL() override { return true; }
   };
-  ui::SwitchConsole(std::make_unique<Repainting>());
+  auto repainting = std::make_unique<Repainting>();
+  ui::HeadlessConsole& console = *repainting;
+  ui::SwitchConsole(std::move(repainting));
   EXPECT_THROW(ui::ShowKeyHelp(" Keys ", {Lines}), ui::ScriptEnded);
   EXPECT_EQ(Row(13, 21, 39), "║ ^L          redraw the whole screen ║") << ui::ScreenText();
   EXPECT_EQ(Row(14, 21, 39), "║ F1          this list of keys       ║");
 
   screentest::PaintBackground();
   std::vector<ui::KeyHelpLine> many(30, Lines[0]);
+  console.QueueKey(ui::KeyPgDn);
   EXPECT_THROW(ui::ShowKeyHelp("", {many}), ui::ScriptEnded);
-  EXPECT_EQ(Row(22, 21, 15), "║ Left Right  m") << ui::ScreenText();
-  EXPECT_EQ(Row(23, 21, 15), "║ ^L          r");
-  EXPECT_EQ(Row(24, 21, 15), "║ F1          t");
-  EXPECT_EQ(Row(25, 21, 1), "╚");
+  // As wide as the line that says how to scroll.
+  EXPECT_EQ(Row(22, 15, 15), "║ Left Right  m") << ui::ScreenText();
+  EXPECT_EQ(Row(23, 15, 15), "║ ^L          r");
+  EXPECT_EQ(Row(24, 15, 15), "║ F1          t");
+  EXPECT_EQ(Row(25, 15, 1), "╚");
 }
 
 TEST_F(KeyHelpTest, AnyKeyOrButtonPutsTheScreenAndTheCursorBack) {
@@ -106,16 +110,41 @@ TEST_F(KeyHelpTest, AnyKeyOrButtonPutsTheScreenAndTheCursorBack) {
   EXPECT_TRUE(ui::ScreenCells() == before);
 }
 
-TEST_F(KeyHelpTest, LinesBeyondTheScreenAreLeftOutAndLongTextsCut) {
-  std::vector<ui::KeyHelpLine> many(30, ui::KeyHelpLine{"K", std::string_view(Lines[1].Text)});
-  const std::string wide(100, 'w');
-  many[0].Text = wide;
-  EXPECT_THROW(ui::ShowKeyHelp("", {many}), ui::ScriptEnded);
-  EXPECT_EQ(Row(1, 1, 1), "╔") << ui::ScreenText();
-  EXPECT_EQ(Row(2, 1, 7), "║ K   w");
+// 31 lines on 23 rows: the first page with an arrow where more lie below; Up, Down, PgUp and
+// PgDn move over them, stopping at either end; another key closes the window.
+TEST_F(KeyHelpTest, LinesBeyondTheScreenAreScrolledToAndLongTextsCut) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 30; ++i) texts.push_back("line " + std::to_string(i));
+  texts[0] += std::string(100, 'w');
+  std::vector<ui::KeyHelpLine> many;
+  for (const std::string& text : texts) many.push_back({"K", text, {{{ui::KeyF(2)}}}});
+  const auto shows = [&](std::initializer_list<ui::KeyWord> keys) {
+    console_.QueueKeys(keys);
+    EXPECT_THROW(ui::ShowKeyHelp("", {many}), ui::ScriptEnded);
+    return std::pair(Row(2, 1, 12), Row(24, 1, 12));
+  };
+  EXPECT_EQ(shows({}), std::pair(std::string("║ K   line 0"), std::string("║ K   line 2")))
+      << ui::ScreenText();
   EXPECT_EQ(Row(2, 78, 3), "w ║") << "cut before the blank inside the frame";
-  EXPECT_EQ(Row(24, 1, 4), "║ F1") << "the F1 line stays";
-  EXPECT_EQ(Row(25, 1, 1), "╚");
+  EXPECT_EQ(Row(24, 80, 1), "↓");
+  EXPECT_EQ(Row(25, 17, 48), " Up Down PgUp PgDn scroll, any other key closes ");
+  EXPECT_EQ(shows({ui::KeyDown}),
+            std::pair(std::string("║ K   line 1"), std::string("║ K   line 2")));
+  EXPECT_EQ(Row(2, 80, 1), "↑");
+  EXPECT_EQ(shows({ui::KeyPgDn, ui::KeyPgDn, ui::KeyDown}),
+            std::pair(std::string("║ K   line 8"), std::string("║ F1  this l")))
+      << "the last page ends with F1";
+  EXPECT_EQ(Row(24, 80, 1), "║");
+  EXPECT_EQ(shows({ui::KeyPgDn, ui::KeyUp, ui::KeyPgUp, ui::KeyPgUp, ui::KeyUp}).first,
+            "║ K   line 0");
+  EXPECT_EQ(Row(2, 80, 1), "║");
+
+  screentest::PaintBackground();
+  const std::vector<ui::Cell> before = ui::ScreenCells();
+  console_.QueueKeys({ui::KeyPgDn, ui::KeyForChar('q')});
+  ui::ShowKeyHelp("", {many});
+  EXPECT_EQ(console_.EventsLeft(), 0u);
+  EXPECT_TRUE(ui::ScreenCells() == before);
 }
 
 TEST(KeyHelpLineTest, CoversKeysByTheirCodeAndTheLetterAfter) {

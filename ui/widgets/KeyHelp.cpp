@@ -1,5 +1,6 @@
 // The window is as wide as its longest line and as high as its lines, centred; the keys stand
-// in a column of their own, the texts after them.
+// in a column of their own, the texts after them. Lines beyond the screen's height are
+// scrolled to, so that no key is kept from the user.
 #include "ui/widgets/KeyHelp.h"
 
 #include <algorithm>
@@ -15,10 +16,13 @@ namespace ui {
 namespace {
 
 constexpr std::string_view Closing = " any key closes ";
+constexpr std::string_view ClosingScrolled = " Up Down PgUp PgDn scroll, any other key closes ";
 
 struct Layout {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;
   int KeysWidth = 0;
+  std::size_t Shown = 0;  // lines inside the frame at a time
+  std::string_view Closing;
 };
 
 Layout LayOut(std::string_view title, const std::vector<const KeyHelpLine*>& lines) {
@@ -28,12 +32,14 @@ Layout LayOut(std::string_view title, const std::vector<const KeyHelpLine*>& lin
     at.KeysWidth = std::max(at.KeysWidth, static_cast<int>(line->Keys.size()));
     texts = std::max(texts, line->Text.size());
   }
+  at.Shown = std::min(lines.size(), static_cast<std::size_t>(std::max(1, ScreenHeight() - 2)));
+  at.Closing = at.Shown < lines.size() ? ClosingScrolled : Closing;
   // A blank each side inside the frame, two between keys and text.
   int inside = std::max({at.KeysWidth + 2 + static_cast<int>(texts), static_cast<int>(title.size()),
-                         static_cast<int>(Closing.size())}) +
+                         static_cast<int>(at.Closing.size())}) +
                2;
   inside = std::min(inside, ScreenWidth() - 2);
-  const int height = static_cast<int>(lines.size()) + 2;
+  const int height = static_cast<int>(at.Shown) + 2;
   at.Left = (ScreenWidth() - inside - 2) / 2 + 1;
   at.Right = at.Left + inside + 1;
   at.Top = (ScreenHeight() - height) / 2 + 1;
@@ -41,8 +47,10 @@ Layout LayOut(std::string_view title, const std::vector<const KeyHelpLine*>& lin
   return at;
 }
 
+// The lines from `first` on, with an arrow in the frame beside the first and the last shown
+// where more lie above or below.
 void Draw(const Layout& at, std::string_view title, const std::vector<const KeyHelpLine*>& lines,
-          const ColorSet& colors) {
+          std::size_t first, const ColorSet& colors) {
   const std::uint8_t frame = RoleAttr(colors, ColorRole::ListFrame);
   const std::uint8_t keys = RoleAttr(colors, ColorRole::ListMark);
   const std::uint8_t text = RoleAttr(colors, ColorRole::ListText);
@@ -53,29 +61,44 @@ void Draw(const Layout& at, std::string_view title, const std::vector<const KeyH
               title);
   }
   const int inside = at.Right - at.Left - 1;
-  WriteAt(Closing.substr(0, static_cast<std::size_t>(inside)), at.Bottom,
-          at.Left + 1 + std::max(0, inside - static_cast<int>(Closing.size())) / 2, frame);
+  WriteAt(at.Closing.substr(0, static_cast<std::size_t>(inside)), at.Bottom,
+          at.Left + 1 + std::max(0, inside - static_cast<int>(at.Closing.size())) / 2, frame);
   const int textColumn = at.Left + 2 + at.KeysWidth + 2;
   const auto room = static_cast<std::size_t>(std::max(0, at.Right - 1 - textColumn));
   int row = at.Top + 1;
-  for (const KeyHelpLine* line : lines) {
-    WriteAt(line->Keys.substr(0, static_cast<std::size_t>(inside - 1)), row, at.Left + 2, keys);
-    WriteAt(line->Text.substr(0, room), row, textColumn, text);
+  for (std::size_t i = first; i < first + at.Shown; ++i) {
+    WriteAt(lines[i]->Keys.substr(0, static_cast<std::size_t>(inside - 1)), row, at.Left + 2, keys);
+    WriteAt(lines[i]->Text.substr(0, room), row, textColumn, text);
     ++row;
   }
+  if (first > 0) PutCell(at.Right, at.Top + 1, Cell{0x18, frame});
+  if (first + at.Shown < lines.size()) PutCell(at.Right, at.Bottom - 1, Cell{0x19, frame});
 }
 
 // A button closes the window once it is let go, so that its release is not left to the next
 // reader as a click of its own.
-void ReadClosingKey() {
-  if (!MouseEventsEnabled()) {
-    ReadKey();
-    return;
-  }
+KeyWord ReadWindowKey() {
+  if (!MouseEventsEnabled()) return ReadKey();
   const bool releaseOption = MouseReleaseOption();
   SetMouseReleaseOption(true);
-  ReadKeyOrButton();
+  const KeyWord key = ReadKeyOrButton();
   SetMouseReleaseOption(releaseOption);
+  return key;
+}
+
+// The first line shown after a scrolling key, or false for a key that closes the window.
+bool Scroll(KeyWord key, const Layout& at, std::size_t lines, std::size_t& first) {
+  const std::size_t last = lines - at.Shown;  // the first line of the last page
+  if (last == 0) return false;
+  const std::uint8_t code = KeyCode(key);
+  if (code == KeyCode(KeyUp) || code == KeyCode(KeyPgUp)) {
+    first -= std::min(first, code == KeyCode(KeyUp) ? std::size_t{1} : at.Shown);
+  } else if (code == KeyCode(KeyDown) || code == KeyCode(KeyPgDn)) {
+    first = std::min(last, first + (code == KeyCode(KeyDown) ? 1 : at.Shown));
+  } else {
+    return false;
+  }
+  return true;
 }
 
 std::size_t CountKeys(const KeyHelpLine& line) {
@@ -154,14 +177,10 @@ bool KeyHelpCovers(std::initializer_list<std::span<const KeyHelpLine>> parts, Ke
 void ShowKeyHelp(std::string_view title, std::initializer_list<std::span<const KeyHelpLine>> parts,
                  const ColorSet* colors) {
   std::vector<const KeyHelpLine*> lines;
-  const auto fits = static_cast<std::size_t>(ScreenHeight() - 2);  // inside the frame
   for (std::span<const KeyHelpLine> part : parts) {
     for (const KeyHelpLine& line : part) lines.push_back(&line);
   }
-  const bool repaints = TheConsole().RepaintsOnCtrlL();
-  const std::size_t own = repaints ? 2 : 1;
-  if (lines.size() + own > fits) lines.resize(fits - own);
-  if (repaints) lines.push_back(&RepaintKeyLine);
+  if (TheConsole().RepaintsOnCtrlL()) lines.push_back(&RepaintKeyLine);
   lines.push_back(&HelpKeyLine);
 
   const Layout at = LayOut(title, lines);
@@ -169,8 +188,10 @@ void ShowKeyHelp(std::string_view title, std::initializer_list<std::span<const K
   if (!SaveRect(at.Left, at.Top, at.Right, at.Bottom, true, under)) return;
   const CursorState cursor = GetCursor();
   HideCursor();
-  Draw(at, title, lines, colors != nullptr ? *colors : DefaultColorSet());
-  ReadClosingKey();
+  std::size_t first = 0;
+  do {
+    Draw(at, title, lines, first, colors != nullptr ? *colors : DefaultColorSet());
+  } while (Scroll(ReadWindowKey(), at, lines.size(), first));
   RestoreRect(at.Left, at.Top, at.Right, at.Bottom, true, under);
   SetCursor(cursor);
 }

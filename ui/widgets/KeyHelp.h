@@ -75,8 +75,9 @@ bool KeyHelpCovers(std::initializer_list<std::span<const KeyHelpLine>> parts, Ke
                    char then = 0);
 
 // Shows the parts' lines one after the other under `title`; null colours: the default set.
-// Lines beyond the screen's height are left out (the F1 line stays), texts beyond its width
-// cut. Without the memory to save the screen under it, nothing is shown.
+// Lines beyond the screen's height are scrolled to with Up, Down, PgUp and PgDn (any other
+// key closes the window then), texts beyond its width cut. Without the memory to save the
+// screen under it, nothing is shown.
 void ShowKeyHelp(std::string_view title, std::initializer_list<std::span<const KeyHelpLine>> parts,
                  const ColorSet* colors = nullptr);
 // A widget's window: the setup's lines, then the widget's own.
