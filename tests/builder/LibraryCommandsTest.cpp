@@ -80,6 +80,22 @@ TEST_F(LibraryCommands, OffersNothingBeforeReadLibAndTheStandardNamesAfter) {
   EXPECT_EQ(OfferOf(builder::ReadLib, 17), "main");
 }
 
+// A name typed at Read lib's offer of MENU takes its place, as at every prompt: TOOLS is
+// TOOLS.LIB, not MENUTOOLS.LIB; the ID offered is typed over alike.
+TEST_F(LibraryCommands, ANameTypedAtAnOfferReplacesIt) {
+  AddItem("One", "first");
+  WriteLibAs("TOOLS", "tools");
+  ChooseCommand(C::New, {});
+  for (const char* typed : {"TOOLS", "tools"}) {
+    console_.QueueText(typed);
+    console_.QueueKey(ui::KeyEnter);
+  }
+  builder::ReadLib();
+  EXPECT_EQ(console_.EventsLeft(), 0u);
+  EXPECT_EQ(Items(), "One@1");
+  EXPECT_EQ(State().LibraryName.View(), "TOOLS.LIB");
+}
+
 TEST_F(LibraryCommands, AnswersGetTheLibraryExtensionUnlessTheyHaveOne) {
   std::filesystem::create_directory(Root / "A.B");
   AddItem("One", "first");

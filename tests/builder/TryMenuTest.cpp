@@ -87,6 +87,7 @@ TEST_F(TryQuestionsTest, AQuestionIsAskedOnThePromptRow) {
 
 TEST_F(TryQuestionsTest, TheAnswersStandBesideTheKey) {
   console_.QueueKeys({F9, ui::KeyDown, ui::KeyEnter});
+  console_.QueueKey(ui::KeyEnd);  // the offer kept, and typed after
   console_.QueueText("web1");
   TurnUntilWaiting({ui::KeyEnter, ui::KeyForChar('y')});
   EXPECT_EQ(Row(25), "Key 2 (HOST=exweb1): ssh \"$HOST\"" + std::string(48, ' '));

@@ -51,7 +51,14 @@ TEST_F(LineEditorTest, EditingKeys) {
     const char* Expected;
   };
   const Case cases[] = {
-      {"typing appends at the end", "ab", {Char('c')}, "abc"},
+      {"a character first replaces the offered text", "ab", {Char('c'), Char('d')}, "cd"},
+      {"so does a literal one", "ab", {CtrlKey('P'), CtrlKey('B')}, "\x02"},
+      {"end first keeps it: typing appends", "ab", {KeyEnd, Char('c')}, "abc"},
+      {"backspace first keeps it", "abx", {KeyBackspace, Char('c')}, "abc"},
+      {"an unbound key or F1's window leave the offer",
+       "ab",
+       {CtrlKey('B'), KeyF(1), KeyEsc, Char('c')},
+       "c"},
       {"left then type inserts", "ac", {KeyLeft, Char('b')}, "abc"},
       {"home then type", "bc", {KeyHome, Char('a')}, "abc"},
       {"end after home", "ab", {KeyHome, KeyEnd, Char('c')}, "abc"},
@@ -72,8 +79,8 @@ TEST_F(LineEditorTest, EditingKeys) {
       {"ctrl-y clears", "abc", {CtrlKey('Y'), Char('z')}, "z"},
       {"right stops at the end", "ab", {KeyRight, KeyRight, Char('c')}, "abc"},
       {"left stops at the start", "bc", {KeyHome, KeyLeft, Char('a')}, "abc"},
-      {"unbound control keys are ignored", "ab", {CtrlKey('B'), KeyTab, Char('c')}, "abc"},
-      {"ctrl-p takes a control character", "a", {CtrlKey('P'), CtrlKey('B')}, "a\x02"},
+      {"unbound control keys are ignored", "ab", {KeyEnd, CtrlKey('B'), KeyTab, Char('c')}, "abc"},
+      {"ctrl-p takes a control character", "a", {KeyEnd, CtrlKey('P'), CtrlKey('B')}, "a\x02"},
   };
   for (const Case& c : cases) {
     for (KeyWord key : c.Keys) console_.QueueKey(key);
@@ -98,12 +105,13 @@ TEST_F(LineEditorTest, TrimsBlanksOnlyWhileTheOptionIsOn) {
 
 TEST_F(LineEditorTest, StopsAtTheMaximumLength) {
   field_.MaxLength = 5;
-  EXPECT_EQ(Text(Edit("abcd", {Char('e'), Char('f')})), "abcde");
+  EXPECT_EQ(Text(Edit("abcd", {ui::KeyEnd, Char('e'), Char('f')})), "abcde");
   EXPECT_EQ(Text(Edit("abcdef", {})), "abcde") << "a longer start is cut";
   EXPECT_EQ(Text(Edit("abcde", {ui::KeyHome, ui::KeyIns, Char('X'), Char('Y')})), "XYcde");
 }
 
 TEST_F(LineEditorTest, ShowsPromptAndFieldInTheirAttributes) {
+  console_.QueueKey(ui::KeyEnd);
   console_.QueueKey(ui::KeyForChar(0x10));  // Ctrl-P
   console_.QueueKey(ui::CtrlKey('A'));
   EXPECT_THROW(ui::EditLine(field_, "ab"), ui::ScriptEnded);

@@ -61,14 +61,14 @@ TEST_F(NumberFieldTest, EscGivesTheInitialValueBack) {
 TEST_F(NumberFieldTest, RefusesANumberOutOfBoundsAndGoesOnEditing) {
   field_.Low = 0;
   field_.High = 25;
-  console_.QueueKeys({ui::KeyForChar('0'), ui::KeyEnter});
+  console_.QueueKeys({ui::KeyForChar('4'), ui::KeyForChar('0'), ui::KeyEnter});
   // Reading past the script stops the field while its refusal waits for a key.
   EXPECT_THROW(ui::EditNumber(field_, 3), ui::ScriptEnded);
   EXPECT_EQ(ui::RowText(25, 1, 32), "Invalid number. Press any key...");
   // The refusal goes with any key, and the refused text is edited on.
-  console_.QueueKeys(
-      {ui::KeyForChar('0'), ui::KeyEnter, ui::KeySpace, ui::KeyBackspace, ui::KeyEnter});
-  EXPECT_EQ(ui::EditNumber(field_, 3), 3);
+  console_.QueueKeys({ui::KeyForChar('4'), ui::KeyForChar('0'), ui::KeyEnter, ui::KeyForChar('0'),
+                      ui::KeyEnter, ui::KeySpace, ui::KeyBackspace, ui::KeyEnter});
+  EXPECT_EQ(ui::EditNumber(field_, 3), 4);
   EXPECT_EQ(console_.EventsLeft(), 0u);
 }
 

@@ -67,6 +67,7 @@ class Editor {
     length_ = std::min(initial.size(), maxLength_);
     std::copy_n(initial.begin(), length_, chars_.begin());
     cursor_ = length_;
+    offered_ = length_ > 0;
     fieldColumn_ = field.Column + static_cast<int>(field.Prompt.size());
     visible_ = field.VisibleWidth > 0 ? field.VisibleWidth : ScreenWidth() - fieldColumn_ + 1;
     visible_ = std::max(visible_, 1);
@@ -80,10 +81,8 @@ class Editor {
       CommandRead read = ReadCommand(EditKeys, Reader());
       switch (read.Command) {
         case CommandChar:
-          Type(KeyChar(read.LastKey));
-          break;
         case EditLiteral:
-          TypeLiteral();
+          Type(KeyChar(read.Command == EditLiteral ? Reader()() : read.LastKey));
           break;
         case EditAccept:
           return Finish(false);
@@ -91,22 +90,25 @@ class Editor {
           return Finish(true);
         case EditHelp:
           ShowKeyHelp(field_.Help, " Keys: the field ", EditHelpLines);
-          break;
+          continue;
+        case CommandNone:
+          continue;
         default:
           Move(read.Command);
           break;
       }
+      // A key that did not type over the offer keeps it for editing.
+      offered_ = false;
     }
   }
 
  private:
-  void TypeLiteral() {
-    std::uint8_t ch = KeyChar(Reader()());
-    if (ch != 0) Type(ch);
-  }
-
+  // A key after Ctrl-P without a character (an extended key) types nothing.
   void Type(std::uint8_t ch) {
-    if (field_.Accepts != nullptr && !field_.Accepts(ch)) return;
+    if (ch == 0 || (field_.Accepts != nullptr && !field_.Accepts(ch))) return;
+    // A text offered is taken whole or typed over whole, as in the fields users know (the
+    // field is shown again from the start).
+    if (offered_) length_ = cursor_ = 0;
     if (insert_ || cursor_ == length_) {
       if (length_ == maxLength_) return;
       std::copy_backward(chars_.begin() + cursor_, chars_.begin() + length_,
@@ -213,6 +215,7 @@ class Editor {
   int fieldColumn_ = 1;
   int visible_ = 1;
   bool insert_ = true;
+  bool offered_ = false;  // the initial text, untouched: the first character typed replaces it
 };
 
 }  // namespace
