@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/FileBench.h"
+#include "bench/Numbered.h"
 #include "bench/ThousandItemMenu.h"
 #include "builder/app/RunBuilder.h"
 #include "builder/files/LibraryCommands.h"
@@ -104,7 +105,7 @@ void BM_WriteLib(benchmark::State& state) {
   Bench bench;
   menu::Menu& current = *builder::Builder().CurrentMenu;
   menu::WriteMenu(current, "ALONE.LIB", "main");
-  for (int i = 0; i < 8; ++i) menu::WriteMenu(current, "SHARED.LIB", "m" + std::to_string(i));
+  for (int i = 0; i < 8; ++i) menu::WriteMenu(current, "SHARED.LIB", bench::Numbered("m", i));
   menu::WriteMenu(current, "SHARED.LIB", "main");
   if (menu::MenuError() != 0) std::abort();
   const bench::Timings timings = bench::TimeAgainstLimit(
@@ -133,7 +134,7 @@ BENCHMARK(BM_WriteLib)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillis
 void BM_PackLib(benchmark::State& state) {
   Bench bench;
   for (int i = 0; i < 10; ++i) {
-    menu::WriteMenu(*builder::Builder().CurrentMenu, "FULL.LIB", "m" + std::to_string(i % 9));
+    menu::WriteMenu(*builder::Builder().CurrentMenu, "FULL.LIB", bench::Numbered("m", i % 9));
   }
   if (menu::MenuError() != 0) std::abort();
   const bench::Timings timings = bench::TimeAgainstLimit(

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/FileBench.h"
+#include "bench/Numbered.h"
 #include "menu/LibraryFile.h"
 #include "menu/MenuConstruction.h"
 #include "menu/MenuDisplay.h"
@@ -28,9 +29,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Program() {
+// The program's path in single quotes, for the shell.
+std::string QuotedProgram() {
   const char* other = std::getenv("ORLANLIB");
-  return other != nullptr ? other : ORLAN_ORLANLIB_PATH;
+  std::string quoted = "'";
+  quoted += other != nullptr ? other : ORLAN_ORLANLIB_PATH;
+  quoted += "'";
+  return quoted;
 }
 
 double Run(const std::string& command) {
@@ -69,7 +74,7 @@ void AddItems(int depth, int& left, menu::ItemKey& key) {
 // A folder (under the scratch drive) holding IN.CFG, the source file of a menu of `items`
 // items with their commands.
 std::string MakeSource(const bench::ScratchDrive& drive, int items) {
-  const std::string folder = "N" + std::to_string(items);
+  const std::string folder = bench::Numbered("N", items);
   fs::create_directory(drive.Host(folder.c_str()));
   ui::DosMapDrive('D', drive.Host(folder.c_str()).string());
   ui::DosSelectDrive('D');
@@ -103,7 +108,7 @@ Times ImportOnce(const std::string& folder) {
   fs::create_directory(out);
   Times times;
   times.Command =
-      Run("'" + Program() + "' import '" + folder + "/IN.CFG' '" + out + "/MENU.LIB' main");
+      Run(QuotedProgram() + " import '" + folder + "/IN.CFG' '" + out + "/MENU.LIB' main");
   times.Copy = Run("cp -r '" + out + "' '" + folder + "/COPY'");
   return times;
 }
@@ -114,7 +119,7 @@ Times SourceOnce(const std::string& folder) {
   fs::remove(out + "/OUT.CFG");
   fs::remove_all(folder + "/COPY");
   Times times;
-  times.Command = Run("'" + Program() + "' source '" + out + "/MENU.LIB' main -o '" + out +
+  times.Command = Run(QuotedProgram() + " source '" + out + "/MENU.LIB' main -o '" + out +
                       "/OUT.CFG' 2>/dev/null");
   times.Copy = Run("cp -r '" + out + "' '" + folder + "/COPY'");
   return times;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "bench/Numbered.h"
 #include "menu/MenuConstruction.h"
 #include "menu/MenuModel.h"
 #include "menu/source/MenuSourceReader.h"
@@ -14,15 +15,6 @@
 #include "ui/screen/Frame.h"
 
 namespace bench {
-
-// A text with a number and what follows (g++ 12 at -O3 warns of a short literal + a temporary
-// string).
-inline std::string Numbered(std::string_view text, int number, std::string_view after = {}) {
-  std::string joined(text);
-  joined += std::to_string(number);
-  joined += after;
-  return joined;
-}
 
 inline menu::MenuSource ProgramsMenu(int itemsEach) {
   menu::MenuSource source;
