@@ -69,10 +69,11 @@ ui::DosError SeekTo(std::uint16_t handle, std::uint8_t how, std::uint32_t& posit
   return ErrorOf(r);
 }
 
-// At most `bytes` (a piece of 32 KiB or less): fewer from a buffer out of DOS's reach, which
+// At most 32 KiB of the `left` bytes at `data`: fewer from a buffer out of DOS's reach, which
 // goes through the bounce buffer.
 ui::DosError Transfer(std::uint8_t service, std::uint16_t handle, const void* data,
-                      std::uint16_t bytes, std::uint16_t& done) {
+                      std::size_t left, std::uint16_t& done) {
+  std::uint16_t bytes = static_cast<std::uint16_t>(left > 0x8000 ? 0x8000 : left);
   const bool low = Low(data, bytes);
   if (!low && bytes > BounceBytes) bytes = BounceBytes;
   if (!low && service == 0x40) std::memcpy(bounce, data, bytes);
@@ -97,10 +98,8 @@ ui::DosError ReadOpen(std::uint16_t handle, std::string& bytes) {
   bytes.resize(size);
   std::size_t at = 0;
   while (at < size) {
-    const std::size_t left = size - at;
     std::uint16_t got = 0;
-    error = Transfer(0x3F, handle, bytes.data() + at,
-                     static_cast<std::uint16_t>(left > 0x8000 ? 0x8000 : left), got);
+    error = Transfer(0x3F, handle, bytes.data() + at, size - at, got);
     if (error != ui::DosError::None) return error;
     if (got == 0) break;
     at += got;
@@ -127,10 +126,8 @@ ui::DosError WriteWholeFile(const std::string& path, std::string_view bytes) {
   ui::DosError error = ui::DosError::None;
   std::size_t at = 0;
   while (error == ui::DosError::None && at < bytes.size()) {
-    const std::size_t left = bytes.size() - at;
     std::uint16_t written = 0;
-    error = Transfer(0x40, handle, bytes.data() + at,
-                     static_cast<std::uint16_t>(left > 0x8000 ? 0x8000 : left), written);
+    error = Transfer(0x40, handle, bytes.data() + at, bytes.size() - at, written);
     if (error == ui::DosError::None && written == 0) error = ui::DosError::DiskFull;
     at += written;
   }
@@ -160,9 +157,7 @@ ui::DosError RenameFile(const std::string& from, const std::string& to) {
 void WriteToStandardOutput(std::string_view text) {
   std::uint16_t written = 1;
   for (std::size_t at = 0; at < text.size() && written != 0; at += written) {
-    const std::size_t left = text.size() - at;
-    Transfer(0x40, StandardOutput, text.data() + at,
-             static_cast<std::uint16_t>(left > 0x8000 ? 0x8000 : left), written);
+    Transfer(0x40, StandardOutput, text.data() + at, text.size() - at, written);
   }
 }
 

@@ -84,9 +84,7 @@ void ChooseDefaultColor(int slot) {
 void ChooseDefaultFrame(int style) {
   const menu::FrameChars& frame = FrameStyle(style);
   if (HasCurrentSubmenu() &&
-      !RefuseUnless(StaysOnScreen(*CurrentSubmenu(), true,
-                                  [&frame](menu::Submenu& s) { ChangeSubmenuFrame(s, frame); }),
-                    OffScreenMessage)) {
+      !RefuseUnless(FrameStaysOnScreen(*CurrentSubmenu(), true, frame), OffScreenMessage)) {
     return;
   }
   Defaults().Frame = frame;

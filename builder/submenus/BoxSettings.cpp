@@ -45,6 +45,10 @@ void SetSubmenuFrame(menu::Submenu& submenu, const menu::FrameChars& frame) {
   ShowMenus();
 }
 
+bool FrameStaysOnScreen(menu::Submenu& top, bool tree, const menu::FrameChars& frame) {
+  return StaysOnScreen(top, tree, [&frame](menu::Submenu& s) { ChangeSubmenuFrame(s, frame); });
+}
+
 void SetSubmenuOrientation(menu::Orientation orientation) {
   menu::Submenu& submenu = *CurrentSubmenu();
   auto turn = [orientation](menu::Submenu& s) {
@@ -74,8 +78,7 @@ void ChangeSubmenuColor(int index) {
 void ChangeSubmenuFrameStyle(int style) {
   menu::Submenu& submenu = *CurrentSubmenu();
   const menu::FrameChars& frame = FrameStyle(style);
-  auto reframe = [&frame](menu::Submenu& s) { ChangeSubmenuFrame(s, frame); };
-  if (!RefuseUnless(StaysOnScreen(submenu, false, reframe), OffScreenMessage)) return;
+  if (!RefuseUnless(FrameStaysOnScreen(submenu, false, frame), OffScreenMessage)) return;
   MarkChanged();
   SetSubmenuFrame(submenu, frame);
 }

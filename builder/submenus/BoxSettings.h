@@ -19,6 +19,9 @@ inline void RemapSubmenuColors(menu::Submenu& submenu) {
 void ChangeSubmenuFrame(menu::Submenu& submenu, const menu::FrameChars& frame);
 // The same with both menus taken off the screen and put back around it.
 void SetSubmenuFrame(menu::Submenu& submenu, const menu::FrameChars& frame);
+// Whether `top` (with `tree`, each of its descendants too) would stay on the screen in the
+// frame; nothing is changed.
+bool FrameStaysOnScreen(menu::Submenu& top, bool tree, const menu::FrameChars& frame);
 
 // The current submenu in the orientation, its items packed again and its box recomputed
 // (also when it had that orientation already), and the menu marked changed; there must be a

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 
 #include "ui/dos/DosFile.h"
 #include "ui/dos/DosPath.h"
@@ -32,10 +33,22 @@ bool HoldsCurrentDir(const DosResolvedPath& resolved) {
   return dir == "\\" || Inside(current, dir);
 }
 
+// The entries' own status (a link's, not what it points to) when both can be had, and whether
+// they are one entry.
+struct EntryPair {
+  struct stat A, B;
+  bool Same() const { return A.st_dev == B.st_dev && A.st_ino == B.st_ino; }
+};
+
+std::optional<EntryPair> BothEntries(const HostPath& a, const HostPath& b) {
+  EntryPair both;
+  if (lstat(a.CString(), &both.A) != 0 || lstat(b.CString(), &both.B) != 0) return std::nullopt;
+  return both;
+}
+
 bool SameEntry(const HostPath& a, const HostPath& b) {
-  struct stat first, second;
-  return lstat(a.CString(), &first) == 0 && lstat(b.CString(), &second) == 0 &&
-         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  const std::optional<EntryPair> both = BothEntries(a, b);
+  return both && both->Same();
 }
 
 // The host path under which `path`'s entry is made again: its DOS name in its folder.
@@ -121,13 +134,13 @@ DosError RenameReplacingResolved(DosResolvedPath& source, DosResolvedPath& targe
     return DosError::AccessDenied;
   if (target.Kind == DosEntryKind::File && DosReadOnly(target.Host)) return DosError::AccessDenied;
   // The file replaced gives its space back, unless it was the source under another name.
-  struct stat a, b;
-  bool replaces = target.Kind == DosEntryKind::File && lstat(target.Host.CString(), &b) == 0 &&
-                  lstat(source.Host.CString(), &a) == 0 &&
-                  (a.st_dev != b.st_dev || a.st_ino != b.st_ino);
-  std::uint64_t freed = replaces && b.st_nlink == 1 && !S_ISLNK(b.st_mode)
-                            ? static_cast<std::uint64_t>(b.st_size)
-                            : 0;
+  const std::optional<EntryPair> both =
+      target.Kind == DosEntryKind::File ? BothEntries(source.Host, target.Host) : std::nullopt;
+  const struct stat* replaced = both && !both->Same() ? &both->B : nullptr;
+  std::uint64_t freed =
+      replaced != nullptr && replaced->st_nlink == 1 && !S_ISLNK(replaced->st_mode)
+          ? static_cast<std::uint64_t>(replaced->st_size)
+          : 0;
   if (rename(source.Host.CString(), target.Host.CString()) != 0) return DosErrorFromErrno(errno);
   DosReleaseSpace(target.Drive, freed);
   if (source.Host.View() != target.Host.View()) DosNoteEntryGone(source.Host);
