@@ -70,6 +70,10 @@ int SourceCommand(std::string_view library, std::string_view name,
   }
   ui::DosPathText fresh;
   if (!ui::DosWithForcedExtension(out.View(), "$$$", fresh)) return Fail(*file, "invalid name");
+  // Its own new file or backup: the new text would be written over it, then refused its place.
+  if (ui::DosHasExtensionOf(out.View(), "$$$") || ui::DosHasExtensionOf(out.View(), "BAK")) {
+    return Fail(*file, "a source file named .$$$ or .BAK cannot be written in place");
+  }
   switch (menu::WriteMenuSource(*m->Root, styles, commands, fresh.View())) {
     case menu::SourceResult::CreateFailed:
       return Fail(*file, "unable to create " + drives.HostPathOf(fresh.View()));

@@ -224,6 +224,10 @@ TEST_F(Orlanlib, FailuresNameTheFileAndLeaveItAlone) {
       {"copy V2.LIB MAIN TEXT.LIB", 1, "orlanlib: TEXT.LIB: not a menu library\n"},
       {"pack MENU.BAK", 1,
        "orlanlib: MENU.BAK: a library named .$$$ or .BAK cannot be packed in place\n"},
+      {"source V2.LIB MAIN -o OUT.BAK", 1,
+       "orlanlib: OUT.BAK: a source file named .$$$ or .BAK cannot be written in place\n"},
+      {"source V2.LIB MAIN -o 'out.$$$'", 1,
+       "orlanlib: out.$$$: a source file named .$$$ or .BAK cannot be written in place\n"},
       {"pack CUT.LIB", 1,
        "orlanlib: CUT.LIB: menu MAIN: read error: the library is cut short or damaged, the "
        "library is left as it was\n"},
