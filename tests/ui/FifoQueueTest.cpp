@@ -15,17 +15,17 @@ TEST(FifoQueue, GivesItemsInTheOrderTheyCameThroughEveryCompaction) {
   std::deque<int> expected;
   for (int step = 0; step < 5000; ++step) {
     if (random() % 3 != 0 || expected.empty()) {
-      queue.push_back(step);
+      queue.Push(step);
       expected.push_back(step);
     } else {
-      ASSERT_FALSE(queue.empty());
-      ASSERT_EQ(queue.front(), expected.front()) << step;
-      queue.pop_front();
+      ASSERT_FALSE(queue.Empty());
+      ASSERT_EQ(queue.Front(), expected.front()) << step;
+      queue.Pop();
       expected.pop_front();
     }
-    ASSERT_EQ(queue.empty(), expected.empty()) << step;
+    ASSERT_EQ(queue.Empty(), expected.empty()) << step;
     if (step % 1000 == 999) {
-      queue.clear();
+      queue.Clear();
       expected.clear();
     }
   }

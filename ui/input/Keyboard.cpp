@@ -13,7 +13,7 @@ FifoQueue<KeyWord>& PendingKeys() {
 
 void Take(const InputEvent& event) {
   if (event.Type == InputEvent::Kind::Key) {
-    PendingKeys().push_back(event.Key);
+    PendingKeys().Push(event.Key);
   } else {
     TakeMouseEvent(event.Column, event.Row, event.Buttons);
   }
@@ -36,7 +36,7 @@ void WaitForInput() {
   } else if (auto event = TheConsole().WaitEventFor(idle.Ms)) {
     Take(*event);
   } else {
-    PendingKeys().push_back(idle.Key);
+    PendingKeys().Push(idle.Key);
     ++idle.Given;
   }
 }
@@ -60,21 +60,21 @@ unsigned IdleKeysGiven() {
 
 bool KeyWaiting() {
   TakeWaitingEvents();
-  return !PendingKeys().empty();
+  return !PendingKeys().Empty();
 }
 
 bool KeyPending() {
-  return !PendingKeys().empty();
+  return !PendingKeys().Empty();
 }
 
 KeyWord ReadKey() {
-  while (PendingKeys().empty()) {
+  while (PendingKeys().Empty()) {
     WaitForInput();
     while (PollButtonReport()) {
     }
   }
-  KeyWord key = PendingKeys().front();
-  PendingKeys().pop_front();
+  KeyWord key = PendingKeys().Front();
+  PendingKeys().Pop();
   return key;
 }
 
@@ -88,9 +88,9 @@ void WaitUntilKeyOrButtonWaiting() {
 
 KeyWord ReadKeyOrButton() {
   for (;;) {
-    if (!PendingKeys().empty()) {
-      KeyWord key = PendingKeys().front();
-      PendingKeys().pop_front();
+    if (!PendingKeys().Empty()) {
+      KeyWord key = PendingKeys().Front();
+      PendingKeys().Pop();
       return key;
     }
     if (auto button = PollButtonReport()) return *button;
@@ -100,7 +100,7 @@ KeyWord ReadKeyOrButton() {
 
 void FlushInput() {
   TakeWaitingEvents();
-  PendingKeys().clear();
+  PendingKeys().Clear();
   while (PollButtonReport()) {
   }
 }

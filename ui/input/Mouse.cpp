@@ -24,7 +24,7 @@ void Clamp() {
 
 void Queue(std::uint8_t buttons) {
   MouseState& m = State();
-  if (m.eventsEnabled && buttons != 0) m.reports.push_back({ButtonKey(buttons), m.column, m.row});
+  if (m.eventsEnabled && buttons != 0) m.reports.Push({ButtonKey(buttons), m.column, m.row});
 }
 
 }  // namespace
@@ -93,21 +93,21 @@ bool MouseEventsEnabled() {
 }
 void EnableMouseEvents(bool on) {
   State().eventsEnabled = on;
-  if (!on) State().reports.clear();
+  if (!on) State().reports.Clear();
 }
 
 std::optional<KeyWord> PollButtonReport() {
   MouseState& m = State();
-  if (m.reports.empty()) return std::nullopt;
-  MouseReport report = m.reports.front();
-  m.reports.pop_front();
+  if (m.reports.Empty()) return std::nullopt;
+  MouseReport report = m.reports.Front();
+  m.reports.Pop();
   m.reportColumn = report.Column;
   m.reportRow = report.Row;
   return report.Key;
 }
 
 bool ButtonReportWaiting() {
-  return !State().reports.empty();
+  return !State().reports.Empty();
 }
 
 int MouseReportColumn() {

@@ -12,19 +12,19 @@ namespace ui {
 template <class T>
 class FifoQueue {
  public:
-  bool empty() const { return head_ == items_.size(); }
-  const T& front() const { return items_[head_]; }
-  void push_back(const T& item) {
+  bool Empty() const { return head_ == items_.size(); }
+  const T& Front() const { return items_[head_]; }
+  void Push(const T& item) {
     if (head_ != 0 && head_ * 2 >= items_.size()) {
       items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(head_));
       head_ = 0;
     }
     items_.push_back(item);
   }
-  void pop_front() {
-    if (++head_ == items_.size()) clear();
+  void Pop() {
+    if (++head_ == items_.size()) Clear();
   }
-  void clear() {
+  void Clear() {
     items_.clear();
     head_ = 0;
   }
