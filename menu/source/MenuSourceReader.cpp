@@ -357,12 +357,14 @@ bool SourceParser::GeneratedItem(std::string_view name, ItemFields& item) {
   if (name.empty() || !scan_.FindItemBlock(Pieces, block, lineViews_)) return false;
   item.Name = UnquoteSourceText(name, room_);
   item.NameLength = NameLengthOf(item.Name);
-  if (ReadSourceNumber(block.Fields[0], 1, MaxByteField, item.Position) != NumberFault::None ||
-      ReadSourceNumber(block.Fields[1], 0, item.NameLength, item.SelectPos) != NumberFault::None ||
-      ReadSourceNumber(block.Fields[2], INT32_MIN, INT32_MAX, item.Key) != NumberFault::None) {
+  item.Position = block.Numbers[0];
+  item.SelectPos = block.Numbers[1];
+  item.Key = block.Numbers[2];
+  if (item.Position < 1 || item.Position > MaxByteField || item.SelectPos < 0 ||
+      item.SelectPos > item.NameLength) {
     return false;
   }
-  item.Help = UnquoteSourceText(block.Fields[3], secondRoom_);
+  item.Help = UnquoteSourceText(block.Text, secondRoom_);
   scan_.TakeItemBlock(block);
   return true;
 }

@@ -284,23 +284,99 @@ bool SourceScanner::CommandBlock(const SourceLine& dosLine, std::vector<std::str
   return Fail(dosLine.Number, "!DOS without its !ENDDOS");
 }
 
+namespace {
+
+// The text ahead read from its start as the generator writes an item block, without looking
+// for line ends where the writer's own line tells where it ends.
+class BlockCursor {
+ public:
+  explicit BlockCursor(std::string_view text)
+      : start_(text.data()), at_(text.data()), end_(text.data() + text.size()) {}
+
+  std::size_t Left() const { return static_cast<std::size_t>(end_ - at_); }
+  std::size_t Offset() const { return static_cast<std::size_t>(at_ - start_); }
+  std::int32_t Lines() const { return lines_; }
+  std::string_view Rest() const { return {at_, Left()}; }
+
+  // Passes over `piece` where it stands next.
+  bool Take(std::string_view piece) {
+    if (!SameBytesAtStart({at_, Left()}, piece)) return false;
+    at_ += piece.size();
+    return true;
+  }
+  // Passes over a line end (LF, or CR and LF) where it stands next.
+  bool TakeLineEnd() {
+    if (at_ != end_ && *at_ == '\r') ++at_;
+    if (at_ == end_ || *at_ != '\n') return false;
+    ++at_;
+    ++lines_;
+    return true;
+  }
+  // A number as the generator writes it, all of its line: a '-' and digits, no leading zero
+  // but in "0"; nine digits at most, which no field of an item block needs more of.
+  bool NumberLine(std::int32_t& value) {
+    const bool negative = at_ != end_ && *at_ == '-';
+    if (negative) ++at_;
+    const char* first = at_;
+    std::int32_t magnitude = 0;
+    while (at_ != end_ && static_cast<unsigned char>(*at_ - '0') <= 9 && at_ - first < 9) {
+      magnitude = magnitude * 10 + (*at_ - '0');
+      ++at_;
+    }
+    const std::ptrdiff_t digits = at_ - first;
+    if (digits == 0 || (*first == '0' && (digits > 1 || negative))) return false;
+    value = negative ? -magnitude : magnitude;
+    return TakeLineEnd();
+  }
+  // The rest of the line, its end passed over as LineWalk does.
+  std::string_view Line() {
+    const std::size_t left = Left();
+    const char* first = at_;
+    std::size_t length = FindSourceLineEnd(first, left);
+    at_ += length == left ? left : length + 1;
+    if (length > 0 && first[length - 1] == '\r') --length;
+    ++lines_;
+    return {first, length};
+  }
+  // The line of `piece`, when it is all of it; else a line `prefix` starts, to its end.
+  bool FixedLine(std::string_view piece, std::string_view prefix) {
+    const char* first = at_;
+    if (Take(piece) && TakeLineEnd()) return true;
+    at_ = first;
+    if (!Take(prefix)) return false;
+    Line();
+    return true;
+  }
+
+ private:
+  const char* start_;
+  const char* at_;
+  const char* end_;
+  std::int32_t lines_ = 0;
+};
+
+}  // namespace
+
 bool SourceScanner::FindItemBlock(std::span<const SourcePiece, ItemBlock::FieldCount> pieces,
                                   ItemBlock& block, std::vector<std::string_view>& lines) const {
-  LineWalk walk(lines_.Ahead());
-  std::string_view line;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (!walk.Next(line) || !SameBytesAtStart(line, pieces[i].Text)) return false;
-    block.Fields[i] = line.substr(pieces[i].Text.size());
+  BlockCursor cursor(lines_.Ahead());
+  // The numbers end their lines; the last field, the help line, is a text.
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+    if (!cursor.Take(pieces[i].Text) || !cursor.NumberLine(block.Numbers[i])) return false;
   }
-  if (!walk.Next(line) || !SameBytesAtStart(line, DosStart.substr(0, 5))) return false;
+  if (!cursor.Take(pieces.back().Text)) return false;
+  block.Text = cursor.Line();
+  if (!cursor.FixedLine(DosStart, DosStart.substr(0, 5))) return false;
   lines.clear();
-  while (walk.Next(line)) {
-    if (IsEndDos(line)) {
-      block.Length = walk.Offset();
-      block.Lines = walk.Count();
+  while (cursor.Left() != 0) {
+    if (IsEndDos(cursor.Rest())) {
+      cursor.FixedLine(DosEnd, {});
+      block.Length = cursor.Offset();
+      block.Lines = cursor.Lines();
       return true;
     }
-    const std::string_view text = CommandText(line);
+    const std::string_view text =
+        cursor.Take(CommandIndent) ? cursor.Line() : CommandText(cursor.Line());
     if (text.size() > MaxSourceCommandLine) return false;
     lines.push_back(text);
   }

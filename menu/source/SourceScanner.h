@@ -155,10 +155,11 @@ class SourceLines {
 };
 
 // An item's field lines and command lines as the generator writes them, found ahead in one
-// pass: each field's text after its label, as it stands.
+// pass: the numbers of its number fields, and the text of the last field as it stands.
 struct ItemBlock {
   static constexpr std::size_t FieldCount = 4;
-  std::array<std::string_view, FieldCount> Fields;
+  std::array<std::int32_t, FieldCount - 1> Numbers{};
+  std::string_view Text;
   std::size_t Length = 0;  // the bytes of its lines, the !ENDDOS line's included
   std::int32_t Lines = 0;
 };
@@ -206,10 +207,10 @@ class SourceScanner {
   // The lines up to !ENDDOS, without their indent, into `lines`.
   bool CommandBlock(const SourceLine& dosLine, std::vector<std::string_view>& lines);
 
-  // Whether the lines ahead are `pieces` with their texts, each on its own line as the
-  // generator writes it, then a !DOS line and command lines (none longer than a file may
-  // hold) up to !ENDDOS: then `block` has the texts and `lines` the command lines. Nothing is
-  // taken; anything else is for the general path to read.
+  // Whether the lines ahead are `pieces`, each on its own line with its value as the
+  // generator writes it (numbers, then a text), then a !DOS line and command lines (none
+  // longer than a file may hold) up to !ENDDOS: then `block` has the values and `lines` the
+  // command lines. Nothing is taken; anything else is for the general path to read.
   bool FindItemBlock(std::span<const SourcePiece, ItemBlock::FieldCount> pieces, ItemBlock& block,
                      std::vector<std::string_view>& lines) const;
   void TakeItemBlock(const ItemBlock& block) { lines_.Skip(block.Length, block.Lines); }
