@@ -108,6 +108,85 @@ TEST_F(MenuSourceTest, HandEditedFormsOfTheExampleGiveTheSameMenu) {
   }
 }
 
+// An item block as the generator writes it is read in one pass, anything else by the general
+// path; a lower-case !dos; line, the same to the general path, sends a block there. Each
+// block near the generated one reads, or is refused, as the general path reads it.
+TEST_F(MenuSourceTest, NearGeneratedItemBlocksReadAsTheGeneralPathReadsThem) {
+  const std::string styles =
+      "!COLOR1;FRAME=1\r\nHEADER=2\r\nBODY=3\r\nSELECT=4\r\nHILITE=5\r\n"
+      "HELP=6\r\nDISABLE=7\r\nSHADOW=8\r\n!ENDCOLOR1;\r\n!FRAME1;NoFrame\r\n"
+      "!SUBMENU;X=1,Y=1,H=0,O=V,F=1,C=1,T=\r\n";
+  const std::string dos = std::string(menu::DosStart) + "\r\n";
+  const std::string end = std::string(menu::DosEnd) + "\r\n";
+  const std::string display = "      DISPLAY=1\r\n";
+  const std::string select = "      SELECT=2\r\n";
+  const std::string key = "      KEY=7\r\n";
+  const std::string help = "      HELP=Runs it\r\n";
+  const std::string fields = display + select + key + help;
+  const std::string generated = fields + dos + "     CD \\\r\n     RUN\r\n" + end;
+  const auto with = [&](const std::string& from, const std::string& to) {
+    return Replaced(generated, from, to);
+  };
+  const struct {
+    const char* what;
+    std::string block;
+    std::string name = "Run it";
+    std::string after = "!POP\r\n";
+  } cases[] = {
+      {"as generated", generated},
+      {"LF line ends", Replaced(generated, "\r\n", "\n")},
+      {"apostrophes", with("Runs it", "It''s Bob''s"), "Bob''s ''run'''"},
+      {"an empty name", generated, ""},
+      {"a CR alone in a number's line", with("KEY=7\r\n", "KEY=7\r8\r\n")},
+      {"blanks after a number", with("SELECT=2\r\n", "SELECT=2 \t\r\n")},
+      {"a leading zero", with("SELECT=2", "SELECT=02")},
+      {"zero with a sign", with("KEY=7", "KEY=-0")},
+      {"a negative key", with("KEY=7", "KEY=-7")},
+      {"the highest key", with("KEY=7", "KEY=2147483647")},
+      {"the lowest key", with("KEY=7", "KEY=-2147483648")},
+      {"a key past the highest", with("KEY=7", "KEY=2147483648")},
+      {"nine digits", with("KEY=7", "KEY=999999999")},
+      {"a sign alone", with("KEY=7", "KEY=-")},
+      {"no number", with(display, "      DISPLAY=\r\n")},
+      {"a number wrapped", with(display, "      DISPLAY=\r\n  1\r\n")},
+      {"a place of 0", with("DISPLAY=1", "DISPLAY=0")},
+      {"a place past 255", with("DISPLAY=1", "DISPLAY=256")},
+      {"a pick character past the name", with("SELECT=2", "SELECT=7")},
+      {"a negative pick character", with("SELECT=2", "SELECT=-1")},
+      {"an empty help line", with(help, "      HELP=\r\n")},
+      {"a help text wrapped", with(help, "      HELP=\r\n  Runs it\r\n")},
+      {"a label in lower case", with("KEY=", "key=")},
+      {"fields out of their order", select + display + key + help + dos + end},
+      {"another !DOS line", with(dos, "!DOS;REM\r\n")},
+      {"a command line indented otherwise", with("     CD", "\t CD")},
+      {"a command line without its indent", with("     RUN", "RUN")},
+      {"a command line of blanks", with("     RUN", "        ")},
+      {"a command line starting with !", with("     RUN", "!RUN")},
+      {"an indented !ENDDOS is a command line", with(end, "     !ENDDOS\r\n" + end)},
+      {"!enddos in lower case, more after it", with(end, "!enddosx\r\n")},
+      {"!ENDDOS without its line end", with(end, std::string(menu::DosEnd)), "Run it", ""},
+      {"no command lines", fields + dos + end},
+      {"the longest command line", with("RUN", std::string(255, 'x'))},
+      {"a command line past the longest", with("RUN", std::string(256, 'x'))},
+      {"no !ENDDOS", fields + dos + "     RUN\r\n"},
+      {"the file ends in the block", fields + dos, "Run it", ""},
+      {"the file ends in the fields", display + select, "Run it", ""},
+  };
+  const auto read = [](const std::string& text) {
+    menu::MenuSource source;
+    std::string error;
+    if (!menu::ReadMenuSource(text, "MENU.CFG", source, error)) return error;
+    std::string again;
+    EXPECT_TRUE(menu::MenuSourceText(source, again));
+    return again;
+  };
+  for (const auto& c : cases) {
+    const std::string text = styles + "!ITEM;NAME=" + c.name + "\r\n" + c.block + c.after;
+    const std::string general = Replaced(text, "\n!DOS;", "\n!dos;");
+    EXPECT_EQ(read(text), read(general)) << c.what;
+  }
+}
+
 TEST_F(MenuSourceTest, AFileThatCannotBeTakenGetsOneErrorAndNothingBuilt) {
   const std::string worked = WorkedExample();
   const std::string item =
