@@ -18,10 +18,6 @@ void Reposition(Submenu& submenu) {
 
 }  // namespace
 
-std::uint8_t ToByte(int value) {
-  return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
-}
-
 int RightLimit(const Submenu& submenu) {
   return ui::ScreenWidth() - 2 * ShadowWidth(submenu);
 }
@@ -54,16 +50,6 @@ Extent EmptyExtent(const Submenu& submenu) {
   const int fw = FrameWidth(submenu);
   const int bottom = IsHorizontal(submenu) ? submenu.Top + 2 * fw : submenu.Top - 1 + 2 * fw;
   return {ToByte(submenu.Left - 1 + 4 * fw), ToByte(bottom)};
-}
-
-Extent ItemExtent(const Submenu& submenu, int position, int nameLength) {
-  const int fw = FrameWidth(submenu);
-  if (IsHorizontal(submenu)) {
-    return {ToByte(submenu.Left + 3 * fw + position + nameLength - 2),
-            ToByte(submenu.Top + 2 * fw)};
-  }
-  return {ToByte(submenu.Left - 1 + nameLength + 4 * fw),
-          ToByte(submenu.Top - 1 + 2 * fw + position)};
 }
 
 Extent NeededExtent(const Submenu& submenu) {

@@ -15,6 +15,7 @@
 // implode, the shadow and erasing) equal to the submenu's own.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "menu/MenuModel.h"
@@ -22,7 +23,9 @@
 namespace menu {
 
 // A computed coordinate stored in a box byte, saturated at 0 and 255.
-std::uint8_t ToByte(int value);
+inline std::uint8_t ToByte(int value) {
+  return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
+}
 
 inline int NameLength(const MenuItem& item) {
   return static_cast<int>(item.Name.Size());
@@ -69,8 +72,17 @@ int FollowingPosition(const Submenu& submenu, const MenuItem& item);
 
 // The box of a submenu without items.
 Extent EmptyExtent(const Submenu& submenu);
-// The lower-right corner an item at `position` with a name of `nameLength` characters needs.
-Extent ItemExtent(const Submenu& submenu, int position, int nameLength);
+// The lower-right corner an item at `position` with a name of `nameLength` characters needs
+// (inline: a reader asks it of every item as it comes).
+inline Extent ItemExtent(const Submenu& submenu, int position, int nameLength) {
+  const int fw = FrameWidth(submenu);
+  if (IsHorizontal(submenu)) {
+    return {ToByte(submenu.Left + 3 * fw + position + nameLength - 2),
+            ToByte(submenu.Top + 2 * fw)};
+  }
+  return {ToByte(submenu.Left - 1 + nameLength + 4 * fw),
+          ToByte(submenu.Top - 1 + 2 * fw + position)};
+}
 // The smallest Right and Bottom that all the items need; nothing is changed.
 Extent NeededExtent(const Submenu& submenu);
 

@@ -395,7 +395,11 @@ bool SourceParser::GeneralItem(std::string_view name, ItemFields& item) {
 }
 
 bool SourceParser::Item(const SourceLine& line, std::string_view rest) {
-  if (!TakeWord(rest, ItemNamePiece.substr(std::string_view("!ITEM").size()))) {
+  const std::string_view namePiece = ItemNamePiece.substr(std::string_view("!ITEM").size());
+  // As the generator writes it, the piece is known without comparing letter by letter.
+  if (OnePassItems && rest.starts_with(namePiece)) {
+    rest.remove_prefix(namePiece.size());
+  } else if (!TakeWord(rest, namePiece)) {
     return scan_.Fail(line.Number, "!ITEM needs ;NAME=");
   }
   ItemFields item;

@@ -338,14 +338,12 @@ class BlockCursor {
     ++lines_;
     return {first, length};
   }
-  // The line of `piece`, when it is all of it; else a line `prefix` starts, to its end.
-  bool FixedLine(std::string_view piece, std::string_view prefix) {
+  // Passes over the line of `piece` when that is all of it.
+  bool TakeLine(std::string_view piece) {
     const char* first = at_;
     if (Take(piece) && TakeLineEnd()) return true;
     at_ = first;
-    if (!Take(prefix)) return false;
-    Line();
-    return true;
+    return false;
   }
 
  private:
@@ -366,11 +364,15 @@ bool SourceScanner::FindItemBlock(std::span<const SourcePiece, ItemBlock::FieldC
   }
   if (!cursor.Take(pieces.back().Text)) return false;
   block.Text = cursor.Line();
-  if (!cursor.FixedLine(DosStart, DosStart.substr(0, 5))) return false;
+  if (!cursor.TakeLine(DosStart)) {
+    if (!cursor.Take(DosStart.substr(0, 5))) return false;
+    cursor.Line();
+  }
   lines.clear();
   while (cursor.Left() != 0) {
-    if (IsEndDos(cursor.Rest())) {
-      cursor.FixedLine(DosEnd, {});
+    const bool generatedEnd = cursor.TakeLine(DosEnd);
+    if (generatedEnd || IsEndDos(cursor.Rest())) {
+      if (!generatedEnd) cursor.Line();
       block.Length = cursor.Offset();
       block.Lines = cursor.Lines();
       return true;
