@@ -93,6 +93,15 @@ constexpr const char* Menu = R"(!COLOR1;FRAME=14
 !DOS;REM
      sleep 30
 !ENDDOS
+!ITEM;NAME=Broken
+      DISPLAY=7
+      SELECT=1
+      KEY=8
+      HELP=
+!DOS;REM
+     #ask 2HOST Host name:
+     touch broken.txt
+!ENDDOS
 !POP
 )";
 
@@ -181,6 +190,22 @@ TEST_F(RuntimeFeaturesE2e, EscAtAQuestionAndNoAtAConfirmationRunNothing) {
   ASSERT_TRUE(session_->WaitForText("Press any key to return to the menu")) << session_->Text();
   EXPECT_TRUE(drive_.Exists("rebooted.txt"));
   EXPECT_FALSE(drive_.Exists("host.txt"));
+}
+
+// A question line that cannot be read is said on the last row, its reason and the key to go
+// on whole, and the item runs nothing.
+TEST_F(RuntimeFeaturesE2e, AQuestionLineThatCannotBeReadIsSaidWhole) {
+  Start("");
+  Keys({"End", "Enter"});
+  ASSERT_TRUE(session_->WaitForText("Question line:")) << session_->Text();
+  EXPECT_EQ(LastRow().find("Question line: #ask NAME: letters, digits and _, not a digit first. "
+                           "Press a key"),
+            0u)
+      << LastRow();
+  Keys({"Enter"});
+  ASSERT_TRUE(session_->WaitFor([&] { return LastRow().find("Question") == std::string::npos; }));
+  EXPECT_TRUE(Running());
+  EXPECT_FALSE(drive_.Exists("broken.txt"));
 }
 
 // --dos: the answers as SET lines before the commands, the question lines left out; an answer

@@ -110,10 +110,10 @@ Asked AskYesNo(const QuestionLine& question, PromptRow& row) {
   }
 }
 
-// Says why the item's question line cannot be read, until a key.
+// Says why the item's question line cannot be read, until a key; the reasons are short
+// enough for the whole line to fit the row.
 void ShowFault(const QuestionLine& question, PromptRow& row) {
-  row.Show("This item's question line cannot be used: " + std::string(question.Why) +
-           ". Press a key");
+  row.Show("Question line: " + std::string(question.Why) + ". Press a key");
   ui::ReadKey();
 }
 

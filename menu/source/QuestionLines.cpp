@@ -68,9 +68,7 @@ QuestionLine ReadAsk(std::string_view rest) {
     line.Offered = From(name.Word, equals + 1);
   }
   if (line.Name.empty()) return Faulty("#ask needs a name and a prompt");
-  if (!IsName(line.Name)) {
-    return Faulty("the name of #ask is letters, digits and _, not starting with a digit");
-  }
+  if (!IsName(line.Name)) return Faulty("#ask NAME: letters, digits and _, not a digit first");
   if (name.Rest.empty()) return Faulty("#ask needs a prompt after its name");
   line.Prompt = name.Rest;
   return line;

@@ -31,7 +31,7 @@ struct QuestionLine {
   std::string_view Name;
   std::string_view Offered;
   std::string_view Prompt;
-  const char* Why = nullptr;
+  const char* Why = nullptr;  // at most 52 characters, so that it is said on one row
 };
 
 // The line read as a question line; its views point into `line`.

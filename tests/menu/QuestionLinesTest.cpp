@@ -53,6 +53,10 @@ TEST(QuestionLines, LinesAreReadAsTheirKind) {
     EXPECT_EQ(line.Offered, c.Offered) << c.Line;
     EXPECT_EQ(line.Prompt, c.Prompt) << c.Line;
     EXPECT_EQ(line.Why != nullptr, c.Kind == QuestionKind::Faulty) << c.Line;
+    // Said on one 80-column row: "Question line: " before it, ". Press a key" after.
+    if (line.Why != nullptr) {
+      EXPECT_LE(std::string_view(line.Why).size(), 80u - 28u) << c.Line;
+    }
   }
 }
 
