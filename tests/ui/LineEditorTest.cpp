@@ -125,6 +125,18 @@ TEST_F(LineEditorTest, ShowsPromptAndFieldInTheirAttributes) {
   EXPECT_FALSE(ui::GetCursor().Hidden);
 }
 
+// Until a key decides, an offer stands out in the field's colours swapped (0x1F: 0x71), the
+// blanks after it in the field's own.
+TEST_F(LineEditorTest, AnOfferStandsOutUntilAKeyKeepsIt) {
+  EXPECT_THROW(ui::EditLine(field_, "ab"), ui::ScriptEnded);
+  EXPECT_EQ(ui::CellAt(7, 25).Attr, 0x71);
+  EXPECT_EQ(ui::CellAt(8, 25).Attr, 0x71);
+  EXPECT_EQ(ui::CellAt(9, 25).Attr, 0x1F);
+  console_.QueueKey(ui::KeyLeft);
+  EXPECT_THROW(ui::EditLine(field_, "ab"), ui::ScriptEnded);
+  EXPECT_EQ(ui::CellAt(7, 25).Attr, 0x1F);
+}
+
 TEST_F(LineEditorTest, ScrollsSidewaysToKeepTheCursorInView) {
   console_.QueueText("abcdefghijklmno");
   EXPECT_THROW(ui::EditLine(field_, ""), ui::ScriptEnded);

@@ -180,10 +180,16 @@ class Editor {
     std::size_t width = static_cast<std::size_t>(visible_);
     if (cursor_ < first_) first_ = cursor_;
     if (cursor_ >= first_ + width) first_ = cursor_ - width + 1;
+    // An offer stands out in the field's colours swapped, so that typing over it is no
+    // surprise (the foreground's intensity is dropped, as a background cannot hold it).
+    const std::uint8_t attr = field_.FieldAttr;
+    const std::uint8_t offerAttr = static_cast<std::uint8_t>((attr & 0x07) << 4 | attr >> 4);
     for (std::size_t i = 0; i < width; ++i) {
       std::size_t index = first_ + i;
-      std::uint8_t ch = index < length_ ? static_cast<std::uint8_t>(chars_[index]) : ' ';
-      PutCell(fieldColumn_ + static_cast<int>(i), field_.Row, Cell{ch, field_.FieldAttr});
+      const bool text = index < length_;
+      std::uint8_t ch = text ? static_cast<std::uint8_t>(chars_[index]) : ' ';
+      PutCell(fieldColumn_ + static_cast<int>(i), field_.Row,
+              Cell{ch, text && offered_ ? offerAttr : attr});
     }
     CursorState cursor = GetCursor();
     cursor.Column = static_cast<std::uint8_t>(fieldColumn_ + static_cast<int>(cursor_ - first_));

@@ -44,11 +44,11 @@ bool LineEditorMouse();
 void SetLineEditorMouse(bool on);
 
 // Edits `initial` (cut to MaxLength) until Enter accepts or Esc escapes. `initial` is an
-// offer: a character typed first replaces it whole, any other key first but F1 keeps it for
-// editing (Enter takes it as it is). Keys: Left, Right, Home, End, Ctrl-Left/Right by words,
-// Backspace, Del, Ins (insert/overwrite), Ctrl-Y clears, Ctrl-P takes the next key's
-// character literally (control characters included), F1 shows them. The cursor is put back
-// as it was found.
+// offer, shown in the field's colours swapped: a character typed first replaces it whole, any
+// other key first but F1 keeps it for editing (Enter takes it as it is). Keys: Left, Right, Home,
+// End, Ctrl-Left/Right by words, Backspace, Del, Ins (insert/overwrite), Ctrl-Y clears, Ctrl-P
+// takes the next key's character literally (control characters included), F1 shows them. The cursor
+// is put back as it was found.
 LineEditResult EditLine(const LineField& field, std::string_view initial);
 
 // The editor's bindings and the lines of its F1 window, which stand for every one of them.
