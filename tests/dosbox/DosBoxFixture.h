@@ -40,6 +40,10 @@ class DosBoxTest : public installertest::InstallerTest {
     return ::testing::AssertionSuccess();
   }
   std::string RunsLog() { return FileBytes(Root / "RUNS.LOG"); }
+  // What DOSBox printed so far and C:\\RUNS.LOG, for a wait that failed.
+  std::string DosBoxLog() {
+    return "DOSBox:\n" + FileBytes(Top / "dosbox" / "dosbox.log") + "C:\\RUNS.LOG:\n" + RunsLog();
+  }
   // The runtime's stand-in that logs "runtime N:" and its arguments and ends with N.
   void PutRuntime(const fs::path& hostPath, std::uint8_t exitCode) {
     PutFile(hostPath, dosbox::StubRuntime(exitCode, "runtime " + std::to_string(exitCode) + ":"));

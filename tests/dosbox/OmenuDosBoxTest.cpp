@@ -333,7 +333,7 @@ TEST_F(OmenuDosBoxTest, GomenuRunsTheChosenItemsUntilEsc) {
                         "ECHO launcher ended>>C:\\RUNS.LOG"};
   dosbox::TypedDosBox dos(server, Root, Top / "dosbox", driver);
   for (const Lines& keys : {Lines{"Return"}, Lines{"Down", "Return"}, Lines{"Escape"}}) {
-    ASSERT_TRUE(dosbox::WaitUntilSettled(Root / "DUMP.SCR")) << RunsLog();
+    ASSERT_TRUE(dosbox::WaitUntilSettled(Root / "DUMP.SCR")) << DosBoxLog();
     fs::remove(Root / "DUMP.SCR");
     // Esc ends DOSBox too, which xdotool may find gone before the key's release: that the key
     // arrived is told by the log.
@@ -457,7 +457,7 @@ TEST_F(OmenuDosBoxTest, ABatchFileNotWrittenEndsWith17AndTheLoop) {
   ASSERT_FALSE(server.Display().empty()) << "Xvfb did not start";
   dosbox::TypedDosBox dos(server, Root, Top / "dosbox", driver);
   for (int run = 0; run < 2; ++run) {
-    ASSERT_TRUE(dosbox::WaitUntilSettled(Root / "DUMP.SCR")) << run;
+    ASSERT_TRUE(dosbox::WaitUntilSettled(Root / "DUMP.SCR")) << run << DosBoxLog();
     fs::remove(Root / "DUMP.SCR");
     if (!dos.Type({"Return"}) && run == 0) FAIL() << "no DOSBox window to type into";
   }
@@ -516,12 +516,12 @@ TEST_F(OmenuDosBoxTest, AnItemsQuestionsAreAskedAndTheirAnswersSet) {
       {{"Return"}, "Leave? [N]"},
       {{"y"}, nullptr},
   };
-  ASSERT_TRUE(dosbox::WaitUntilSettled(Root / "DUMP.SCR")) << RunsLog();
+  ASSERT_TRUE(dosbox::WaitUntilSettled(Root / "DUMP.SCR")) << DosBoxLog();
   for (const Step& step : steps) {
     fs::remove(Root / "DUMP.SCR");
     if (!dos.Type(step.Keys) && step.Row) FAIL() << "no DOSBox window to type into";
     if (!step.Row) continue;
-    ASSERT_TRUE(dosbox::WaitUntilSettled(Root / "DUMP.SCR")) << step.Keys[0] << RunsLog();
+    ASSERT_TRUE(dosbox::WaitUntilSettled(Root / "DUMP.SCR")) << step.Keys[0] << DosBoxLog();
     EXPECT_EQ(PromptRow(FileBytes(Root / "DUMP.SCR")), step.Row) << step.Keys[0];
   }
   ASSERT_TRUE(dos.Finish().Finished) << RunsLog();
