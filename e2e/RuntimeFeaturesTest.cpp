@@ -289,7 +289,11 @@ TEST_F(RuntimeFeaturesE2e, AKioskIsLeftOnlyByItsLeaveItem) {
   EXPECT_TRUE(Running());
   EXPECT_NE(session_->Text().find("Connect"), std::string::npos) << session_->Text();
   Keys({"F1"});
-  ASSERT_TRUE(session_->WaitForText("Esc at the top does not leave")) << session_->Text();
+  ASSERT_TRUE(
+      session_->WaitForText("Esc                 close the submenu; at the top, nothing: "
+                            "the menu stays"))
+      << session_->Text();
+  EXPECT_EQ(session_->Text().find("leave the menu"), std::string::npos) << session_->Text();
   Keys({"Escape"});
   // Ctrl-Z is one of the menu's Down keys.
   Keys({"Home", "Down", "Down", "Enter"});

@@ -16,8 +16,6 @@ namespace {
 constexpr ui::KeyWord IdleKeyWord = ui::MakeKey(0xE8, 0);
 constexpr std::uint8_t CommandIdle = CommandChoose + 1;
 
-constexpr ui::KeyHelpLine KioskLine = {"", "Esc at the top does not leave: this menu stays"};
-
 // The builder's pointer, so that the menu runs as it was designed.
 void ShowPointer() {
   ui::SetStandardMouseTextCursor(ui::MonochromeScreen());
@@ -28,9 +26,9 @@ void ShowPointer() {
 
 void ShowKeys(const Menu& menu, const RunSettings& settings) {
   const ui::ColorSet colors = menu.Root ? KeyHelpColors(menu.Root->Colors) : ui::DefaultColorSet();
-  const std::span<const ui::KeyHelpLine> kiosk =
-      settings.Kiosk ? std::span(&KioskLine, 1) : std::span<const ui::KeyHelpLine>();
-  ui::ShowKeyHelp(" Keys: the menu ", {DefaultMenuKeyHelp(), settings.ChoiceHelp, kiosk}, &colors);
+  const std::span<const ui::KeyHelpLine> keys =
+      settings.MenuKeys.empty() ? DefaultMenuKeyHelp() : settings.MenuKeys;
+  ui::ShowKeyHelp(" Keys: the menu ", {keys, settings.ChoiceHelp}, &colors);
 }
 
 }  // namespace

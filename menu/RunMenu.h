@@ -33,7 +33,9 @@ inline constexpr ui::KeyHelpLine LauncherChoiceLine = {
 struct RunSettings {
   // F1's lines after the menu's keys: what a choice does in the run.
   std::span<const ui::KeyHelpLine> ChoiceHelp;
-  // Esc at the top does not leave: only a choice that ends the loop does (F1 says so).
+  // F1's menu keys in the place of the engine's (DefaultMenuKeyHelp) when not empty.
+  std::span<const ui::KeyHelpLine> MenuKeys{};
+  // Esc at the top does not leave: only a choice that ends the loop does (MenuKeys say so).
   bool Kiosk = false;
   // After this long without a key the menu goes back to its top, every pull-down closed;
   // 0: never.

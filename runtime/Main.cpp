@@ -4,12 +4,14 @@
 // to standard output.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "ChosenItem.h"
 #include "DosBatch.h"
 #include "MenuFile.h"
 #include "QuickMenu.h"
 #include "RuntimeOptions.h"
+#include "menu/MenuCommandKeys.h"
 #include "menu/RunMenu.h"
 #include "ui/dos/DosFile.h"
 #include "ui/program/CommandLine.h"
@@ -34,6 +36,18 @@ bool LoadMenu(const RuntimeOptions& options, MenuFile& file, menu::MenuHandle& q
   quick = MakeQuickMenu(options.Items, options.Title);
   if (!quick) error = "not enough memory for the menu";
   return static_cast<bool>(quick);
+}
+
+// F1's menu keys: a kiosk's Esc line says what Esc does there, in the place of the one that
+// says it leaves at the top; the engine's own otherwise (none given).
+std::vector<ui::KeyHelpLine> MenuKeysOf(const RuntimeOptions& options) {
+  if (!options.Kiosk) return {};
+  const std::span<const ui::KeyHelpLine> engine = menu::DefaultMenuKeyHelp();
+  std::vector<ui::KeyHelpLine> keys(engine.begin(), engine.end());
+  for (ui::KeyHelpLine& line : keys) {
+    if (line.Keys == "Esc") line.Text = "close the submenu; at the top, nothing: the menu stays";
+  }
+  return keys;
 }
 
 // What a mode does once the loop has ended.
@@ -82,9 +96,11 @@ int Run(int argc, char** argv, int& failure) {
   // StartTerminal has said why.
   if (!terminal) return failure;
   ChosenItem chosen(options, options.QuickMenu ? nullptr : &file, menu, terminal);
+  const std::vector<ui::KeyHelpLine> menuKeys = MenuKeysOf(options);
   const menu::MenuOutcome outcome =
       menu::RunMenu(menu, [&](menu::ItemKey key) { return chosen.Take(key); },
                     {.ChoiceHelp = std::span(&mode.Choice, 1),
+                     .MenuKeys = menuKeys,
                      .Kiosk = options.Kiosk,
                      .IdleSeconds = options.IdleSeconds});
   terminal.Release();
