@@ -113,7 +113,7 @@ constexpr SettingRow Settings[] = {
      "Esc at the top does not leave; only an item with #leave\n"
      "or the terminal going away ends the menu; no shell for\n"
      "the commands (see omenu(1) for what this does not hold)",
-     Bit(RuntimeMode::Commands) | Bit(RuntimeMode::Dos), "the menu's commands run",
+     Bit(RuntimeMode::Commands) | Bit(RuntimeMode::Dos), "running the commands, or with --dos",
      [](RuntimeOptions& o, std::string_view) {
        o.Kiosk = true;
        return std::string_view();
