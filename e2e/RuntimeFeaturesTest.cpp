@@ -281,13 +281,22 @@ TEST_F(RuntimeFeaturesE2e, AQuickMenuFromTheCommandLine) {
   ASSERT_TRUE(session_->WaitForText("STATUS=0 OUT=[Green tea]")) << session_->Text();
 }
 
-// A kiosk: Esc, Ctrl-C, Ctrl-Z and Ctrl-\ at the menu leave nothing; its commands find no
-// shell in SHELL and a pager kept from its own; only the #leave item ends it.
+// A kiosk: Esc, Ctrl-C, Ctrl-Z and Ctrl-\ at the menu (or at the notice of a terminal too
+// small for it) leave nothing; its commands find no shell in SHELL and a pager kept from its
+// own; only the #leave item ends it.
 TEST_F(RuntimeFeaturesE2e, AKioskIsLeftOnlyByItsLeaveItem) {
   Start("--kiosk");
   Keys({"Escape", "C-c", "C-z", "C-\\", "Escape"});
   EXPECT_TRUE(Running());
   EXPECT_NE(session_->Text().find("Connect"), std::string::npos) << session_->Text();
+  // Nor at the notice of a terminal too small for the menu.
+  session_->Resize(40, 8);
+  ASSERT_TRUE(session_->WaitForText("needs a terminal of at least")) << session_->Text();
+  EXPECT_EQ(session_->Text().find("Esc leaves"), std::string::npos) << session_->Text();
+  Keys({"Escape", "C-c"});
+  session_->Resize(80, 25);
+  ASSERT_TRUE(session_->WaitForText("Connect")) << session_->Text();
+  EXPECT_TRUE(Running());
   Keys({"F1"});
   ASSERT_TRUE(
       session_->WaitForText("Esc                 close the submenu; at the top, nothing: "

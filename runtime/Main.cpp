@@ -90,9 +90,10 @@ int Run(int argc, char** argv, int& failure) {
   if (options.Mode == RuntimeMode::Check) return ExitDone;
   menu::Menu& menu = options.QuickMenu ? *quick : *file.Source.Menu;
 
-  // Esc at a terminal too small for the menu leaves as Esc at the top does.
-  ui::TerminalGuard terminal =
-      ui::StartTerminal(ui::TerminalStreams::Controlling, failure, mode.LeftStatus);
+  // Esc at a terminal too small for the menu leaves as Esc at the top does; a kiosk's as well
+  // does not, or shrinking the window would be a way out.
+  ui::TerminalGuard terminal = ui::StartTerminal(ui::TerminalStreams::Controlling, failure,
+                                                 options.Kiosk ? -1 : mode.LeftStatus);
   // StartTerminal has said why.
   if (!terminal) return failure;
   ChosenItem chosen(options, options.QuickMenu ? nullptr : &file, menu, terminal);
