@@ -129,8 +129,10 @@ class SourceParser {
     return SizeLine(line, rest, false);
   }
   bool Item(const SourceLine& line, std::string_view rest);
+  bool NextGeneratedItem(bool& taken);
   bool GeneratedItem(std::string_view name, ItemFields& item);
   bool GeneralItem(std::string_view name, ItemFields& item);
+  bool AddItem(const SourceLine& line, const ItemFields& item);
   bool SubmenuEnd(const SourceLine& line, std::string_view rest);
 
   SourceScanner scan_;
@@ -347,8 +349,9 @@ bool SourceParser::SizeLine(const SourceLine& line, std::string_view rest, bool 
   return true;
 }
 
-// The generator's own layout of an item block, read in one pass; false, with nothing taken,
-// for anything else, which the general path reads (and refuses, if it must).
+// The generator's own layout of an item block after its !ITEM line (the line ahead), read in
+// one pass; false, with nothing taken, for anything else, which the general path reads (and
+// refuses, if it must).
 bool SourceParser::GeneratedItem(std::string_view name, ItemFields& item) {
   static constexpr SourcePiece Pieces[ItemBlock::FieldCount] = {DisplayPiece, SelectPiece, KeyPiece,
                                                                 HelpPiece};
@@ -395,15 +398,24 @@ bool SourceParser::GeneralItem(std::string_view name, ItemFields& item) {
 }
 
 bool SourceParser::Item(const SourceLine& line, std::string_view rest) {
-  const std::string_view namePiece = ItemNamePiece.substr(std::string_view("!ITEM").size());
-  // As the generator writes it, the piece is known without comparing letter by letter.
-  if (OnePassItems && rest.starts_with(namePiece)) {
-    rest.remove_prefix(namePiece.size());
-  } else if (!TakeWord(rest, namePiece)) {
+  if (!TakeWord(rest, ItemNamePiece.substr(std::string_view("!ITEM").size()))) {
     return scan_.Fail(line.Number, "!ITEM needs ;NAME=");
   }
   ItemFields item;
-  if (!(OnePassItems && GeneratedItem(rest, item)) && !GeneralItem(rest, item)) return false;
+  return GeneralItem(rest, item) && AddItem(line, item);
+}
+
+// The item ahead, when the generator wrote it, from its !ITEM line on: `taken` says whether it
+// was; false for a fault in an item taken.
+bool SourceParser::NextGeneratedItem(bool& taken) {
+  SourceLine line;
+  std::string_view name;
+  ItemFields item;
+  taken = scan_.PeekLine(ItemNamePiece, line, name) && GeneratedItem(name, item);
+  return !taken || AddItem(line, item);
+}
+
+bool SourceParser::AddItem(const SourceLine& line, const ItemFields& item) {
   if (!OnScreen(line.Number, "the item",
                 ItemExtent(*menu_->Active, item.Position, item.NameLength))) {
     return false;
@@ -505,7 +517,11 @@ bool SourceParser::Statement(const SourceLine& line) {
 bool SourceParser::Parse(MenuSource& source) {
   if (MenuErrorPending()) return scan_.Fail(1, "the menu engine holds an error from before");
   SourceLine line;
-  while (scan_.NextStatement(line)) {
+  for (;;) {
+    bool taken = false;
+    if (OnePassItems && depth_ > 0 && !NextGeneratedItem(taken)) return false;
+    if (taken) continue;
+    if (!scan_.NextStatement(line)) break;
     if (!Statement(line)) return false;
   }
   if (depth_ > 0) return scan_.Fail(levels_[depth_ - 1].StartLine, "!SUBMENU without its !POP");

@@ -357,7 +357,8 @@ class BlockCursor {
 
 bool SourceScanner::FindItemBlock(std::span<const SourcePiece, ItemBlock::FieldCount> pieces,
                                   ItemBlock& block, std::vector<std::string_view>& lines) const {
-  BlockCursor cursor(lines_.Ahead());
+  const std::string_view ahead = lines_.Ahead();
+  BlockCursor cursor(lines_.AfterNext());
   // The numbers end their lines; the last field, the help line, is a text.
   for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
     if (!cursor.Take(pieces[i].Text) || !cursor.NumberLine(block.Numbers[i])) return false;
@@ -373,8 +374,8 @@ bool SourceScanner::FindItemBlock(std::span<const SourcePiece, ItemBlock::FieldC
     const bool generatedEnd = cursor.TakeLine(DosEnd);
     if (generatedEnd || IsEndDos(cursor.Rest())) {
       if (!generatedEnd) cursor.Line();
-      block.Length = cursor.Offset();
-      block.Lines = cursor.Lines();
+      block.Length = static_cast<std::size_t>(cursor.Rest().data() - ahead.data());
+      block.Lines = cursor.Lines() + 1;
       return true;
     }
     const std::string_view text =

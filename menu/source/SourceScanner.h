@@ -140,8 +140,12 @@ class SourceLines {
   }
   // The number of the last line taken, or 1 for a text without lines.
   std::int32_t LastNumber() const { return next_.Number > 1 ? next_.Number - 1 : 1; }
-  // The text from the start of the next line on (nothing at the end).
+  // The text from the start of the next line on, and from the start of the line after it
+  // (nothing at the end).
   std::string_view Ahead() const { return atEnd_ ? std::string_view() : walk_.From(nextStart_); }
+  std::string_view AfterNext() const {
+    return atEnd_ ? std::string_view() : walk_.From(walk_.Offset());
+  }
   // Passes over the first `count` lines of Ahead(), which end after its first `length` bytes.
   void Skip(std::size_t length, std::int32_t count);
 
@@ -160,7 +164,7 @@ struct ItemBlock {
   static constexpr std::size_t FieldCount = 4;
   std::array<std::int32_t, FieldCount - 1> Numbers{};
   std::string_view Text;
-  std::size_t Length = 0;  // the bytes of its lines, the !ENDDOS line's included
+  std::size_t Length = 0;  // the bytes of its lines, from the line before to the !ENDDOS line's
   std::int32_t Lines = 0;
 };
 
@@ -207,10 +211,19 @@ class SourceScanner {
   // The lines up to !ENDDOS, without their indent, into `lines`.
   bool CommandBlock(const SourceLine& dosLine, std::vector<std::string_view>& lines);
 
-  // Whether the lines ahead are `pieces`, each on its own line with its value as the
-  // generator writes it (numbers, then a text), then a !DOS line and command lines (none
-  // longer than a file may hold) up to !ENDDOS: then `block` has the values and `lines` the
-  // command lines. Nothing is taken; anything else is for the general path to read.
+  // The line ahead when it starts with `piece` byte for byte, and what follows the piece;
+  // nothing is taken.
+  bool PeekLine(std::string_view piece, SourceLine& line, std::string_view& rest) {
+    if (lines_.AtEnd() || !lines_.Peek().Text.starts_with(piece)) return false;
+    line = lines_.Peek();
+    rest = line.Text.substr(piece.size());
+    return true;
+  }
+  // Whether the lines after the line ahead are `pieces`, each on its own line with its value
+  // as the generator writes it (numbers, then a text), then a !DOS line and command lines
+  // (none longer than a file may hold) up to !ENDDOS: then `block` has the values and
+  // `lines` the command lines, and TakeItemBlock takes them with the line ahead. Nothing is
+  // taken; anything else is for the general path to read.
   bool FindItemBlock(std::span<const SourcePiece, ItemBlock::FieldCount> pieces, ItemBlock& block,
                      std::vector<std::string_view>& lines) const;
   void TakeItemBlock(const ItemBlock& block) { lines_.Skip(block.Length, block.Lines); }
