@@ -16,7 +16,6 @@
 
 #include "menu/LibraryFormat.h"
 #include "menu/MenuConstruction.h"
-#include "menu/MenuTree.h"
 #include "menu/SubmenuGeometry.h"
 #include "menu/source/SourceEncoding.h"
 #include "menu/source/SourceFormat.h"
@@ -449,6 +448,8 @@ bool SourceParser::SubmenuEnd(const SourceLine& line, std::string_view rest) {
   SetLowerRight(submenu, std::max<int>(submenu.Right, submenu.Left + level.Width - 1),
                 std::max<int>(submenu.Bottom, submenu.Top + level.Height - 1));
   ClampSubmenu(submenu);
+  // Nothing is added to it after its !POP, so its current item goes back to its first now.
+  submenu.CurrentItem = submenu.FirstItem.get();
   EndSubmenu();
   if (--depth_ == 0) rootEnded_ = true;
   return true;
@@ -526,7 +527,6 @@ bool SourceParser::Parse(MenuSource& source) {
   }
   if (depth_ > 0) return scan_.Fail(levels_[depth_ - 1].StartLine, "!SUBMENU without its !POP");
   if (!rootEnded_) return scan_.FailAtEnd("no !SUBMENU in the file");
-  ResetCurrentItems(*menu_);
   source.Menu = std::move(menu_);
   source.Commands = std::move(commands_);
   return true;
