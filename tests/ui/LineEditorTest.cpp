@@ -147,6 +147,11 @@ TEST_F(LineEditorTest, ScrollsSidewaysToKeepTheCursorInView) {
   EXPECT_THROW(ui::EditLine(field_, "abcdefghijklmno"), ui::ScriptEnded);
   EXPECT_EQ(ui::RowText(25, 7, 10), "abcdefghij");
   EXPECT_EQ(ui::GetCursor().Column, 7);
+  // An offer scrolled sideways, typed over: the new text from the field's start.
+  console_.QueueText("x");
+  EXPECT_THROW(ui::EditLine(field_, "abcdefghijklmno"), ui::ScriptEnded);
+  EXPECT_EQ(ui::RowText(25, 7, 10), "x         ");
+  EXPECT_EQ(ui::GetCursor().Column, 8);
 }
 
 TEST_F(LineEditorTest, PutsTheCursorBackAsItFoundIt) {

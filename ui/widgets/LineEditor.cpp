@@ -108,7 +108,7 @@ class Editor {
     if (ch == 0 || (field_.Accepts != nullptr && !field_.Accepts(ch))) return;
     // A text offered is taken whole or typed over whole, as in the fields users know (the
     // field is shown again from the start).
-    if (offered_) length_ = cursor_ = 0;
+    if (offered_) length_ = cursor_ = first_ = 0;
     if (insert_ || cursor_ == length_) {
       if (length_ == maxLength_) return;
       std::copy_backward(chars_.begin() + cursor_, chars_.begin() + length_,
