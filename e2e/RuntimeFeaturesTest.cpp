@@ -192,6 +192,30 @@ TEST_F(RuntimeFeaturesE2e, EscAtAQuestionAndNoAtAConfirmationRunNothing) {
   EXPECT_FALSE(drive_.Exists("host.txt"));
 }
 
+// A prompt longer than the row leaves is cut: the answer's field, and a confirmation's
+// default, stay on the row.
+TEST_F(RuntimeFeaturesE2e, ALongPromptIsCutForTheAnswer) {
+  std::string menu = Menu;
+  const std::string prompt(100, 'p');
+  menu.replace(menu.find("Host name:"), 10, prompt);
+  menu.replace(menu.find("Really reboot?"), 14, prompt);
+  drive_.Put("MENU.CFG", menu);
+  Start("");
+  Keys({"Enter"});
+  ASSERT_TRUE(session_->WaitForText(std::string(67, 'p') + " ")) << session_->Text();
+  Text("abc");
+  EXPECT_EQ(LastRow().substr(0, 72), std::string(67, 'p') + " abc ") << LastRow();
+  Keys({"Enter"});
+  ASSERT_TRUE(session_->WaitForText("Note:"));
+  Keys({"Enter"});
+  ASSERT_TRUE(session_->WaitForText("Press any key to return to the menu"));
+  EXPECT_EQ(drive_.Bytes("host.txt"), "abc");
+  Keys({"Enter"});
+  Keys({"Down", "Enter"});
+  ASSERT_TRUE(session_->WaitForText("[N]")) << session_->Text();
+  EXPECT_EQ(LastRow(), std::string(74, 'p') + " [N] " + " ") << LastRow();
+}
+
 // A question line that cannot be read is said on the last row, its reason and the key to go
 // on whole, and the item runs nothing.
 TEST_F(RuntimeFeaturesE2e, AQuestionLineThatCannotBeReadIsSaidWhole) {

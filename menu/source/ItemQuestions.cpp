@@ -60,9 +60,17 @@ std::string_view Refusal(const QuestionLine& question, std::string_view answer,
   return SetLineFaultText(MakeDosSetLine(question.Name, answer, line));
 }
 
+// The columns an answer's field keeps at least: a prompt that would leave fewer is cut.
+constexpr int FieldRoom = 12;
+
+// `text` cut so that `room` columns of the row stay free after it and its blank.
+std::string PromptFor(std::string_view text, int room) {
+  return std::string(text.substr(0, static_cast<std::size_t>(ui::ScreenWidth() - room - 1))) + " ";
+}
+
 Asked AskText(const QuestionLine& question, PromptRow& row, const QuestionSettings& settings,
               std::string& answer) {
-  std::string prompt = std::string(question.Prompt) + " ";
+  std::string prompt = PromptFor(question.Prompt, FieldRoom);
   std::string initial(question.Offered);
   for (;;) {
     row.Show("");
@@ -84,14 +92,13 @@ Asked AskText(const QuestionLine& question, PromptRow& row, const QuestionSettin
     }
     // Said on the row, and the answer offered again to be mended.
     initial = result.Text.View();
-    prompt = std::string(why) + " " + std::string(question.Prompt) + " ";
-    // A field of a few columns at least, the question given up for it if need be.
-    if (static_cast<int>(prompt.size()) > ui::ScreenWidth() - 12) prompt = std::string(why) + " ";
+    prompt = PromptFor(std::string(why) + " " + std::string(question.Prompt), FieldRoom);
   }
 }
 
 Asked AskYesNo(const QuestionLine& question, PromptRow& row) {
-  const std::string prompt = std::string(question.Prompt) + " [N] ";
+  // The cursor stays on the row, after the default.
+  const std::string prompt = PromptFor(question.Prompt, 5) + "[N] ";
   row.Show(prompt);
   ui::MoveCursor(1 + static_cast<int>(prompt.size()), row.Row());
   ui::ShowCursor();
