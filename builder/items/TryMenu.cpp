@@ -83,7 +83,7 @@ bool AskTryQuestions(menu::ItemKey key, std::string& answers) {
       ShowMessage("Question line: " + std::string(question.Why) + ".");
       return false;
     }
-    if (question.Kind == menu::QuestionKind::Confirm) return AskYesNo(question.Prompt);
+    if (question.Kind == menu::QuestionKind::Confirm) return AskYesNo(question.Prompt, true);
     const ui::LineEditResult answer =
         PromptText(std::string(question.Prompt) + " ", question.Offered);
     if (answer.Escaped) return false;

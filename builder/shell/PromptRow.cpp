@@ -104,7 +104,7 @@ void ShowNote(std::string_view text) {
   RestoreRow();
 }
 
-bool AskYesNo(std::string_view question) {
+bool AskYesNo(std::string_view question, bool escIsNo) {
   BorrowRow();
   ui::WriteAt(question, Row(), 1, PromptAttr());
   constexpr std::string_view Default = " [N] ";
@@ -119,7 +119,7 @@ bool AskYesNo(std::string_view question) {
       yes = true;
       break;
     }
-    if (ch == 'N' || ch == 'n' || ch == 13) break;
+    if (ch == 'N' || ch == 'n' || ch == 13 || (escIsNo && ch == 27)) break;
   }
   RestoreRow();
   return yes;

@@ -26,8 +26,9 @@ void ShowUntilKey(std::string_view text);
 std::uint8_t ReadAnswerKey(HelpPlace place);
 // The text alone until the next key or mouse button, which is left for its reader.
 void ShowNote(std::string_view text);
-// The question and " [N] "; true only for Y (Enter and Esc take the default N).
-bool AskYesNo(std::string_view question);
+// The question and " [N] "; true only for Y (Enter takes the default N, and so does Esc
+// with `escIsNo`, as the runtime's confirmations take it).
+bool AskYesNo(std::string_view question, bool escIsNo = false);
 // The text exactly as typed (blanks kept unless the editor trims them), and whether the
 // edit ended with Esc.
 ui::LineEditResult PromptText(std::string_view prompt, std::string_view initial);

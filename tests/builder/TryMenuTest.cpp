@@ -97,8 +97,11 @@ TEST_F(TryQuestionsTest, EscOrNoShowsNoChoice) {
   const std::vector<ui::Cell> before = ui::ScreenCells();
   EXPECT_FALSE(Turn({F9, ui::KeyDown, ui::KeyEnter, ui::KeyEsc}));
   EXPECT_TRUE(ui::ScreenCells() == before) << ui::ScreenText();
-  EXPECT_FALSE(Turn({F9, ui::KeyDown, ui::KeyEnter, ui::KeyEnter, ui::KeyForChar('n')}));
-  EXPECT_TRUE(ui::ScreenCells() == before) << ui::ScreenText();
+  // Esc at the confirmation is No, as omenu takes it.
+  for (const ui::KeyWord no : {ui::KeyForChar('n'), ui::KeyEsc}) {
+    EXPECT_FALSE(Turn({F9, ui::KeyDown, ui::KeyEnter, ui::KeyEnter, no}));
+    EXPECT_TRUE(ui::ScreenCells() == before) << ui::ScreenText();
+  }
   EXPECT_EQ(console_.EventsLeft(), 0u) << "N answered the question, no choice's line";
 }
 
