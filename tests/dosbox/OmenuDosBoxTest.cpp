@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <thread>
 
 #include "bench/ProgramsMenuSource.h"
@@ -15,6 +16,7 @@
 #include "menu/MenuModel.h"
 #include "menu/RunMenu.h"
 #include "menu/source/DosBatchText.h"
+#include "menu/source/ItemQuestions.h"
 #include "menu/source/MenuSourceReader.h"
 #include "tests/dosbox/DosBoxFixture.h"
 #include "tests/dosbox/TypedDosBox.h"
@@ -140,6 +142,15 @@ const std::string ExplodingBox = Cfg(Join({
     {"!POP"},
 }));
 
+// An item that asks, as a hand-written file has it.
+const std::string Asking = Cfg(Join({
+    Colors,
+    {"!SUBMENU;X=30,Y=10,H=25,O=V,F=1,C=2,T= Ask "},
+    Item("Connect", 1, 1, "Connects to a host",
+         {"#ask HOST=example.org Host name:", "#confirm Connect now?", "TELNET %HOST%"}),
+    {"!POP"},
+}));
+
 // The largest menus it holds, both past the data segment's 64 KiB once read: the benchmarks'
 // thousand items (a quarter of a megabyte of MENU.CFG), and the largest of that kind whose
 // library record stays under 64 KiB, the most a library entry holds.
@@ -173,6 +184,9 @@ const ScreenCase ScreenCases[] = {
     {"Monochrome", &ThreeDeep, {"Return", "Return"}, true},
     {"ExplodingWithShadow", &ExplodingBox, {"Down"}},
     {"ThousandItems", &ThousandItems, {"End", "Return", "End", "Up"}},
+    {"AskingAQuestion", &Asking, {"Return", "Right"}},
+    {"AskingAQuestionKeyHelp", &Asking, {"Return", "F1"}},
+    {"AskingAConfirmation", &Asking, {"Return", "Return"}},
 };
 
 ui::KeyWord HostKey(const std::string& name) {
@@ -185,11 +199,36 @@ ui::KeyWord HostKey(const std::string& name) {
                               : ui::KeyForChar(static_cast<std::uint8_t>(name.at(0)));
 }
 
+// The screen as 80 x 25 character and attribute bytes, as OMENUDUMP writes it.
+std::string ScreenBytes() {
+  std::string cells;
+  for (const ui::Cell& cell : ui::ScreenCells()) {
+    cells += static_cast<char>(cell.Char);
+    cells += static_cast<char>(cell.Attr);
+  }
+  return cells;
+}
+
+// A headless console that keeps the screen it last waited on: OMENU.EXE's dump is written
+// there, before anything the end of the keys unwinds puts back.
+class LastWaitConsole : public ui::HeadlessConsole {
+ public:
+  LastWaitConsole() : HeadlessConsole(true) {}
+  ui::InputEvent WaitEvent() override {
+    if (EventsLeft() == 0) LastScreen = ScreenBytes();
+    return HeadlessConsole::WaitEvent();
+  }
+  std::string LastScreen;
+};
+
 // The cells the host's omenu --dos shows after the keys: its run of the menu on a headless
-// console with a mouse (DOSBox has one), as 80 x 25 character and attribute bytes.
+// console with a mouse (DOSBox has one), a choice asking the item's questions.
 std::string HostScreen(const std::string& source, const std::vector<std::string>& keys,
                        bool monochrome) {
-  ui::HeadlessConsole& console = ui::InstallHeadless(true);
+  auto installed = std::make_unique<LastWaitConsole>();
+  LastWaitConsole& console = *installed;
+  ui::InstallConsole(std::move(installed));
+  ui::ResetUiState();
   menu::ResetMenuEngine();
   menu::MenuSource menu;
   std::string error;
@@ -197,18 +236,18 @@ std::string HostScreen(const std::string& source, const std::vector<std::string>
   // Both read the file before they take the screen and learn its mode.
   if (monochrome) ui::SetVideoMode(7);
   for (const std::string& key : keys) console.QueueKey(HostKey(key));
+  auto choose = [&](menu::ItemKey key) {
+    std::vector<menu::Answer> answers;
+    menu::AskItemQuestions(menu.Commands.Find(key).value_or(menu::CommandLines()), *menu.Menu,
+                           {.DosLines = true}, answers);
+    return menu::AfterChoice::End;
+  };
   try {
-    menu::RunMenu(*menu.Menu, [](menu::ItemKey) { return menu::AfterChoice::End; },
-                  {.ChoiceHelp = std::span(&menu::LauncherChoiceLine, 1)});
+    menu::RunMenu(*menu.Menu, choose, {.ChoiceHelp = std::span(&menu::LauncherChoiceLine, 1)});
     ADD_FAILURE() << "the keys ended the menu";
   } catch (const ui::ScriptEnded&) {
   }
-  std::string cells;
-  for (const ui::Cell& cell : ui::ScreenCells()) {
-    cells += static_cast<char>(cell.Char);
-    cells += static_cast<char>(cell.Attr);
-  }
-  return cells;
+  return console.LastScreen;
 }
 
 // The OMENUDOS.BAT the host's omenu --dos leaves after the keys, which end with a choice.
