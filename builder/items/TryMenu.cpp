@@ -16,6 +16,7 @@
 #include "menu/MenuTree.h"
 #include "menu/SubmenuWalk.h"
 #include "menu/source/DosCommandFile.h"
+#include "menu/source/ItemQuestions.h"
 #include "menu/source/QuestionLines.h"
 #include "ui/dos/DosTextFile.h"
 
@@ -83,9 +84,12 @@ bool AskTryQuestions(menu::ItemKey key, std::string& answers) {
       ShowMessage("Question line: " + std::string(question.Why) + ".");
       return false;
     }
-    if (question.Kind == menu::QuestionKind::Confirm) return AskYesNo(question.Prompt, true);
-    const ui::LineEditResult answer =
-        PromptText(std::string(question.Prompt) + " ", question.Offered);
+    // Cut as the runtime cuts a prompt too long for the row.
+    if (question.Kind == menu::QuestionKind::Confirm) {
+      return AskYesNo(menu::FittedPrompt(question.Prompt, menu::ConfirmRoom), true);
+    }
+    const ui::LineEditResult answer = PromptText(
+        std::string(menu::FittedPrompt(question.Prompt, menu::AnswerRoom)) + " ", question.Offered);
     if (answer.Escaped) return false;
     if (!answers.empty()) answers += ", ";
     answers += std::string(question.Name) + "=" + std::string(answer.Text.View());

@@ -60,17 +60,9 @@ std::string_view Refusal(const QuestionLine& question, std::string_view answer,
   return SetLineFaultText(MakeDosSetLine(question.Name, answer, line));
 }
 
-// The columns an answer's field keeps at least: a prompt that would leave fewer is cut.
-constexpr int FieldRoom = 12;
-
-// `text` cut so that `room` columns of the row stay free after it and its blank.
-std::string PromptFor(std::string_view text, int room) {
-  return std::string(text.substr(0, static_cast<std::size_t>(ui::ScreenWidth() - room - 1))) + " ";
-}
-
 Asked AskText(const QuestionLine& question, PromptRow& row, const QuestionSettings& settings,
               std::string& answer) {
-  std::string prompt = PromptFor(question.Prompt, FieldRoom);
+  std::string prompt = std::string(FittedPrompt(question.Prompt, AnswerRoom)) + " ";
   std::string initial(question.Offered);
   for (;;) {
     row.Show("");
@@ -92,13 +84,13 @@ Asked AskText(const QuestionLine& question, PromptRow& row, const QuestionSettin
     }
     // Said on the row, and the answer offered again to be mended.
     initial = result.Text.View();
-    prompt = PromptFor(std::string(why) + " " + std::string(question.Prompt), FieldRoom);
+    const std::string refused = std::string(why) + " " + std::string(question.Prompt);
+    prompt = std::string(FittedPrompt(refused, AnswerRoom)) + " ";
   }
 }
 
 Asked AskYesNo(const QuestionLine& question, PromptRow& row) {
-  // The cursor stays on the row, after the default.
-  const std::string prompt = PromptFor(question.Prompt, 5) + "[N] ";
+  const std::string prompt = std::string(FittedPrompt(question.Prompt, ConfirmRoom)) + " [N] ";
   row.Show(prompt);
   ui::MoveCursor(1 + static_cast<int>(prompt.size()), row.Row());
   ui::ShowCursor();
@@ -125,6 +117,10 @@ void ShowFault(const QuestionLine& question, PromptRow& row) {
 }
 
 }  // namespace
+
+std::string_view FittedPrompt(std::string_view prompt, int room) {
+  return prompt.substr(0, static_cast<std::size_t>(ui::ScreenWidth() - room - 1));
+}
 
 Asked AskItemQuestions(const CommandLines& lines, const Menu& menu,
                        const QuestionSettings& settings, std::vector<Answer>& answers) {

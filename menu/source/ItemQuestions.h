@@ -35,6 +35,14 @@ struct QuestionSettings {
 Asked AskItemQuestions(const CommandLines& lines, const Menu& menu,
                        const QuestionSettings& settings, std::vector<Answer>& answers);
 
+// The columns of the last row that an #ask answer's field, and a confirmation's " [N] " with
+// the cursor after it, keep at least: a prompt that would leave fewer is cut.
+inline constexpr int AnswerRoom = 12;
+inline constexpr int ConfirmRoom = 5;
+
+// `prompt` cut so that `room` columns of the row stay free after it and a blank.
+std::string_view FittedPrompt(std::string_view prompt, int room);
+
 // The SET lines of answers asked with DosLines, for the batch file the DOS launcher runs.
 std::vector<std::string> DosSetLinesOf(const std::vector<Answer>& answers);
 

@@ -105,6 +105,22 @@ TEST_F(TryQuestionsTest, EscOrNoShowsNoChoice) {
   EXPECT_EQ(console_.EventsLeft(), 0u) << "N answered the question, no choice's line";
 }
 
+// A prompt too long for the row is cut as omenu cuts it: the answer's field keeps 11
+// columns, a confirmation its default.
+TEST_F(TryQuestionsTest, ALongPromptIsCutForTheAnswer) {
+  PutFile("OMENUDOS.2", "#ask HOST " + std::string(100, 'p') + "\r\nssh\r\n");
+  console_.QueueKeys({F9, ui::KeyDown, ui::KeyEnter});
+  console_.QueueText("web1");
+  TurnUntilWaiting({});
+  EXPECT_EQ(Row(25), std::string(67, 'p') + " web1" + std::string(8, ' '));
+}
+
+TEST_F(TryQuestionsTest, ALongConfirmationKeepsItsDefault) {
+  PutFile("OMENUDOS.2", "#confirm " + std::string(100, 'q') + "\r\nssh\r\n");
+  TurnUntilWaiting({F9, ui::KeyDown, ui::KeyEnter});
+  EXPECT_EQ(Row(25), std::string(74, 'q') + " [N] " + " ");
+}
+
 TEST_F(TryMenuTest, ChoiceTextSaysWhatTheKeyRuns) {
   PutFile("OMENUDOS.5", "  \r\n\t\r\n");
   PutFile("OMENUDOS.6", "CD \\A-VERY-LONG-DIRECTORY\r\nPROGRAM /WITH /MANY /SWITCHES\r\nEXIT\r\n");
