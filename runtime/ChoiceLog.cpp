@@ -70,14 +70,15 @@ std::string ChoiceLog::Add(const LoggedChoice& choice) {
                              std::to_string(choice.Key) + '\t' + OneField(choice.Path) + '\t' +
                              (choice.Status ? std::to_string(*choice.Status) : "-") + '\t' +
                              std::to_string(choice.Seconds);
+  std::string why;
   if (target_ == "syslog") {
     if (!opened_) openlog("omenu", LOG_PID, LOG_USER);
     opened_ = true;
     syslog(LOG_INFO, "%s", fields.c_str());
-    return {};
-  }
-  std::string why;
-  if (!opened_) {
+    // syslog(3) drops the line without a word where no system logger listens.
+    if (access(_PATH_LOG, F_OK) == 0) return {};
+    why = "no system logger at " _PATH_LOG;
+  } else if (!opened_) {
     fd_ = OpenLog(target_, why);
     opened_ = true;
   }

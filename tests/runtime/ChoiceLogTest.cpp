@@ -1,5 +1,5 @@
 // The record of choices in a file: a line a choice; a log that is no regular file is refused
-// without waiting, said once, and never written to.
+// without waiting, said once, and never written to; so is a system log with no logger.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -65,6 +65,16 @@ TEST_F(ChoiceLogTest, AFifoOrADeviceIsRefusedAtOnceAndSaidOnce) {
       close(reader);
     }
   }
+}
+
+// Where no system logger listens, syslog(3) drops the lines without a word: that is told,
+// once, as for a file.
+TEST(ChoiceLog, ASystemLogWithNoLoggerIsToldOnce) {
+  if (access("/dev/log", F_OK) == 0) GTEST_SKIP() << "a system logger listens here";
+  runtime::ChoiceLog log("syslog");
+  EXPECT_EQ(log.Add({2, "Files/Back up", 0, 3}),
+            "The log syslog cannot be written: no system logger at /dev/log.");
+  EXPECT_EQ(log.Add({2, "Files/Back up", 0, 3}), "");
 }
 
 }  // namespace
