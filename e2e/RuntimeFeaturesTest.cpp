@@ -361,7 +361,7 @@ TEST_F(RuntimeFeaturesE2e, AKioskIsLeftOnlyByItsLeaveItem) {
 }
 
 // After the idle time the menu is at its top, every pull-down closed; in a kiosk a half-typed
-// answer goes too.
+// answer goes too, and the pause after a command.
 TEST_F(RuntimeFeaturesE2e, AfterTheIdleTimeTheMenuIsAtItsTop) {
   Start("--kiosk --idle 1");
   Keys({"f"});
@@ -371,6 +371,14 @@ TEST_F(RuntimeFeaturesE2e, AfterTheIdleTimeTheMenuIsAtItsTop) {
       << session_->Text();
   const auto current = session_->CellAt(3, 3).Style;
   EXPECT_NE(current, session_->CellAt(3, 7).Style) << "Connect is current again";
+  // The pause after an item's commands ends too: the next user finds the menu at its top.
+  Keys({"Down", "Down", "Enter"});
+  ASSERT_TRUE(session_->WaitForText("Press any key to return to the menu")) << session_->Text();
+  ASSERT_TRUE(session_->WaitFor(
+      [&] { return session_->Text().find("Press any key") == std::string::npos; }, 5s))
+      << session_->Text();
+  ASSERT_TRUE(session_->WaitForText("Connect")) << session_->Text();
+  EXPECT_EQ(session_->CellAt(3, 3).Style, current) << "Connect is current";
   Keys({"Enter"});
   ASSERT_TRUE(session_->WaitForText("Host name:"));
   Text("half");

@@ -150,14 +150,16 @@ menu::AfterChoice ChosenItem::RunHere(menu::ItemKey key, const menu::CommandLine
   } else if (status != 0) {
     line += "Exit status " + std::to_string(status) + ". ";
   }
+  // A kiosk's idle time ends the pause too, so that the next user finds the menu at its top
+  // and not the last one's output.
+  const unsigned idleMs = options_.Kiosk ? options_.IdleSeconds * 1000u : 0;
   if (leaves && status >= 0) {
     line += "Press any key";
-    loan.WaitForKey(line);
+    loan.WaitForKey(line, idleMs);
     return menu::AfterChoice::End;
   }
   line += Prompt;
-  loan.WaitForKey(line);
-  return menu::AfterChoice::Menu;
+  return loan.WaitForKey(line, idleMs) ? menu::AfterChoice::Menu : menu::AfterChoice::Top;
 }
 
 menu::AfterChoice ChosenItem::KeepForDos(const menu::CommandLines& lines) {

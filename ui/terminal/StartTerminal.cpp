@@ -60,8 +60,8 @@ void TerminalLoan::TakeFromChild() {
   if (console_ != nullptr) terminal::TakeFromChild();
 }
 
-void TerminalLoan::WaitForKey(std::string_view prompt) {
-  if (console_ != nullptr) console_->WaitForKeyWhileLent(prompt);
+bool TerminalLoan::WaitForKey(std::string_view prompt, unsigned idleMs) {
+  return console_ == nullptr || console_->WaitForKeyWhileLent(prompt, idleMs);
 }
 
 }  // namespace ui

@@ -54,8 +54,9 @@ class TerminalLoan {
 
   // Writes `prompt` (ASCII) where the child left the cursor and waits for one key, read in
   // the program's raw mode. Keys typed while the child ran that it did not read are dropped
-  // first: the answer is a key pressed after the child's output was there to read.
-  void WaitForKey(std::string_view prompt);
+  // first: the answer is a key pressed after the child's output was there to read. With
+  // `idleMs`, no key for that long ends the wait too: false then.
+  bool WaitForKey(std::string_view prompt, unsigned idleMs = 0);
   // True when a child can run as a job of its own: the terminal is the program's
   // controlling terminal and the program its foreground job.
   bool CanGiveJob() const;

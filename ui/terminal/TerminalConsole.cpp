@@ -381,8 +381,8 @@ void TerminalConsole::Lend() {
   lent_ = true;
 }
 
-void TerminalConsole::WaitForKeyWhileLent(std::string_view prompt) {
-  if (!lent_) return;
+bool TerminalConsole::WaitForKeyWhileLent(std::string_view prompt, unsigned idleMs) {
+  if (!lent_) return true;
   {
     StopHold hold;
     tcflush(inFd_, TCIFLUSH);
@@ -390,6 +390,8 @@ void TerminalConsole::WaitForKeyWhileLent(std::string_view prompt) {
     UseProgramModes();
     WriteAll(outFd_, prompt);
   }
+  const std::uint64_t until = idleMs != 0 ? NowMs() + idleMs : 0;
+  bool key = true;
   for (;;) {
     // A stop meanwhile gave the shell its modes; the key is still read in ours.
     if (TakeResume()) UseProgramModes();
@@ -399,6 +401,13 @@ void TerminalConsole::WaitForKeyWhileLent(std::string_view prompt) {
       timeout = EscDelayLeft();
       if (timeout == 0 && decoder_.Next(true)) break;
     }
+    if (until != 0) {
+      const std::uint64_t now = NowMs();
+      key = now < until;
+      if (!key) break;
+      const int left = static_cast<int>(until - now);
+      timeout = timeout < 0 ? left : std::min(timeout, left);
+    }
     ReadInput(timeout);
   }
   // The rest of a sequence that came with the key is not a key for the menu.
@@ -407,6 +416,7 @@ void TerminalConsole::WaitForKeyWhileLent(std::string_view prompt) {
   // The shell's prompt starts on a line of its own once the normal screen is back at the end.
   WriteAll(outFd_, "\r\n");
   RestoreSavedModes(false);
+  return key;
 }
 
 void TerminalConsole::TakeBack() {

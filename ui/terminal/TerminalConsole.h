@@ -52,8 +52,8 @@ class TerminalConsole : public Console {
   void Lend();
   // While lent: `prompt` where the child left the cursor, then one key in our raw mode.
   // What was typed while the child ran and it did not read is dropped first, so the key is
-  // one pressed after its output was there.
-  void WaitForKeyWhileLent(std::string_view prompt);
+  // one pressed after its output was there. False when `idleMs` (not 0) passed without one.
+  bool WaitForKeyWhileLent(std::string_view prompt, unsigned idleMs);
   // Our modes again from the saved values (not from what the child left), the size read
   // again, and the renderer's copy unknown: the next update repaints everything once.
   void TakeBack();
