@@ -366,7 +366,7 @@ bool SourceParser::GeneratedItem(std::string_view name, ItemFields& item) {
       item.SelectPos > item.NameLength) {
     return false;
   }
-  item.Help = UnquoteSourceText(block.Text, secondRoom_);
+  item.Help = block.TextQuoted ? UnquoteSourceText(block.Text, secondRoom_) : block.Text;
   scan_.TakeItemBlock(block);
   return true;
 }

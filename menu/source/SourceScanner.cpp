@@ -54,6 +54,30 @@ std::size_t FindSourceLineEnd(const char* text, std::size_t size) {
 
 namespace {
 
+// The first LF of the `size` bytes at `text` (or `size`), and whether an apostrophe comes
+// before it, in one pass.
+std::size_t FindQuotedLineEnd(const char* text, std::size_t size, bool& quoted) {
+  std::size_t i = 0;
+  quoted = false;
+#if defined(__SSE2__)
+  const __m128i lineEnds = _mm_set1_epi8('\n');
+  const __m128i apostrophes = _mm_set1_epi8('\'');
+  for (; i + 16 <= size; i += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+    const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lineEnds)));
+    const auto marks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, apostrophes)));
+    if (ends != 0) {
+      // The marks below the first line end.
+      quoted = quoted || (marks & (ends - 1) & ~ends) != 0;
+      return i + static_cast<std::size_t>(std::countr_zero(ends));
+    }
+    quoted = quoted || marks != 0;
+  }
+#endif
+  for (; i < size && text[i] != '\n'; ++i) quoted = quoted || text[i] == '\'';
+  return i;
+}
+
 // Whether `text` starts with `prefix`, byte for byte; the pieces compared are longer than
 // eight bytes mostly, and shorter than a call to memcmp costs.
 bool SameBytesAtStart(std::string_view text, std::string_view prefix) {
@@ -304,6 +328,15 @@ class BlockCursor {
     at_ += piece.size();
     return true;
   }
+  // Passes over the generator's indent of a command line where it stands next.
+  bool TakeIndent() {
+    constexpr std::size_t n = CommandIndent.size();
+    static_assert(n < 8 && CommandIndent.find_first_not_of(' ') == std::string_view::npos);
+    if (Left() < 8) return Take(CommandIndent);
+    if (((LoadEight(at_) ^ EachByte(' ')) & ((std::uint64_t{1} << (8 * n)) - 1)) != 0) return false;
+    at_ += n;
+    return true;
+  }
   // Passes over a line end (LF, or CR and LF) where it stands next.
   bool TakeLineEnd() {
     if (at_ != end_ && *at_ == '\r') ++at_;
@@ -338,6 +371,16 @@ class BlockCursor {
     ++lines_;
     return {first, length};
   }
+  // Line(), and whether it holds an apostrophe.
+  std::string_view QuotedLine(bool& quoted) {
+    const std::size_t left = Left();
+    const char* first = at_;
+    std::size_t length = FindQuotedLineEnd(first, left, quoted);
+    at_ += length == left ? left : length + 1;
+    if (length > 0 && first[length - 1] == '\r') --length;
+    ++lines_;
+    return {first, length};
+  }
   // Passes over the line of `piece` when that is all of it.
   bool TakeLine(std::string_view piece) {
     const char* first = at_;
@@ -364,22 +407,22 @@ bool SourceScanner::FindItemBlock(std::span<const SourcePiece, ItemBlock::FieldC
     if (!cursor.Take(pieces[i].Text) || !cursor.NumberLine(block.Numbers[i])) return false;
   }
   if (!cursor.Take(pieces.back().Text)) return false;
-  block.Text = cursor.Line();
+  block.Text = cursor.QuotedLine(block.TextQuoted);
   if (!cursor.TakeLine(DosStart)) {
     if (!cursor.Take(DosStart.substr(0, 5))) return false;
     cursor.Line();
   }
   lines.clear();
   while (cursor.Left() != 0) {
-    const bool generatedEnd = cursor.TakeLine(DosEnd);
+    // Only a line that starts with ! may end the block.
+    const bool generatedEnd = cursor.Rest()[0] == '!' && cursor.TakeLine(DosEnd);
     if (generatedEnd || IsEndDos(cursor.Rest())) {
       if (!generatedEnd) cursor.Line();
       block.Length = static_cast<std::size_t>(cursor.Rest().data() - ahead.data());
       block.Lines = cursor.Lines() + 1;
       return true;
     }
-    const std::string_view text =
-        cursor.Take(CommandIndent) ? cursor.Line() : CommandText(cursor.Line());
+    const std::string_view text = cursor.TakeIndent() ? cursor.Line() : CommandText(cursor.Line());
     if (text.size() > MaxSourceCommandLine) return false;
     lines.push_back(text);
   }

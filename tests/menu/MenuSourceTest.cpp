@@ -136,6 +136,8 @@ TEST_F(MenuSourceTest, NearGeneratedItemBlocksReadAsTheGeneralPathReadsThem) {
       {"as generated", generated},
       {"LF line ends", Replaced(generated, "\r\n", "\n")},
       {"apostrophes", with("Runs it", "It''s Bob''s"), "Bob''s ''run'''"},
+      {"apostrophes far from the help line's end",
+       with("Runs it", "It''s the help text of a long line")},
       {"an empty name", generated, ""},
       {"a CR alone in a number's line", with("KEY=7\r\n", "KEY=7\r8\r\n")},
       {"blanks after a number", with("SELECT=2\r\n", "SELECT=2 \t\r\n")},
