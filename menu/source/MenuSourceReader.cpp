@@ -440,8 +440,12 @@ bool SourceParser::SubmenuEnd(const SourceLine& line, std::string_view rest) {
   const Level& level = levels_[depth_ - 1];
   Submenu& submenu = *menu_->Active;
   submenu.Window.Shadow = level.Shadow;
-  // The engine clamped the box as it grew: what the file asks for is judged before that.
-  const Extent needed = NeededExtent(submenu);
+  // What the file asks for is judged before the clamp. The box grew for each item as it came,
+  // from its empty extent clamped when it was made: with that extent again it is what the items
+  // need, without a walk over them.
+  const Extent empty = EmptyExtent(submenu);
+  const Extent needed = {std::max(empty.Right, submenu.Right),
+                         std::max(empty.Bottom, submenu.Bottom)};
   const Extent box = {ToByte(std::max<int>(needed.Right, submenu.Left + level.Width - 1)),
                       ToByte(std::max<int>(needed.Bottom, submenu.Top + level.Height - 1))};
   if (!OnScreen(level.StartLine, "the box", box)) return false;
