@@ -87,7 +87,10 @@ int Run(int argc, char** argv, int& failure) {
   menu::MenuHandle quick;
   std::string error;
   if (!LoadMenu(options, file, quick, error)) return Fail(failure, error);
-  if (options.Mode == RuntimeMode::Check) return ExitDone;
+  if (options.Mode == RuntimeMode::Check) {
+    const std::string fault = FirstFaultyQuestion(file, options.File);
+    return fault.empty() ? ExitDone : Fail(failure, fault);
+  }
   menu::Menu& menu = options.QuickMenu ? *quick : *file.Source.Menu;
 
   // Esc at a terminal too small for the menu leaves as Esc at the top does; a kiosk's as well

@@ -11,8 +11,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "menu/SubmenuWalk.h"
+#include "menu/source/QuestionLines.h"
 #include "menu/source/SourceFileSize.h"
 #include "ui/dos/DosPath.h"
+#include "ui/screen/Cp437.h"
 
 namespace runtime {
 namespace {
@@ -118,6 +121,22 @@ bool LoadMenuFile(std::string_view path, MenuFile& file, std::string& error) {
 
 menu::CommandLines CommandsOf(const MenuFile& file, menu::ItemKey key) {
   return file.Source.Commands.Find(key).value_or(menu::CommandLines());
+}
+
+std::string FirstFaultyQuestion(const MenuFile& file, std::string_view path) {
+  std::string fault;
+  menu::ForEachSubmenu(file.Source.Menu->Root.get(), [&](const menu::Submenu& submenu) {
+    for (const menu::MenuItem* item = submenu.FirstItem.get(); item != nullptr && fault.empty();
+         item = item->Next.get()) {
+      menu::ForEachQuestion(CommandsOf(file, item->Key), [&](const menu::QuestionLine& question) {
+        if (question.Kind != menu::QuestionKind::Faulty) return true;
+        fault = std::string(path) + ": item " + std::to_string(item->Key) + " (" +
+                ui::Cp437ToUtf8(item->Name.View()) + "): question line: " + question.Why;
+        return false;
+      });
+    }
+  });
+  return fault;
 }
 
 }  // namespace runtime

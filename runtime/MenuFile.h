@@ -22,4 +22,9 @@ bool LoadMenuFile(std::string_view path, MenuFile& file, std::string& error);
 // The item's command lines; none for a key the file has no !DOS block for.
 menu::CommandLines CommandsOf(const MenuFile& file, menu::ItemKey key);
 
+// The first question line of the file's items that cannot be used, for --check: "MENU.CFG:
+// item 3 (Connect): question line: the name of #ask is ..."; empty when there is none. The
+// readers take such a line (it is a comment to them); the item only says why when chosen.
+std::string FirstFaultyQuestion(const MenuFile& file, std::string_view path);
+
 }  // namespace runtime

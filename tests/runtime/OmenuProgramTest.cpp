@@ -20,6 +20,10 @@ class OmenuProgram : public ::testing::Test {
   OmenuProgram() : dir_(dostest::MakeTempDir()) {
     fs::copy_file(fs::path(ORLAN_FIXTURES) / "WORKED.CFG", dir_ / "WORKED.CFG");
     ScratchDrives::PutFile(dir_ / "BAD.CFG", "!ITEM;NAME=x\r\n");
+    // Read by every reader (a question line is a comment to them), but of no use when chosen.
+    std::string asks = ScratchDrives::FileBytes(dir_ / "WORKED.CFG");
+    asks.replace(asks.find("     ECHO OFF"), 0, "     #ask 1X Host:\r\n");
+    ScratchDrives::PutFile(dir_ / "ASKS.CFG", asks);
   }
   ~OmenuProgram() override { fs::remove_all(dir_); }
 
@@ -41,6 +45,9 @@ TEST_F(OmenuProgram, AFileThatCannotBeTakenIsReportedBeforeTheScreen) {
   const Case cases[] = {
       {"--check WORKED.CFG", 0, ""},
       {"--check BAD.CFG", 2, "omenu: BAD.CFG:1: !ITEM outside a !SUBMENU\n"},
+      {"--check ASKS.CFG", 2,
+       "omenu: ASKS.CFG: item 3 (Edit): question line: #ask NAME: letters, digits and _, not a "
+       "digit first\n"},
       {"BAD.CFG", 2, "omenu: BAD.CFG:1: !ITEM outside a !SUBMENU\n"},
       {"--choose BAD.CFG", 2, "omenu: BAD.CFG:1: !ITEM outside a !SUBMENU\n"},
       // 16 or more, so that the launcher's loop stops instead of starting omenu again.
