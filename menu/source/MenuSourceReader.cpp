@@ -108,8 +108,17 @@ class SourceParser {
   bool MemoryFailed(std::int32_t line);
   bool Statement(const SourceLine& line);
   bool Placed(const SourceLine& line, const Keyword& keyword);
-  // Whether `extent` fits the builder's screen, less the open submenu's shadow.
-  bool OnScreen(std::int32_t line, std::string_view what, Extent extent);
+  // Whether `extent` fits the builder's screen, less the open submenu's shadow (asked of every
+  // item: the fault's text is made apart).
+  bool OnScreen(std::int32_t line, std::string_view what, Extent extent) {
+    const int shadow = levels_[depth_ - 1].Shadow ? 1 : 0;
+    if (extent.Right <= SourceScreenWidth - 2 * shadow &&
+        extent.Bottom <= SourceScreenHeight - shadow) {
+      return true;
+    }
+    return OffScreen(line, what, extent, shadow);
+  }
+  bool OffScreen(std::int32_t line, std::string_view what, Extent extent, int shadow);
 
   bool NewSlot(const SourceLine& line, std::string_view keyword, std::span<const bool> given,
                std::string_view& rest, std::size_t& slot);
@@ -459,11 +468,9 @@ bool SourceParser::SubmenuEnd(const SourceLine& line, std::string_view rest) {
   return true;
 }
 
-bool SourceParser::OnScreen(std::int32_t line, std::string_view what, Extent extent) {
-  const int shadow = levels_[depth_ - 1].Shadow ? 1 : 0;
+bool SourceParser::OffScreen(std::int32_t line, std::string_view what, Extent extent, int shadow) {
   const int right = SourceScreenWidth - 2 * shadow;
   const int bottom = SourceScreenHeight - shadow;
-  if (extent.Right <= right && extent.Bottom <= bottom) return true;
   const bool across = extent.Right > right;
   std::string message(what);
   message.append(" runs off the screen at ")
