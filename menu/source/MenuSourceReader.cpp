@@ -432,9 +432,13 @@ bool SourceParser::AddItem(const SourceLine& line, const ItemFields& item) {
     return scan_.Fail(line.Number,
                       "KEY=" + std::to_string(item.Key) + " again with other DOS commands");
   }
-  AddMenuItemUnclamped(item.Name, static_cast<std::uint8_t>(item.Position),
-                       static_cast<std::uint8_t>(item.SelectPos), item.Key, item.Help);
-  if (MemoryFailed(line.Number)) return false;
+  // An item added leaves no error to look for.
+  if (AddMenuItemUnclamped(item.Name, static_cast<std::uint8_t>(item.Position),
+                           static_cast<std::uint8_t>(item.SelectPos), item.Key,
+                           item.Help) == nullptr &&
+      MemoryFailed(line.Number)) {
+    return false;
+  }
   levels_[depth_ - 1].HasItem = true;
   levels_[depth_ - 1].ItemHasChild = false;
   return true;
