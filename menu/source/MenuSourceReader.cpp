@@ -366,7 +366,7 @@ bool SourceParser::GeneratedItem(std::string_view name, ItemFields& item) {
   ItemBlock block;
   // An empty name may be wrapped to the next line.
   if (name.empty() || !scan_.FindItemBlock(Pieces, block, lineViews_)) return false;
-  item.Name = UnquoteSourceText(name, room_);
+  item.Name = block.AheadQuoted ? UnquoteSourceText(name, room_) : name;
   item.NameLength = NameLengthOf(item.Name);
   item.Position = block.Numbers[0];
   item.SelectPos = block.Numbers[1];

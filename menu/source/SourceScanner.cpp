@@ -78,6 +78,24 @@ std::size_t FindQuotedLineEnd(const char* text, std::size_t size, bool& quoted) 
   return i;
 }
 
+// Whether a line of up to 32 bytes holds an apostrophe, with 32 bytes from its start in the
+// text: so the !ITEM line of a block (the block's lines come after it), whose name is then
+// unquoted only when it holds one.
+bool ShortLineQuoted(std::string_view line, [[maybe_unused]] std::size_t readable) {
+#if defined(__SSE2__)
+  if (line.size() <= 32 && readable >= 32) {
+    const __m128i apostrophes = _mm_set1_epi8('\'');
+    const auto marks = [&](std::size_t at) {
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + at));
+      return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, apostrophes)));
+    };
+    const std::uint64_t found = marks(0) | std::uint64_t{marks(16)} << 16;
+    return (found & ((std::uint64_t{1} << line.size()) - 1)) != 0;
+  }
+#endif
+  return line.find('\'') != std::string_view::npos;
+}
+
 // Whether `text` starts with `prefix`, byte for byte; the pieces compared are longer than
 // eight bytes mostly, and shorter than a call to memcmp costs.
 bool SameBytesAtStart(std::string_view text, std::string_view prefix) {
@@ -408,6 +426,7 @@ bool SourceScanner::FindItemBlock(std::span<const SourcePiece, ItemBlock::FieldC
   }
   if (!cursor.Take(pieces.back().Text)) return false;
   block.Text = cursor.QuotedLine(block.TextQuoted);
+  block.AheadQuoted = ShortLineQuoted(lines_.Peek().Text, ahead.size());
   if (!cursor.TakeLine(DosStart)) {
     if (!cursor.Take(DosStart.substr(0, 5))) return false;
     cursor.Line();

@@ -164,8 +164,9 @@ struct ItemBlock {
   static constexpr std::size_t FieldCount = 4;
   std::array<std::int32_t, FieldCount - 1> Numbers{};
   std::string_view Text;
-  bool TextQuoted = false;  // whether it holds an apostrophe
-  std::size_t Length = 0;   // the bytes of its lines, from the line before to the !ENDDOS line's
+  bool TextQuoted = false;   // whether it holds an apostrophe
+  bool AheadQuoted = false;  // whether the line ahead does
+  std::size_t Length = 0;    // the bytes of its lines, from the line before to the !ENDDOS line's
   std::int32_t Lines = 0;
 };
 

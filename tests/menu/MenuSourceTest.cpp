@@ -138,6 +138,8 @@ TEST_F(MenuSourceTest, NearGeneratedItemBlocksReadAsTheGeneralPathReadsThem) {
       {"apostrophes", with("Runs it", "It''s Bob''s"), "Bob''s ''run'''"},
       {"apostrophes far from the help line's end",
        with("Runs it", "It''s the help text of a long line")},
+      {"an apostrophe late in a name", generated, "Run it, Bob''s"},
+      {"an apostrophe in a long name", generated, "The program Bob''s team runs"},
       {"an empty name", generated, ""},
       {"a CR alone in a number's line", with("KEY=7\r\n", "KEY=7\r8\r\n")},
       {"blanks after a number", with("SELECT=2\r\n", "SELECT=2 \t\r\n")},
