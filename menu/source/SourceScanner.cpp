@@ -380,24 +380,10 @@ class BlockCursor {
     return TakeLineEnd();
   }
   // The rest of the line, its end passed over as LineWalk does.
-  std::string_view Line() {
-    const std::size_t left = Left();
-    const char* first = at_;
-    std::size_t length = FindSourceLineEnd(first, left);
-    at_ += length == left ? left : length + 1;
-    if (length > 0 && first[length - 1] == '\r') --length;
-    ++lines_;
-    return {first, length};
-  }
+  std::string_view Line() { return TakeLineOf(FindSourceLineEnd(at_, Left())); }
   // Line(), and whether it holds an apostrophe.
   std::string_view QuotedLine(bool& quoted) {
-    const std::size_t left = Left();
-    const char* first = at_;
-    std::size_t length = FindQuotedLineEnd(first, left, quoted);
-    at_ += length == left ? left : length + 1;
-    if (length > 0 && first[length - 1] == '\r') --length;
-    ++lines_;
-    return {first, length};
+    return TakeLineOf(FindQuotedLineEnd(at_, Left(), quoted));
   }
   // Passes over the line of `piece` when that is all of it.
   bool TakeLine(std::string_view piece) {
@@ -408,6 +394,15 @@ class BlockCursor {
   }
 
  private:
+  // The line of `length` bytes from here (its LF not counted), passed over with its end.
+  std::string_view TakeLineOf(std::size_t length) {
+    const char* first = at_;
+    at_ += length == Left() ? length : length + 1;
+    if (length > 0 && first[length - 1] == '\r') --length;
+    ++lines_;
+    return {first, length};
+  }
+
   const char* start_;
   const char* at_;
   const char* end_;
