@@ -125,7 +125,7 @@ menu::CommandLines CommandsOf(const MenuFile& file, menu::ItemKey key) {
 
 std::string FirstFaultyQuestion(const MenuFile& file, std::string_view path) {
   std::string fault;
-  menu::ForEachSubmenu(file.Source.Menu->Root.get(), [&](const menu::Submenu& submenu) {
+  menu::AnySubmenu(file.Source.Menu->Root.get(), [&](const menu::Submenu& submenu) {
     for (const menu::MenuItem* item = submenu.FirstItem.get(); item != nullptr && fault.empty();
          item = item->Next.get()) {
       menu::ForEachQuestion(CommandsOf(file, item->Key), [&](const menu::QuestionLine& question) {
@@ -135,6 +135,7 @@ std::string FirstFaultyQuestion(const MenuFile& file, std::string_view path) {
         return false;
       });
     }
+    return !fault.empty();
   });
   return fault;
 }
